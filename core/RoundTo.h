@@ -1,0 +1,9 @@
+// Rounding to a number of decimals, halves away from zero.
+#pragma once
+
+namespace velmar {
+
+// decimals 1..9 round to that many places; any other value rounds to a whole number.
+double RoundTo(double value, int decimals);
+
+} // namespace velmar
