@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 offenders=$(grep -rlE '^\s*#\s*include\s*[<"]Q[A-Za-z]+' --include='*.h' --include='*.hpp' --include='*.cpp' \
     core platform model geometry text nativeformat output exchange transforms generators editing properties app \
     tests bench fuzz 2>/dev/null |
-  grep -vE '^(platform/qt/|tests/gui/|app/main\.cpp$|bench/Gui[A-Za-z]*\.cpp$)' || true)
+  grep -vE '^(platform/qt/|tests/gui/|app/main\.cpp$)' || true)
 if [ -n "$offenders" ]; then
   echo "Qt headers outside the Qt layer:"
   echo "$offenders"
