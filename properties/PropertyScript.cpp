@@ -1,6 +1,8 @@
 // Line splitting and number conversions of property scripts.
 #include "properties/PropertyScript.h"
 
+#include "core/Style.h"
+
 #include <charconv>
 #include <climits>
 #include <cstdlib>
@@ -91,8 +93,7 @@ std::int32_t ParseHexadecimal(std::string_view text) {
 }
 
 std::uint32_t ParseHexColour(std::string_view text) {
-    auto v = static_cast<std::uint32_t>(ParseHexadecimal(text));
-    return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+    return SwapRedBlue(static_cast<u32>(ParseHexadecimal(text)));
 }
 
 std::vector<std::string_view> SplitArguments(std::string_view text, std::size_t limit) {
