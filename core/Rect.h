@@ -1,0 +1,55 @@
+// An axis-aligned box of the page. y points up, so top is the largest y and bottom the smallest.
+#pragma once
+
+#include "core/Point.h"
+
+namespace velmar {
+
+struct Rect {
+    double left = 0.0;   // smallest x
+    double top = 0.0;    // largest y
+    double right = 0.0;  // largest x
+    double bottom = 0.0; // smallest y
+
+    constexpr bool operator==(const Rect&) const = default;
+
+    constexpr double Width() const { return right - left; }
+    constexpr double Height() const { return top - bottom; }
+    constexpr Point Centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+
+    // Grows the box so it also covers `other` (left = min, top = max, right = max, bottom = min).
+    constexpr void Include(const Rect& other) {
+        if (other.left < left)
+            left = other.left;
+        if (other.top > top)
+            top = other.top;
+        if (other.right > right)
+            right = other.right;
+        if (other.bottom < bottom)
+            bottom = other.bottom;
+    }
+    constexpr void Include(double x, double y) {
+        if (x < left)
+            left = x;
+        if (y > top)
+            top = y;
+        if (x > right)
+            right = x;
+        if (y < bottom)
+            bottom = y;
+    }
+    constexpr bool Contains(double x, double y) const {
+        return x >= left && x <= right && y >= bottom && y <= top;
+    }
+};
+
+// Start values of a bounds computation: inverted, so that the first real box replaces them.
+// Document and selection bounds start from the first, single objects measured for a transform
+// from the second; an empty drawing reports the first one unchanged.
+constexpr double kEmptyBoundsValue = 987654321.9;
+constexpr Rect kEmptyBounds{kEmptyBoundsValue, -kEmptyBoundsValue, -kEmptyBoundsValue, kEmptyBoundsValue};
+constexpr double kEmptyBoundsSentinelValue = 987654321.1;
+constexpr Rect EmptyBoundsSentinel{kEmptyBoundsSentinelValue, -kEmptyBoundsSentinelValue,
+                                   -kEmptyBoundsSentinelValue, kEmptyBoundsSentinelValue};
+
+} // namespace velmar

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Fails when a Qt header is included outside the Qt layer (platform/qt, tests/gui, app/main.cpp, cli).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+offenders=$(grep -rlE '^\s*#\s*include\s*[<"]Q[A-Za-z]+' --include='*.h' --include='*.hpp' --include='*.cpp' \
+    core platform model geometry text nativeformat output exchange transforms generators editing properties app \
+    tests bench fuzz 2>/dev/null |
+  grep -vE '^(platform/qt/|tests/gui/|app/main\.cpp$)' || true)
+if [ -n "$offenders" ]; then
+  echo "Qt headers outside the Qt layer:"
+  echo "$offenders"
+  exit 1
+fi
+echo "layers: no Qt header outside the Qt layer"
