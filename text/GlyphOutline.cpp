@@ -7,10 +7,16 @@ namespace velmar {
 
 namespace {
 
-Point IntegerPoint(const platform::FixedPoint& p) { return {FixedIntegerPart(p.x), FixedIntegerPart(p.y)}; }
-Point FullPoint(const platform::FixedPoint& p) { return {FixedFullValue(p.x), FixedFullValue(p.y)}; }
+Point IntegerPoint(const platform::FixedPoint& p) {
+    return {FixedIntegerPart(p.x), FixedIntegerPart(p.y)};
+}
+Point FullPoint(const platform::FixedPoint& p) {
+    return {FixedFullValue(p.x), FixedFullValue(p.y)};
+}
 
-Point Lerp(Point from, Point to, double k) { return {(to.x - from.x) * k + from.x, (to.y - from.y) * k + from.y}; }
+Point Lerp(Point from, Point to, double k) {
+    return {(to.x - from.x) * k + from.x, (to.y - from.y) * k + from.y};
+}
 
 // Appends the nodes of one record; false for a record type that ends the glyph.
 bool AppendRecord(const platform::GlyphRecord& record, PathObject& path) {

@@ -11,9 +11,13 @@ namespace velmar {
 class PathObject;
 
 // The signed integer part of a 16.16 value; the fraction is dropped.
-inline double FixedIntegerPart(platform::Fixed f) { return f.integer; }
+inline double FixedIntegerPart(platform::Fixed f) {
+    return f.integer;
+}
 // The full value, with the fraction over 65535.
-inline double FixedFullValue(platform::Fixed f) { return f.fraction / 65535.0 + f.integer; }
+inline double FixedFullValue(platform::Fixed f) {
+    return f.fraction / 65535.0 + f.integer;
+}
 
 // Appends one cubic segment for a quadratic record of n points (its control points, then its
 // end point) from the last point of path: only the first and the last control point and the end

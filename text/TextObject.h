@@ -80,7 +80,9 @@ public:
     u32 GetStyleBits() const { return styleBits_; }
     bool IsBold() const { return (styleBits_ & TextStyleBold) != 0; }
     bool IsItalic() const { return (styleBits_ & TextStyleItalic) != 0; }
-    u32 GetExchangeTextMode() const { return (styleBits_ & TextStyleExchangeModeMask) >> TextStyleExchangeModeShift; }
+    u32 GetExchangeTextMode() const {
+        return (styleBits_ & TextStyleExchangeModeMask) >> TextStyleExchangeModeShift;
+    }
     const String& GetFontName() const { return fontName_; }
     // The text for which the outline was last built; empty marks it stale.
     const String& GetOutlineKey() const { return outlineKey_; }

@@ -27,7 +27,9 @@ TEST(BuildTextOutline, GlyphsFollowOneAnotherByTheirCellIncrements) {
     engine.Define(u' ', {{}, 250}); // no outline, only an advance
     engine.failingCell = 40;        // a failing query still advances by what it returned
     PathObject path;
-    const int advance = BuildTextOutline("A B\x01" "A", "Arial", true, false, path);
+    const int advance = BuildTextOutline("A B\x01"
+                                         "A",
+                                         "Arial", true, false, path);
     EXPECT_EQ(advance, 600 + 250 + 700 + 40 + 600);
     EXPECT_EQ(path.CountSubpaths(), 3u);
     ASSERT_EQ(path.CountNodes(), 15u);
@@ -46,7 +48,8 @@ TEST(BuildTextOutline, AsksOnceForEveryUtf16CodeUnitWithTheFaceNameCutTo31Bytes)
     FakeFontEngine engine;
     PathObject path;
     // ä is one code unit, the G clef a surrogate pair.
-    BuildTextOutline("\xC3\xA4\xF0\x9D\x84\x9E", "A face name that is longer than 31 bytes", false, true, path);
+    BuildTextOutline("\xC3\xA4\xF0\x9D\x84\x9E", "A face name that is longer than 31 bytes", false, true,
+                     path);
     ASSERT_EQ(engine.queries.size(), 3u);
     EXPECT_EQ(engine.queries[0].codeUnit, u'\u00E4');
     EXPECT_EQ(engine.queries[1].codeUnit, char16_t{0xD834});

@@ -39,7 +39,7 @@ TEST(ConvertTextToPath, CopiesStyleAndEveryNodeOfTheOutline) {
     Rect r;
     path.GetBounds(r, false);
     EXPECT_GE(r.left, 40.0);
-    EXPECT_GE(r.bottom, 49.9);
+    EXPECT_GT(r.bottom, 49.5); // on the baseline but for the round bottom of the o
 
     // A stroke that is off stays off; an emptied text converts to nothing.
     TextObject plain;

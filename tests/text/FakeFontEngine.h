@@ -32,7 +32,9 @@ public:
     static platform::GlyphOutline Square(int s, int cell) {
         platform::GlyphOutline g;
         g.cellIncrement = static_cast<std::int16_t>(cell);
-        g.contours.push_back({FixedAt(0, 0), {{platform::kGlyphLine, {FixedAt(0, s), FixedAt(s, s), FixedAt(s, 0), FixedAt(0, 0)}}}});
+        g.contours.push_back(
+            {FixedAt(0, 0),
+             {{platform::kGlyphLine, {FixedAt(0, s), FixedAt(s, s), FixedAt(s, 0), FixedAt(0, 0)}}}});
         return g;
     }
 

@@ -62,10 +62,11 @@ TEST(GlyphOutline, LineAndCubicPointsDropTheirFractions) {
     platform::GlyphOutline glyph;
     const FixedPoint start{{0xFFFF, 5}, {0x1234, 7}};
     const FixedPoint line{{0x8000, 300}, {0xFFFF, -1}};
-    glyph.contours.push_back({start,
-                              {{platform::kGlyphLine, {line}},
-                               {platform::kGlyphCubicSpline,
-                                {FixedAt(300, 100), {{0xFFFF, 200}, {0, 200}}, FixedAt(5, 7), FixedAt(1, 1)}}}});
+    glyph.contours.push_back(
+        {start,
+         {{platform::kGlyphLine, {line}},
+          {platform::kGlyphCubicSpline,
+           {FixedAt(300, 100), {{0xFFFF, 200}, {0, 200}}, FixedAt(5, 7), FixedAt(1, 1)}}}});
     PathObject path;
     AppendGlyphOutline(glyph, path);
     // Move, line, one whole cubic triple (the lone fourth point is no segment), closed on the
@@ -86,7 +87,8 @@ TEST(GlyphOutline, EveryContourIsClosedAndAnUnknownRecordEndsTheGlyph) {
     glyph.contours.push_back({FixedAt(20, 0), {{platform::kGlyphLine, {FixedAt(20, 5), FixedAt(25, 5)}}}});
     // A contour broken by an unknown record, and one after it that is never read.
     glyph.contours.push_back(
-        {FixedAt(40, 0), {{platform::kGlyphLine, {FixedAt(40, 5)}}, {7, {}}, {platform::kGlyphLine, {FixedAt(1, 1)}}}});
+        {FixedAt(40, 0),
+         {{platform::kGlyphLine, {FixedAt(40, 5)}}, {7, {}}, {platform::kGlyphLine, {FixedAt(1, 1)}}}});
     glyph.contours.push_back({FixedAt(60, 0), {{platform::kGlyphLine, {FixedAt(60, 5)}}}});
     PathObject path;
     AppendGlyphOutline(glyph, path);

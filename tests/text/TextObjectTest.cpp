@@ -77,12 +77,13 @@ TEST(TextObject, OutlineLiesOnTheBaselineAndEndsAtTheAdvance) {
 TEST(TextObject, HitTestGoesThroughTheOutline) {
     std::unique_ptr<TextObject> text(MakeText("I", 100));
     const Rect r = BoundsOf(*text);
-    const double x = (r.left + r.right) / 2;
-    EXPECT_EQ(text->HitTest(x, (r.top + r.bottom) / 2, 0.5), text.get());
+    // Paths are hit on their segments: the left stem edge of the I.
+    const double y = (r.top + r.bottom) / 2;
+    EXPECT_EQ(text->HitTest(r.left + 0.2, y, 0.5), text.get());
     EXPECT_EQ(text->HitTest(r.right + 20, r.top + 20, 0.5), nullptr);
     // An emptied text keeps no ghost of its old glyphs.
     text->SetText("");
-    EXPECT_EQ(text->HitTest(x, (r.top + r.bottom) / 2, 0.5), nullptr);
+    EXPECT_EQ(text->HitTest(r.left + 0.2, y, 0.5), nullptr);
     EXPECT_EQ(text->GetOutline().CountNodes(), 0u);
 }
 
@@ -113,7 +114,10 @@ TEST(TextObject, SettingAnEqualValueKeepsTheOutlineCurrent) {
         {"bold", [](TextObject& t) { t.SetTextBold(true); }},
         {"italic", [](TextObject& t) { t.SetTextStyle(2); }},
         {"mode", [](TextObject& t) { t.SetExchangeTextMode(3); }},
-        {"matrix", [](TextObject& t) { t.SetTextMatrix({1, 0, 0.2, 1, 0, 0}); }},
+        {"matrix",
+         [](TextObject& t) {
+             t.SetTextMatrix({1, 0, 0.2, 1, 0, 0});
+         }},
     };
     for (const Change& change : changes) {
         std::unique_ptr<TextObject> t(MakeText("Abc"));
@@ -169,7 +173,8 @@ TEST(TextObject, ShrinkingScaleTransformsTheOutlineDirectly) {
     EXPECT_EQ(text->GetOutlineKey(), "Ab");
     EXPECT_DOUBLE_EQ(text->GetSize(), 6.0);
     EXPECT_EQ(text->GetTextMatrix(), Matrix::Identity());
-    ExpectNear(BoundsOf(*text), {before.left / 2, before.top / 2, before.right / 2, before.bottom / 2}, 1e-12);
+    ExpectNear(BoundsOf(*text), {before.left / 2, before.top / 2, before.right / 2, before.bottom / 2},
+               1e-12);
 }
 
 TEST(TextObject, RotationKeepsTheSizeAndTurnsTheMatrix) {

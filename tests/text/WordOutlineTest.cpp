@@ -61,7 +61,8 @@ FontFacts ReadFontFacts(const char* word) {
             const double sx = o.points[start].x * scale;
             const double sy = o.points[start].y * scale;
             const bool closingCurve = FT_CURVE_TAG(o.tags[beforeStart]) != FT_CURVE_TAG_ON;
-            const bool closingLine = closingCurve && std::hypot(sx - std::floor(sx), sy - std::floor(sy)) > 0.25;
+            const bool closingLine =
+                closingCurve && std::hypot(sx - std::floor(sx), sy - std::floor(sy)) > 0.25;
             ++facts.contours;
             facts.nodes += 1 + on + 2 * runs + (closingLine ? 1 : 0);
             first = last + 1;
