@@ -4,7 +4,7 @@
 #include "app/DashPen.h"
 #include "app/DrawFlags.h"
 #include "app/NodeHandles.h"
-#include "app/View.h"
+#include "app/Pixel.h"
 #include "core/RoundTo.h"
 #include "model/Document.h"
 #include "platform/DeviceContext.h"
@@ -36,19 +36,19 @@ void PathObject::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
         DrawNodeHandles(*this, dc, pixels.data());
         return;
     }
-    const bool concept = drawFlags & DrawConcept;
+    const bool conceptDisplay = drawFlags & DrawConcept;
     const bool textOutline = drawFlags & DrawTextOutline;
     const bool selected = IsSelected();
-    if (concept ? textOutline : (HasFill() && n > 2)) {
+    if (conceptDisplay ? textOutline : (HasFill() && n > 2)) {
         dc.SelectNullPen();
-        dc.SelectSolidBrush(concept ? kBlack : GetFillColor());
+        dc.SelectSolidBrush(conceptDisplay ? kBlack : GetFillColor());
         dc.FillTrace(pixels.data(), instructions.data(), n);
     }
-    if (!HasStroke() && !concept && !(textOutline && selected))
+    if (!HasStroke() && !conceptDisplay && !(textOutline && selected))
         return;
     if (selected && textOutline) {
         dc.SelectSolidPen(1, kBlue);
-    } else if (concept) {
+    } else if (conceptDisplay) {
         dc.SelectSolidPen(1, selected ? kBlue : kBlack);
     } else {
         const Document* document = GetDocument();
@@ -64,7 +64,7 @@ void PathObject::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
     }
     dc.SelectNullBrush();
     dc.StrokeTrace(pixels.data(), instructions.data(), n);
-    if (selected && !concept) {
+    if (selected && !conceptDisplay) {
         dc.SelectSolidPen(1, kBlue);
         dc.StrokeTrace(pixels.data(), instructions.data(), n);
     }

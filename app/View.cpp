@@ -1,12 +1,11 @@
 // View conversions and SetZoom.
 #include "app/View.h"
 
+#include "app/Application.h"
 #include "app/Palette.h"
 #include "platform/CanvasWindow.h"
 
 namespace velmar {
-
-int ToPixel(double value) { return static_cast<int>(value + 0.5); }
 
 PixelPoint DocumentToPixel(const Document& document, Point p) {
     document.View.ViewMatrix.Apply(p.x, p.y);

@@ -1,13 +1,12 @@
 // The view of the canvas: document points (y up) to pixels (y down), zoom and repaint requests.
 #pragma once
 
+#include "app/Pixel.h"
 #include "core/Point.h"
 #include "model/Document.h"
 
 namespace velmar {
 
-// Whole pixels: add 0.5 and truncate toward zero.
-int ToPixel(double value);
 // A document point through ViewMatrix, as whole pixels.
 PixelPoint DocumentToPixel(const Document& document, Point p);
 // A pixel through InverseViewMatrix.

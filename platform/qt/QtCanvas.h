@@ -2,6 +2,7 @@
 // onto directly (inverting feedback) outside the paint cycle.
 #pragma once
 
+#include "core/Types.h"
 #include "platform/CanvasWindow.h"
 
 #include <QImage>

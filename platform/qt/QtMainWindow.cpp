@@ -156,8 +156,11 @@ void QtMainWindow::ConnectPalette() {
         connect(button, &QAbstractButton::clicked, this,
                 [button, id] { OnPaletteCommand(id, button->isChecked()); });
     }
-    if (auto* zoom = qobject_cast<QLineEdit*>(paletteControls_.Find(kZoomFieldId)))
+    if (auto* zoom = qobject_cast<QLineEdit*>(paletteControls_.Find(kZoomFieldId))) {
+        // Focusing the field opens the zoom list, so it must not take the focus by tabbing.
+        zoom->setFocusPolicy(Qt::ClickFocus);
         zoom->installEventFilter(this);
+    }
     OnPaletteInit();
 }
 

@@ -198,3 +198,47 @@ int QtDialogHost::RunDialog(int templateId, DialogHandler& handler) {
 }
 
 } // namespace velmar::platform
+
+namespace velmar::platform {
+
+namespace {
+
+struct QtServiceSet {
+    explicit QtServiceSet(QWidget& owner) : ui(&owner), fileDialogs(&owner), dialogHost(&owner) {}
+    QtUi ui;
+    QtClipboard clipboard;
+    QtFileDialogs fileDialogs;
+    QtShell shell;
+    QtKeyboard keyboard;
+    QtDialogHost dialogHost;
+};
+
+std::unique_ptr<QtServiceSet>& InstalledServices() {
+    static std::unique_ptr<QtServiceSet> services;
+    return services;
+}
+
+} // namespace
+
+void InstallQtServices(QWidget& owner) {
+    auto& services = InstalledServices();
+    services = std::make_unique<QtServiceSet>(owner);
+    InstallUi(&services->ui);
+    SetClipboard(&services->clipboard);
+    SetFileDialogs(&services->fileDialogs);
+    SetShell(&services->shell);
+    SetKeyboard(&services->keyboard);
+    SetDialogHost(&services->dialogHost);
+}
+
+void UninstallQtServices() {
+    InstallUi(nullptr);
+    SetClipboard(nullptr);
+    SetFileDialogs(nullptr);
+    SetShell(nullptr);
+    SetKeyboard(nullptr);
+    SetDialogHost(nullptr);
+    InstalledServices().reset();
+}
+
+} // namespace velmar::platform

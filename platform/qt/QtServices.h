@@ -66,3 +66,12 @@ private:
 QString QtFilterText(const FileDialogRequest& request);
 
 } // namespace velmar::platform
+
+namespace velmar::platform {
+
+// Installs the Qt services above with owner as the parent of every box and chooser;
+// UninstallQtServices restores the defaults.
+void InstallQtServices(QWidget& owner);
+void UninstallQtServices();
+
+} // namespace velmar::platform

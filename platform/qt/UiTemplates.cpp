@@ -21,6 +21,9 @@
 #include <QToolButton>
 #include <QXmlStreamReader>
 
+// The templates are compiled into the static Qt library; register them before the first lookup.
+static void RegisterTemplateResources() { Q_INIT_RESOURCE(velmar); }
+
 namespace velmar::platform {
 
 namespace {
@@ -172,6 +175,7 @@ QWidget* ReadWidget(QXmlStreamReader& xml, QWidget* parent) {
 // Template id → resource path, from the templateId number in each file of :/dialogs.
 const QHash<int, QString>& TemplatePaths() {
     static const QHash<int, QString> paths = [] {
+        RegisterTemplateResources();
         QHash<int, QString> found;
         const QDir folder(":/dialogs");
         for (const QString& name : folder.entryList({"*.ui"}, QDir::Files)) {
