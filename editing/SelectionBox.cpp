@@ -38,10 +38,14 @@ u32 SelectionHitHandle(Document& document, double x, double y) {
         Point at;
     };
     const Handle handles[] = {
-        {HandleCentre, {midX, midY}},          {HandleTop, {midX, box.top}},
-        {HandleBottom, {midX, box.bottom}},    {HandleLeft, {box.left, midY}},
-        {HandleRight, {box.right, midY}},      {HandleTopLeft, {box.left, box.top}},
-        {HandleTopRight, {box.right, box.top}}, {HandleBottomRight, {box.right, box.bottom}},
+        {HandleCentre, {midX, midY}},
+        {HandleTop, {midX, box.top}},
+        {HandleBottom, {midX, box.bottom}},
+        {HandleLeft, {box.left, midY}},
+        {HandleRight, {box.right, midY}},
+        {HandleTopLeft, {box.left, box.top}},
+        {HandleTopRight, {box.right, box.top}},
+        {HandleBottomRight, {box.right, box.bottom}},
         {HandleBottomLeft, {box.left, box.bottom}},
     };
     for (const Handle& handle : handles)
