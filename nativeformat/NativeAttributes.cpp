@@ -35,6 +35,12 @@ u8 DashByte(u64 pattern, int i) {
 
 } // namespace
 
+char PaintLetter(bool fill, bool stroke) {
+    if (fill)
+        return stroke ? 'B' : 'F';
+    return stroke ? 'S' : 'N';
+}
+
 void AppendNumberLine(String& out, const char* keyword, const double* numbers, int count) {
     char line[16 + 4 * (kNumberTextRoom + 1)];
     std::size_t length = std::strlen(keyword);

@@ -21,6 +21,9 @@ u32 WriteTextSize(String& out, double size);
 // The text's 2x2 matrix m11, m12, m21, m22.
 u32 WriteTextTransform(String& out, const std::array<double, 4>& m);
 
+// The paint letter of a path or text record: B fill and stroke, F fill, S stroke, N neither.
+char PaintLetter(bool fill, bool stroke);
+
 // Appends "keyword" followed by " %g" of each number and the line end.
 void AppendNumberLine(String& out, const char* keyword, const double* numbers, int count);
 

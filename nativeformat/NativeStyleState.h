@@ -23,6 +23,12 @@ struct NativeStyleState {
     void Reset() { *this = NativeStyleState(); }
 };
 
+class GraphicObject;
+
+// Gives a path or text read from a file the style of the state: fill on for the paint letters B
+// and F, stroke on for B and S, and the colours, pen width and dash of the state.
+void ApplyNativeStyle(GraphicObject& object, char letter, const NativeStyleState& state);
+
 // The one state shared by writer and reader; a text is written or read from one reset to its end.
 NativeStyleState& TheNativeStyleState();
 void ResetWriterState();
