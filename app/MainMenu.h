@@ -1,0 +1,39 @@
+// Menu 109 and accelerator table 109 of the main window, as data the window builds itself from.
+#pragma once
+
+#include <span>
+
+namespace velmar {
+
+enum class MenuItemKind { Popup, Command, Separator, End };
+
+// One line of the menu: a popup opens a level that its End closes. Texts are UTF-8 with '&'
+// before the access key and "\t" before the shown accelerator.
+struct MenuItem {
+    MenuItemKind kind;
+    const char* text;
+    int id; // the command id; for a popup, its position-independent tag (0)
+};
+
+std::span<const MenuItem> MainMenuItems();
+
+// Key of an accelerator in the window system's neutral form.
+enum class AcceleratorKey { Character, Delete, PageUp, PageDown };
+
+struct Accelerator {
+    AcceleratorKey key;
+    unsigned character; // the Unicode character for AcceleratorKey::Character
+    bool ctrl;
+    bool shift;
+    bool alt;
+    int id;
+};
+
+std::span<const Accelerator> MainAccelerators();
+
+// Commands that the menu enabling greys without a selection (the "&Isometrie" submenu is greyed
+// as a whole, by its position 8 in "&Bearbeiten").
+std::span<const int> SelectionCommands();
+constexpr int kIsometrySubmenuPosition = 8;
+
+} // namespace velmar

@@ -1,0 +1,85 @@
+// Packing and unpacking the exchange container with zlib.
+#include "exchange/CompressedContainer.h"
+
+#include "platform/Ui.h"
+
+#include <cstring>
+#include <limits>
+#include <zlib.h>
+
+namespace velmar {
+
+namespace {
+
+void PutU32(u8* at, u32 value) {
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<u8>(value >> (8 * i));
+}
+
+u32 GetU32(const u8* at) {
+    return u32{at[0]} | (u32{at[1]} << 8) | (u32{at[2]} << 16) | (u32{at[3]} << 24);
+}
+
+void ReportMismatch() {
+    platform::CurrentUi().Message("File mismatch", platform::kMsgOk);
+}
+
+} // namespace
+
+bool PackContainer(cBytes& out, const char* text, u32 n) {
+    const u64 bound = ContainerBound(n);
+    if (bound + kContainerHeaderSize > std::numeric_limits<u32>::max() ||
+        !out.Reserve(static_cast<u32>(bound + kContainerHeaderSize))) {
+        ShowMessage("Zu wenig Speicher!");
+        return false;
+    }
+    uLongf packedLength = static_cast<uLongf>(bound);
+    static const Bytef kNothing = 0;
+    const Bytef* source = text ? reinterpret_cast<const Bytef*>(text) : &kNothing;
+    if (compress2(out.Data() + kContainerHeaderSize, &packedLength, source, text ? n : 0, 9) != Z_OK)
+        return false;
+    out.SetLength(static_cast<u32>(packedLength) + kContainerHeaderSize);
+    std::memcpy(out.Data(), kContainerMagic, 4);
+    PutU32(out.Data() + 4, static_cast<u32>(packedLength));
+    PutU32(out.Data() + 8, n);
+    return true;
+}
+
+bool IsContainer(const u8* bytes) {
+    if (!bytes)
+        return false;
+    for (u8 expected : kContainerMagic) {
+        if (*bytes++ != expected)
+            return false;
+    }
+    return true;
+}
+
+bool UnpackContainer(cBytes& buffer) {
+    if (buffer.Length() == 0 || buffer.Length() < 4 || !IsContainer(buffer.Data()))
+        return true;
+    if (buffer.Length() < kContainerHeaderSize ||
+        u64{GetU32(buffer.Data() + 4)} + kContainerHeaderSize != buffer.Length()) {
+        ReportMismatch();
+        return false;
+    }
+    const u32 packedLength = GetU32(buffer.Data() + 4);
+    const u32 textLength = GetU32(buffer.Data() + 8);
+    if (textLength > kContainerMaxText) {
+        ReportMismatch();
+        return false;
+    }
+    cBytes packed(std::move(buffer));
+    buffer = cBytes();
+    int result = Z_MEM_ERROR;
+    uLongf unpackedLength = 0;
+    if (buffer.Reserve(textLength == 0 ? 1 : textLength)) {
+        unpackedLength = textLength;
+        result =
+            uncompress(buffer.Data(), &unpackedLength, packed.Data() + kContainerHeaderSize, packedLength);
+    }
+    buffer.SetLength(result == Z_OK ? static_cast<u32>(unpackedLength) : 0);
+    return result == Z_OK;
+}
+
+} // namespace velmar

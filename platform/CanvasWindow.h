@@ -1,0 +1,46 @@
+// The canvas window as the painting and the mouse tools use it outside the paint cycle.
+#pragma once
+
+#include <memory>
+
+namespace velmar::platform {
+
+class DeviceContext;
+
+// The cursor set: six system cursors and the program's own pictures (by resource number).
+enum class CursorId {
+    Arrow,
+    MoveAll,
+    SizeNeSw,
+    SizeNs,
+    SizeNwSe,
+    SizeWe,
+    Hand = 132,
+    PathCross = 133,
+    NodeArrow = 134,
+    NodeArrowOver = 135,
+    Zoom = 136,
+    TextBeam = 140,
+    RectCross = 141,
+    EllipseCross = 142,
+};
+
+class CanvasWindow {
+public:
+    virtual ~CanvasWindow() = default;
+    // Size of the drawing area in pixels.
+    virtual int ClientWidth() const = 0;
+    virtual int ClientHeight() const = 0;
+    // Asks for a repaint of the whole canvas; erase clears the background first.
+    virtual void Invalidate(bool erase) = 0;
+    // A context that draws straight onto the visible canvas, outside painting (inverting
+    // feedback, a path drawn once); what it drew shows when it is destroyed.
+    virtual std::unique_ptr<DeviceContext> OpenDeviceContext() = 0;
+    // Mouse capture: moves and the release keep coming while a gesture runs.
+    virtual void CaptureMouse() = 0;
+    virtual void ReleaseMouse() = 0;
+    // Sets the canvas cursor (for the pointer now and while it stays over the canvas).
+    virtual void SetCursor(CursorId cursor) = 0;
+};
+
+} // namespace velmar::platform

@@ -1,0 +1,25 @@
+// The system clipboard as the copy, cut and paste commands see it.
+#pragma once
+
+#include <string>
+
+namespace velmar::platform {
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    // Whether the clipboard offers plain text (the paste menu entry is enabled by it).
+    virtual bool HasText() const = 0;
+    // The clipboard text as UTF-16 units; false when the clipboard cannot be read or holds no text.
+    virtual bool GetText(std::u16string& out) const = 0;
+    // Places 8-bit text: every byte becomes the character of the same code (Latin-1), so that
+    // narrowing each unit back to its low 8 bits gives the exact bytes again.
+    virtual void SetText(const std::string& bytes) = 0;
+};
+
+// The clipboard in use; an empty one that keeps nothing until a window or a test installs its own.
+Clipboard& CurrentClipboard();
+// Installs a clipboard (not owned); null restores the empty one.
+void SetClipboard(Clipboard* clipboard);
+
+} // namespace velmar::platform

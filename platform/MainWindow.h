@@ -1,0 +1,40 @@
+// The main window frame as the window logic in app/ sees it: title, menu check marks, the
+// palette and status bar controls, the canvas, closing.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace velmar::platform {
+
+class CanvasWindow;
+class DialogControls;
+
+// One entry of a popup list tracked at a control (the zoom list of the palette).
+struct PopupEntry {
+    int id;
+    std::string text;
+};
+
+class MainWindow {
+public:
+    virtual ~MainWindow() = default;
+    // The caption, UTF-8.
+    virtual void SetTitle(const std::string& title) = 0;
+    // Check marks of menu entries by command id.
+    virtual void SetMenuChecked(int commandId, bool checked) = 0;
+    virtual bool IsMenuChecked(int commandId) const = 0;
+    // Destroys the window; the program ends when the event loop has run out.
+    virtual void Close() = 0;
+    // Gives the keyboard focus back to the frame, so space and delete reach the tools.
+    virtual void FocusFrame() = 0;
+    virtual CanvasWindow& Canvas() = 0;
+    // The controls of the tool palette (dialog 129) and of the status bar (dialog 131).
+    virtual DialogControls& Palette() = 0;
+    virtual DialogControls& StatusBar() = 0;
+    // Tracks a popup list near control controlId of the palette with checkedId checked (none
+    // when no entry has it); returns the chosen id or 0.
+    virtual int TrackPaletteMenu(int controlId, std::span<const PopupEntry> entries, int checkedId) = 0;
+};
+
+} // namespace velmar::platform
