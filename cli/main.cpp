@@ -19,7 +19,8 @@ namespace {
 constexpr int kBadInput = 1;
 constexpr int kBadUsage = 2;
 
-const char kUsage[] = "Aufruf: velmar-cli convert EIN AUS [--plain] | info EIN | apply EIN AUS OP [ARG...] [OP ...]";
+const char kUsage[] =
+    "Aufruf: velmar-cli convert EIN AUS [--plain] | info EIN | apply EIN AUS OP [ARG...] [OP ...]";
 
 int Usage(const std::string& problem) {
     ReportError(problem + " (" + kUsage + ")");

@@ -148,7 +148,8 @@ String AddDefaultExtension(const char* path, const char* ext) {
     std::string_view view = result.View();
     std::size_t dot = view.rfind('.');
     std::size_t separator = view.find_last_of("/\\");
-    bool hasExtension = dot != std::string_view::npos && (separator == std::string_view::npos || dot > separator);
+    bool hasExtension =
+        dot != std::string_view::npos && (separator == std::string_view::npos || dot > separator);
     if (!hasExtension)
         result.Append(ext);
     return result;
