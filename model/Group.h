@@ -35,6 +35,8 @@ public:
     u32 RemoveChild(GraphicObject* child, bool includeHidden) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     void Transform(Matrix m) override;
+    void WrapAroundCylinder(CylinderWrapParams& params) override;
+    void RotateInPlane(PlaneRotationParams& params) override;
 
 protected:
     // Children's answers to SelectInRect or-ed (layers and the document).
