@@ -12,6 +12,7 @@
 #include "nativeformat/NativeFrame.h"
 #include "nativeformat/NativeNumber.h"
 #include "nativeformat/NativeStyleState.h"
+#include "nativeformat/NativeText.h"
 #include "platform/Ui.h"
 
 #include <memory>
@@ -117,6 +118,18 @@ void ReadHotspot(ReadLevel& level, Document& doc, LineTokens& tokens) {
     hotspot->SetArea(x1, y1, x2, y2);
 }
 
+void ReadText(ReadLevel& level, Document& doc, LineTokens& tokens) {
+    std::string_view letter = tokens.Next();
+    double x = NextNumber(tokens);
+    double y = NextNumber(tokens);
+    std::string_view text = tokens.RestAfterSeparator();
+    GraphicObject* object =
+        MakeNativeText(letter.empty() ? '\0' : letter.front(), x, y, text, TheNativeStyleState());
+    Insert(level, doc, object);
+    object->SetName(level.pendingName.CStr());
+    level.pendingName.Clear();
+}
+
 void ReportFlattenedGroups() {
     ShowMessage("Die Gruppen sind tiefer als %d Ebenen verschachtelt; die tieferen Ebenen wurden "
                 "aufgelöst.",
@@ -202,6 +215,8 @@ int ReadNative(Group& container, TextCursor& text, bool select) {
             FinishPath(level, *doc, word.front());
         } else if (word == "PathObject" || word == "TextObject") {
             level.pendingName = ToString(tokens.RestAfterSeparator());
+        } else if (word == "Text") {
+            ReadText(level, *doc, tokens);
         } else if (word == "Hotspot") {
             ReadHotspot(level, *doc, tokens);
         } else if (word == "Group") {

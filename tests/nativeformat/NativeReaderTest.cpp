@@ -7,6 +7,7 @@
 #include "model/PathObject.h"
 #include "nativeformat/NativeStyleState.h"
 #include "tests/nativeformat/RecordingUi.h"
+#include "text/TextObject.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,24 @@ TEST(NativeReader, ShortPathIsDroppedAndItsNameCarriesOver) {
     PathObject* path = PathAt(doc, 0, 0);
     EXPECT_EQ(path->GetName(), "keep");
     EXPECT_FALSE(path->HasStroke() || path->HasFill());
+}
+
+TEST(NativeReader, PartialAttributeLines) {
+    Document doc;
+    ASSERT_TRUE(Load(doc, "PenDash 4\r\nTextTransform 2\r\nTextFont bix  \t Times New Roman \t\r\n"
+                          "TextSize 20\r\nText BX 1 2  leading blank\r\nM 0 0\r\nL 1\r\nB\r\n"));
+    auto* text = static_cast<TextObject*>(Child(doc, 0, 0));
+    ASSERT_EQ(text->GetKind(), KindText);
+    EXPECT_EQ(text->GetText(), " leading blank");
+    EXPECT_TRUE(text->HasFill() && text->HasStroke());
+    EXPECT_EQ(text->GetFontName(), "Times New Roman");
+    EXPECT_TRUE(text->IsBold() && text->IsItalic());
+    EXPECT_EQ(text->GetSize(), 20);
+    EXPECT_EQ(text->GetPosition(), (Point{1, 2}));
+    EXPECT_EQ(text->GetTextMatrix(), (Matrix{2, 0, 0, 0, 0, 0}));
+    PathObject* path = PathAt(doc, 0, 1);
+    EXPECT_EQ(path->GetDashCount(), 0u);
+    EXPECT_EQ(path->GetNode(1), (Point{1, 0}));
 }
 
 TEST(NativeReader, LayersAndHiddenLayers) {

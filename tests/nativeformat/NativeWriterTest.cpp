@@ -7,6 +7,7 @@
 #include "nativeformat/NativeAttributes.h"
 #include "nativeformat/NativeNodes.h"
 #include "nativeformat/NativeStyleState.h"
+#include "text/TextObject.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,45 @@ PathObject* Line(double x1, double y1, double x2, double y2) {
     path->MoveTo(x1, y1);
     path->LineTo(x2, y2);
     return path;
+}
+
+TEST(NativeWriter, WorkedExampleByteForByte) {
+    Document doc;
+    doc.NewLayer("Main", "EVP");
+    auto* triangle = new PathObject();
+    triangle->MoveTo(0, 0);
+    triangle->LineTo(100, 0);
+    triangle->AddNode(50, 86.6025, NodeLineTo | NodeClose);
+    triangle->SetStrokeColor(0x0000FF);
+    triangle->SetFillColor(0xAAAAAA);
+    triangle->SetPenWidth(0.25);
+    doc.AddObject(triangle);
+    auto* text = new TextObject();
+    text->SetName("Title");
+    text->SetText("Hello");
+    text->SetTextSize(10);
+    text->SetTextPosition(20, 810);
+    doc.AddObject(text);
+
+    EXPECT_EQ(Written(doc), Crlf("Velmar Version 1.0\n"
+                                 "\n"
+                                 "Layer EVP Main\n"
+                                 "\n"
+                                 "StrokeColor FF0000\n"
+                                 "PenWidth 0.25\n"
+                                 "FillColor AAAAAA\n"
+                                 "M\t0\t0\n"
+                                 "L\t100\t0\n"
+                                 "L\t50\t86.6025\n"
+                                 "ClosePath\n"
+                                 "B\n"
+                                 "\n"
+                                 "TextObject Title\n"
+                                 "FillColor 0\n"
+                                 "TextSize 10\n"
+                                 "Text F 20 810 Hello\n"
+                                 "\n"
+                                 "VelmarEnd\n"));
 }
 
 TEST(NativeWriter, EmptyLayerAndEmptyGroupsWriteOnlyTheFrame) {
@@ -150,6 +190,20 @@ TEST(NativeWriter, StrayCloseBitsAreDroppedFromThePath) {
     EXPECT_EQ(Written(path), Crlf("\nM\t0\t0\nC\t1\t1\t2\t2\t3\t3\nN\n"));
     EXPECT_EQ(path.GetNodeType(0), NodeMoveTo);
     EXPECT_EQ(path.GetNodeType(1), NodeBezier);
+}
+
+TEST(NativeWriter, TextRecord) {
+    TextObject text;
+    text.SetText("zwei\r\nZeilen");
+    text.SetTextFont("Courier New");
+    text.SetTextBold(true);
+    text.SetStroke(true);
+    text.SetStrokeColor(0x123456);
+    text.SetTextPosition(-1.23456, 0.5);
+    EXPECT_EQ(Written(text), Crlf("\nFillColor 0\nStrokeColor 563412\nPenWidth 0.25\n"
+                                  "TextFont b Courier New\nText B -1.2346 0.5 zwei  Zeilen\n"));
+    TextObject empty;
+    EXPECT_EQ(Written(empty), "");
 }
 
 TEST(NativeWriter, HotspotRecord) {
