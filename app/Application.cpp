@@ -20,7 +20,9 @@ Document& TheDocument() {
     return document;
 }
 
-platform::MainWindow* GetMainWindow() { return MainWindowSlot(); }
+platform::MainWindow* GetMainWindow() {
+    return MainWindowSlot();
+}
 
 void SetMainWindow(platform::MainWindow* window) {
     MainWindowSlot() = window;

@@ -20,7 +20,9 @@ Matrix ScalingAbout(double fx, double fy, double sx, double sy) {
 
 namespace {
 
-double CornerFactor(double sx, double sy) { return std::fabs(sy) < std::fabs(sx) ? sy : sx; }
+double CornerFactor(double sx, double sy) {
+    return std::fabs(sy) < std::fabs(sx) ? sy : sx;
+}
 
 } // namespace
 

@@ -15,7 +15,7 @@ double ScaleRatio(double a, double b, double c);
 Matrix ScalingAbout(double fx, double fy, double sx, double sy);
 
 struct HandleDragResult {
-    Rect workingBox; // the selection box as the drag changes it
+    Rect workingBox;  // the selection box as the drag changes it
     Matrix transform; // what the selection undergoes (preview and release)
 };
 

@@ -11,9 +11,13 @@ void FilledSquareMark(platform::DeviceContext& dc, int x, int y) {
         dc.Line(x - 4, row, x + 4, row);
 }
 
-void HollowSquareMark(platform::DeviceContext& dc, int x, int y) { dc.Rectangle(x - 4, y - 4, x + 4, y + 4); }
+void HollowSquareMark(platform::DeviceContext& dc, int x, int y) {
+    dc.Rectangle(x - 4, y - 4, x + 4, y + 4);
+}
 
-void CircleMark(platform::DeviceContext& dc, int x, int y) { dc.Ellipse(x - 4, y - 4, x + 4, y + 4); }
+void CircleMark(platform::DeviceContext& dc, int x, int y) {
+    dc.Ellipse(x - 4, y - 4, x + 4, y + 4);
+}
 
 void DrawSelectionHandles(Document& document, platform::DeviceContext& dc, const Rect& rect) {
     dc.SetInvertMode(true);

@@ -12,10 +12,14 @@ constexpr u8 kHandlesShown = 0x40;
 constexpr u8 kNodeSelected = 0x80;
 constexpr u32 kBlue = 0xFF0000; // RGB(0, 0, 255) with red in the low byte
 
-bool IsBezier(u8 type) { return (type & 6) == 4; }
+bool IsBezier(u8 type) {
+    return (type & 6) == 4;
+}
 
 // The last node of the subpath that starts at start.
-u32 SubpathEnd(const PathObject& path, u32 start) { return path.NextSubpathStart(start) - 1; }
+u32 SubpathEnd(const PathObject& path, u32 start) {
+    return path.NextSubpathStart(start) - 1;
+}
 
 void ShowHandlesOf(PathObject& path, u32 first) {
     path.SetNodeType(first, path.GetNodeType(first) | kHandlesShown);

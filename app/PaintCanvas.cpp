@@ -74,7 +74,9 @@ void CanvasOverlays::Reset() {
     pageFrame_ = cross_ = nullptr;
 }
 
-CanvasOverlays::~CanvasOverlays() { Reset(); }
+CanvasOverlays::~CanvasOverlays() {
+    Reset();
+}
 
 void DrawIsoGuideLines(platform::DeviceContext& dc, int width, int height) {
     const int dy = static_cast<int>(width / 1.7320508 + 0.5 + 0.5);

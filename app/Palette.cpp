@@ -28,8 +28,12 @@ std::string PercentText(int percent) {
 
 } // namespace
 
-std::span<const int> PaletteButtons() { return kButtons; }
-std::span<const int> ZoomSteps() { return kZoomSteps; }
+std::span<const int> PaletteButtons() {
+    return kButtons;
+}
+std::span<const int> ZoomSteps() {
+    return kZoomSteps;
+}
 
 void ShowZoomField() {
     platform::MainWindow* window = GetMainWindow();

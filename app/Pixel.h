@@ -3,6 +3,8 @@
 
 namespace velmar {
 
-inline int ToPixel(double value) { return static_cast<int>(value + 0.5); }
+inline int ToPixel(double value) {
+    return static_cast<int>(value + 0.5);
+}
 
 } // namespace velmar

@@ -64,7 +64,9 @@ void ShowStatus(const char* format, ...) {
     SetField(kStatusMessageField, text.data());
 }
 
-void SetStatusText(const char* text) { SetField(kStatusMessageField, text); }
+void SetStatusText(const char* text) {
+    SetField(kStatusMessageField, text);
+}
 
 void UpdateTitle(const char* fileName) {
     platform::MainWindow* window = GetMainWindow();

@@ -16,8 +16,8 @@ namespace velmar {
 namespace {
 
 constexpr platform::CursorId kToolCursors[] = {
-    platform::CursorId::Arrow,     platform::CursorId::Hand,     platform::CursorId::Zoom,
-    platform::CursorId::PathCross, platform::CursorId::NodeArrow, platform::CursorId::TextBeam,
+    platform::CursorId::Arrow,     platform::CursorId::Hand,         platform::CursorId::Zoom,
+    platform::CursorId::PathCross, platform::CursorId::NodeArrow,    platform::CursorId::TextBeam,
     platform::CursorId::RectCross, platform::CursorId::EllipseCross,
 };
 
@@ -56,7 +56,9 @@ void ZoomPress(Document& document, u32 flags, int x, int y) {
 
 } // namespace
 
-u32 CurrentTool(const Document& document) { return document.Tool.ToolState & kToolNumberMask; }
+u32 CurrentTool(const Document& document) {
+    return document.Tool.ToolState & kToolNumberMask;
+}
 
 double ZoomStepFrom(int percent, bool out) {
     struct Step {
@@ -64,9 +66,9 @@ double ZoomStepFrom(int percent, bool out) {
         double in, out;
     };
     static constexpr Step kSteps[] = {
-        {10, 0.25, 0.1}, {25, 0.5, 0.1},  {50, 0.75, 0.25}, {75, 1, 0.5},   {100, 1.5, 0.75},
-        {150, 2, 1},     {200, 3, 1.5},   {300, 4, 2},      {400, 5, 3},    {500, 7, 4},
-        {700, 10, 5},    {1000, 20, 7},   {2000, 40, 10},   {4000, 60, 20}, {6000, 60, 40},
+        {10, 0.25, 0.1}, {25, 0.5, 0.1}, {50, 0.75, 0.25}, {75, 1, 0.5},   {100, 1.5, 0.75},
+        {150, 2, 1},     {200, 3, 1.5},  {300, 4, 2},      {400, 5, 3},    {500, 7, 4},
+        {700, 10, 5},    {1000, 20, 7},  {2000, 40, 10},   {4000, 60, 20}, {6000, 60, 40},
     };
     for (const Step& step : kSteps)
         if (step.percent == percent)

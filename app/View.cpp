@@ -48,6 +48,8 @@ void SetZoom(Document& document, double zoom, int px, int py) {
     ShowZoomField();
 }
 
-int ZoomPercent(const Document& document) { return static_cast<int>(document.View.ZoomFactor * 100 + 0.5); }
+int ZoomPercent(const Document& document) {
+    return static_cast<int>(document.View.ZoomFactor * 100 + 0.5);
+}
 
 } // namespace velmar

@@ -34,7 +34,8 @@ void XorLine(platform::CanvasWindow* window, int x1, int y1, int x2, int y2) {
     last.y1 = y1 == kPreviousCoordinate ? last.y1 : y1;
     last.x2 = x2 == kPreviousCoordinate ? last.x2 : x2;
     last.y2 = y2 == kPreviousCoordinate ? last.y2 : y2;
-    DrawInverted(window, [&last](platform::DeviceContext& dc) { dc.Line(last.x1, last.y1, last.x2, last.y2); });
+    DrawInverted(window,
+                 [&last](platform::DeviceContext& dc) { dc.Line(last.x1, last.y1, last.x2, last.y2); });
 }
 
 void XorRect(platform::CanvasWindow* window, int x1, int y1, int x2, int y2) {

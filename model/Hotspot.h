@@ -21,11 +21,8 @@ public:
 
     const char* Describe(String& out) const override;
     u32 GetKind() const override { return KindHotspot; }
-<<<<<<< HEAD
     void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
-=======
     void WriteNative(String& out, bool resetState) override;
->>>>>>> main
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     // Keeps only scale and translation; the corners are not re-ordered afterwards.

@@ -28,7 +28,9 @@ void CrossHair(QPainter& p) {
     p.drawLine(0, 8, 16, 8);
 }
 
-QPolygon ArrowOutline() { return QPolygon({{0, 0}, {0, 16}, {4, 12}, {7, 19}, {9, 18}, {6, 11}, {11, 11}}); }
+QPolygon ArrowOutline() {
+    return QPolygon({{0, 0}, {0, 16}, {4, 12}, {7, 19}, {9, 18}, {6, 11}, {11, 11}});
+}
 
 QCursor OwnCursor(CursorId id) {
     switch (id) {

@@ -111,7 +111,9 @@ void QtCanvas::ReleaseMouse() {
     captured_ = false;
 }
 
-void QtCanvas::SetCursor(CursorId cursor) { setCursor(CursorFor(cursor)); }
+void QtCanvas::SetCursor(CursorId cursor) {
+    setCursor(CursorFor(cursor));
+}
 
 void QtCanvas::paintEvent(QPaintEvent*) {
     RenderNow();

@@ -55,8 +55,12 @@ QtDeviceContext::QtDeviceContext(QPainter& painter) : painter_(painter) {
     ApplyBrush();
 }
 
-void QtDeviceContext::ApplyPen() { painter_.setPen(pen_); }
-void QtDeviceContext::ApplyBrush() { painter_.setBrush(brush_); }
+void QtDeviceContext::ApplyPen() {
+    painter_.setPen(pen_);
+}
+void QtDeviceContext::ApplyBrush() {
+    painter_.setBrush(brush_);
+}
 
 void QtDeviceContext::SelectSolidPen(int width, u32 colour) {
     // Width 1 and 0 both give the one-pixel line; wider pens are geometric with round ends.
@@ -119,7 +123,9 @@ void QtDeviceContext::FillTrace(const DevicePoint* points, const u8* types, std:
     painter_.fillPath(TraceToPath(points, types, count), brush_);
 }
 
-void QtDeviceContext::Line(int x1, int y1, int x2, int y2) { painter_.drawLine(x1, y1, x2, y2); }
+void QtDeviceContext::Line(int x1, int y1, int x2, int y2) {
+    painter_.drawLine(x1, y1, x2, y2);
+}
 
 void QtDeviceContext::Rectangle(int left, int top, int right, int bottom) {
     painter_.drawRect(left, top, right - left - 1, bottom - top - 1);
@@ -130,26 +136,43 @@ void QtDeviceContext::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void QtDeviceContext::SetInvertMode(bool on) {
-    painter_.setCompositionMode(on ? QPainter::RasterOp_NotDestination : QPainter::CompositionMode_SourceOver);
+    painter_.setCompositionMode(on ? QPainter::RasterOp_NotDestination
+                                   : QPainter::CompositionMode_SourceOver);
 }
 
-void QtDeviceContext::BeginPath() { recorded_ = QPainterPath(); }
-void QtDeviceContext::MoveTo(int x, int y) { recorded_.moveTo(x, y); }
-void QtDeviceContext::LineTo(int x, int y) { recorded_.lineTo(x, y); }
+void QtDeviceContext::BeginPath() {
+    recorded_ = QPainterPath();
+}
+void QtDeviceContext::MoveTo(int x, int y) {
+    recorded_.moveTo(x, y);
+}
+void QtDeviceContext::LineTo(int x, int y) {
+    recorded_.lineTo(x, y);
+}
 void QtDeviceContext::BezierTo(DevicePoint c1, DevicePoint c2, DevicePoint end) {
     recorded_.cubicTo(c1.x, c1.y, c2.x, c2.y, end.x, end.y);
 }
-void QtDeviceContext::CloseFigure() { recorded_.closeSubpath(); }
-void QtDeviceContext::StrokePath() { painter_.strokePath(recorded_, pen_); }
-void QtDeviceContext::FillPath() { painter_.fillPath(recorded_, brush_); }
+void QtDeviceContext::CloseFigure() {
+    recorded_.closeSubpath();
+}
+void QtDeviceContext::StrokePath() {
+    painter_.strokePath(recorded_, pen_);
+}
+void QtDeviceContext::FillPath() {
+    painter_.fillPath(recorded_, brush_);
+}
 void QtDeviceContext::StrokeAndFillPath() {
     FillPath();
     StrokePath();
 }
 
-void QtDeviceContext::SetTextColour(u32 colour) { textColour_ = ToQColor(colour); }
+void QtDeviceContext::SetTextColour(u32 colour) {
+    textColour_ = ToQColor(colour);
+}
 
-void QtDeviceContext::SelectFont(const FontRequest& font) { font_ = font; }
+void QtDeviceContext::SelectFont(const FontRequest& font) {
+    font_ = font;
+}
 
 void QtDeviceContext::TextOut(int x, int y, const std::u16string& text) {
     QFont font(QString::fromStdString(font_.face));

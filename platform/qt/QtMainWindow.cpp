@@ -171,14 +171,16 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QtMainWindow::LayOut() {
-    const ChildLayout layout = LayoutChildren(client_->width(), client_->height(), palette_->width(),
-                                              status_->height());
+    const ChildLayout layout =
+        LayoutChildren(client_->width(), client_->height(), palette_->width(), status_->height());
     status_->setGeometry(layout.status.x, layout.status.y, layout.status.width, layout.status.height);
     palette_->setGeometry(layout.palette.x, layout.palette.y, layout.palette.width, layout.palette.height);
     canvas_->setGeometry(layout.canvas.x, layout.canvas.y, layout.canvas.width, layout.canvas.height);
 }
 
-void QtMainWindow::SetTitle(const std::string& title) { setWindowTitle(QString::fromUtf8(title.c_str())); }
+void QtMainWindow::SetTitle(const std::string& title) {
+    setWindowTitle(QString::fromUtf8(title.c_str()));
+}
 
 void QtMainWindow::SetMenuChecked(int commandId, bool checked) {
     checked_.insert(commandId, checked);
@@ -188,9 +190,13 @@ void QtMainWindow::SetMenuChecked(int commandId, bool checked) {
     }
 }
 
-bool QtMainWindow::IsMenuChecked(int commandId) const { return checked_.value(commandId); }
+bool QtMainWindow::IsMenuChecked(int commandId) const {
+    return checked_.value(commandId);
+}
 
-void QtMainWindow::Close() { close(); }
+void QtMainWindow::Close() {
+    close();
+}
 
 void QtMainWindow::FocusFrame() {
     // The canvas passes its keys to the same handlers as the frame and keeps them in Qt.

@@ -97,8 +97,8 @@ QString QtFilterText(const FileDialogRequest& request) {
 }
 
 bool QtFileDialogs::AskOpenFileName(const FileDialogRequest& request, std::string& path) {
-    const QString chosen = QFileDialog::getOpenFileName(owner_, "Öffnen", QString::fromStdString(request.initialName),
-                                                        QtFilterText(request));
+    const QString chosen = QFileDialog::getOpenFileName(
+        owner_, "Öffnen", QString::fromStdString(request.initialName), QtFilterText(request));
     path = chosen.toStdString();
     return !chosen.isEmpty();
 }
@@ -164,8 +164,9 @@ void ConnectControls(QDialog& dialog, DialogHandler& handler, DialogControls& co
                 }
             });
         } else if (auto* edit = qobject_cast<QLineEdit*>(child)) {
-            QObject::connect(edit, &QLineEdit::textChanged, &dialog,
-                             [&handler, &controls, id] { handler.OnCommand(controls, id, Notification::Changed); });
+            QObject::connect(edit, &QLineEdit::textChanged, &dialog, [&handler, &controls, id] {
+                handler.OnCommand(controls, id, Notification::Changed);
+            });
             edit->installEventFilter(notifier);
         } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
             QObject::connect(combo, &QComboBox::currentIndexChanged, &dialog, [&handler, &controls, id] {

@@ -22,7 +22,9 @@
 #include <QXmlStreamReader>
 
 // The templates are compiled into the static Qt library; register them before the first lookup.
-static void RegisterTemplateResources() { Q_INIT_RESOURCE(velmar); }
+static void RegisterTemplateResources() {
+    Q_INIT_RESOURCE(velmar);
+}
 
 namespace velmar::platform {
 
@@ -85,7 +87,8 @@ QString ReadPropertyValue(QXmlStreamReader& xml, QString& text, QRect& rect) {
     return tag;
 }
 
-void ApplyProperty(QWidget* w, const QString& name, const QString& tag, const QString& text, const QRect& rect) {
+void ApplyProperty(QWidget* w, const QString& name, const QString& tag, const QString& text,
+                   const QRect& rect) {
     const bool on = text == "true";
     if (name == "geometry") {
         if (qobject_cast<QDialog*>(w))

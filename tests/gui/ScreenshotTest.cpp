@@ -8,7 +8,9 @@
 namespace velmar::gui {
 namespace {
 
-QColor At(const QImage& image, QPoint p) { return QColor(image.pixel(p)); }
+QColor At(const QImage& image, QPoint p) {
+    return QColor(image.pixel(p));
+}
 
 class ScreenshotTest : public WindowTest {};
 

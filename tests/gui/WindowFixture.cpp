@@ -40,7 +40,9 @@ void WindowTest::Command(int id) {
     QCoreApplication::processEvents();
 }
 
-QImage WindowTest::CanvasPicture() { return Canvas().Picture().copy(); }
+QImage WindowTest::CanvasPicture() {
+    return Canvas().Picture().copy();
+}
 
 std::string WindowTest::StatusField(int id) {
     auto* field = qobject_cast<QLineEdit*>(platform::QtDialogControls(&window_->StatusWidget()).Find(id));
