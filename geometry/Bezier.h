@@ -1,0 +1,27 @@
+// Cubic Bézier segments: evaluation and splitting at a parameter.
+#pragma once
+
+#include "core/Point.h"
+
+namespace velmar {
+
+// One cubic segment: start p0, control points p1 and p2, end p3.
+struct BezierSegment {
+    Point p0;
+    Point p1;
+    Point p2;
+    Point p3;
+
+    constexpr bool operator==(const BezierSegment&) const = default;
+};
+
+// The point of the segment at t (Bernstein form, each coordinate separately).
+Point BezierPoint(Point p0, Point p1, Point p2, Point p3, double t);
+
+// Splits the segment at t into left and right. Refuses (false, outputs untouched) for t below
+// 0.001 or above 0.999. The outer control points are those of the exact subdivision; the two
+// inner ones lie on a numeric tangent at the split point, so their handles come out slightly
+// longer than exact subdivision would give.
+bool SplitBezier(Point q0, Point q1, Point q2, Point q3, double t, BezierSegment& left, BezierSegment& right);
+
+} // namespace velmar
