@@ -34,6 +34,9 @@ public:
     u32 RemoveChild(GraphicObject* child, bool includeHidden) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     void Transform(Matrix m) override;
+    void WriteExchange(String& out, Matrix m) override;
+    void WriteSvg(String& out, Matrix m, int indent) override;
+    void ReadExchange(const String& text, Matrix m) override;
 
 protected:
     // Children's answers to SelectInRect or-ed (layers and the document).
