@@ -37,6 +37,8 @@ public:
     void WriteExchange(String& out, Matrix m) override;
     void WriteSvg(String& out, Matrix m, int indent) override;
     void ReadExchange(const String& text, Matrix m) override;
+    void WrapAroundCylinder(CylinderWrapParams& params) override;
+    void RotateInPlane(PlaneRotationParams& params) override;
 
 protected:
     // Children's answers to SelectInRect or-ed (layers and the document).

@@ -118,6 +118,8 @@ public:
     u32 GetDashCount() const override;
     u32 Append(GraphicObject* other) override;
     GraphicObject* SplitOff() override;
+    void WrapAroundCylinder(CylinderWrapParams& params) override;
+    void RotateInPlane(PlaneRotationParams& params) override;
 
     // The raw style words (colour and switch).
     u32 GetStrokeWord() const { return stroke_; }
