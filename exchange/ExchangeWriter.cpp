@@ -59,13 +59,15 @@ ExchangePoint ExchangeMap(const Matrix& m, double x, double y) {
     return {ExchangeRound(x), ExchangeRound(y)};
 }
 
-void AppendExchangeNumber(String& out, i64 value) {
+void AppendExchangeNumber(String& out, std::int64_t value) {
     char digits[24] = {' '};
     const auto end = std::to_chars(digits + 1, digits + sizeof digits, value).ptr;
     out.Append(digits, static_cast<u32>(end - digits));
 }
 
-void EndExchangeLine(String& out) { out.Append("\r\n", 2); }
+void EndExchangeLine(String& out) {
+    out.Append("\r\n", 2);
+}
 
 void WriteStrokeStyle(String& record, u32 colour, double width, u64 dash, u32 count) {
     ExchangeState& state = TheExchangeState();
@@ -114,7 +116,7 @@ void FlushPointLine(String& record, std::vector<ExchangePoint>& list, bool newSu
     if (list.empty())
         return;
     record.Append(newSubpath ? "PP" : "P");
-    AppendExchangeNumber(record, static_cast<i64>(list.size()));
+    AppendExchangeNumber(record, static_cast<std::int64_t>(list.size()));
     for (const ExchangePoint& p : list) {
         AppendExchangeNumber(record, p.x);
         AppendExchangeNumber(record, p.y);
@@ -181,8 +183,8 @@ String WriteExchangeDocument(Document& document) {
         text.Append("%a1 r");
         AppendExchangeNumber(text, -20);
         AppendExchangeNumber(text, -20);
-        AppendExchangeNumber(text, i64{w} + 40);
-        AppendExchangeNumber(text, i64{h} + 40);
+        AppendExchangeNumber(text, std::int64_t{w} + 40);
+        AppendExchangeNumber(text, std::int64_t{h} + 40);
         EndExchangeLine(text);
     }
     document.WriteExchange(text, m);

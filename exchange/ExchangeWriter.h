@@ -6,6 +6,8 @@
 #include "core/String.h"
 #include "core/Types.h"
 
+#include <cstdint>
+
 #include <vector>
 
 namespace velmar {
@@ -25,7 +27,7 @@ i32 ExchangeRound(double value);
 ExchangePoint ExchangeMap(const Matrix& m, double x, double y);
 
 // " value" behind the text.
-void AppendExchangeNumber(String& out, i64 value);
+void AppendExchangeNumber(String& out, std::int64_t value);
 void EndExchangeLine(String& out);
 
 void WriteStrokeStyle(String& record, u32 colour, double width, u64 dash, u32 count);

@@ -57,7 +57,7 @@ void ReadExchangeHotspotLines(Hotspot& hotspot, ExchangeCursor& text, const Matr
         DropWord(line); // the shape letter
         const i32 x = NextInt(line), y = NextInt(line), w = NextInt(line), h = NextInt(line);
         if (w != 0 && h != 0) {
-            double x1 = x, y1 = y, x2 = double{x} + w, y2 = double{y} + h;
+            double x1 = x, y1 = y, x2 = static_cast<double>(x) + w, y2 = static_cast<double>(y) + h;
             m.Apply(x1, y1);
             m.Apply(x2, y2);
             hotspot.SetName(String(name).CStr());

@@ -73,7 +73,9 @@ void PathObject::WriteExchange(String& out, Matrix m) {
     out.Append(record);
 }
 
-void PathObject::ReadExchange(const String& line, Matrix m) { ReadExchangePathLine(*this, line.View(), m); }
+void PathObject::ReadExchange(const String& line, Matrix m) {
+    ReadExchangePathLine(*this, line.View(), m);
+}
 
 void ReadExchangePathLine(PathObject& path, std::string_view line, const Matrix& m) {
     const std::string_view keyword = FirstWord(line);

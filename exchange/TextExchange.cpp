@@ -29,7 +29,9 @@ void TextObject::WriteExchange(String& out, Matrix m) {
     out.Append(record);
 }
 
-void TextObject::ReadExchange(const String& line, Matrix m) { ReadExchangeTextLine(*this, line.View(), m); }
+void TextObject::ReadExchange(const String& line, Matrix m) {
+    ReadExchangeTextLine(*this, line.View(), m);
+}
 
 void ReadExchangeTextLine(TextObject& text, std::string_view line, const Matrix& m) {
     ExchangeState& state = TheExchangeState();

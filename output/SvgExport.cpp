@@ -34,7 +34,7 @@ void BuildSvg(Document& document, String& out) {
     Rect bounds = kEmptyBounds;
     document.GetBounds(bounds, true);
     if (bounds.left > bounds.right || bounds.bottom > bounds.top)
-        bounds = Rect{}; // an empty drawing becomes a picture of no size
+        bounds = Rect{0, 1, 1, 0}; // an empty drawing: one point square, as readers refuse no size
     const Matrix e{1, 0, 0, -1, -bounds.left, bounds.top};
 
     out.Append("<?xml version=\"1.0\"?>\r\n");

@@ -55,7 +55,8 @@ void TextObject::WriteSvg(String& out, Matrix m, int indent) {
         out.Append("font-style: italic; ");
     if (IsBold())
         out.Append("font-weight: bold; ");
-    AppendSvgStroke(out, HasStroke(), GetStrokeColor(), GetPenWidth(), GetDashPattern(), GetDashCount(), scale);
+    AppendSvgStroke(out, HasStroke(), GetStrokeColor(), GetPenWidth(), GetDashPattern(), GetDashCount(),
+                    scale);
     AppendSvgFill(out, HasFill(), GetFillColor());
     out.TrimRight(0); // the style ends in a word, so this stays inside the element
     out.Append("\">");
