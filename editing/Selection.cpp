@@ -1,6 +1,7 @@
-// Selection list operations: insertion by document order key, removal, clearing.
+// Selection list operations: insertion by document order key, removal, clearing, restriction.
 #include "editing/Selection.h"
 
+#include "editing/SelectionStatus.h"
 #include "model/Document.h"
 
 namespace velmar {
@@ -19,9 +20,9 @@ namespace {
 
 // The first position whose entry does not sort before key.
 u32 InsertionPosition(const PointerArray& selection, const U32Array& key) {
+    U32Array entryKey;
     u32 low = 0;
     u32 high = selection.Count();
-    U32Array entryKey;
     while (low < high) {
         const u32 mid = low + (high - low) / 2;
         selection[mid]->DocumentOrderKey(entryKey);
@@ -31,6 +32,22 @@ u32 InsertionPosition(const PointerArray& selection, const U32Array& key) {
             high = mid;
     }
     return low;
+}
+
+// Index of object in the list, searched from the end (removals mostly take the last entries).
+int ListedIndex(const PointerArray& selection, const GraphicObject* object) {
+    for (u32 i = selection.Count(); i-- > 0;)
+        if (selection[i] == object)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void RemoveListed(Document& document, GraphicObject* object) {
+    const int index = ListedIndex(document.Selection, object);
+    if (index < 0)
+        return;
+    object->SetSelected(false);
+    document.Selection.RemoveAt(static_cast<u32>(index));
 }
 
 } // namespace
@@ -52,9 +69,10 @@ void AddToSelection(Document& document, GraphicObject* object, bool toggle) {
         return;
     if (IsContainerKind(object->GetKind()))
         while (pos < selection.Count() && object->IndexOf(selection[pos]) != -1)
-            Deselect(document, selection[pos]);
+            RemoveListed(document, selection[pos]);
     selection.Insert(pos, object);
     object->SetSelected(true);
+    SelectionChanged(document);
 }
 
 void Deselect(Document& document, GraphicObject* object) {
@@ -63,13 +81,37 @@ void Deselect(Document& document, GraphicObject* object) {
         for (GraphicObject* listed : selection)
             listed->SetSelected(false);
         selection.Clear();
-        return;
+    } else {
+        RemoveListed(document, object);
     }
-    const int index = selection.IndexOf(object);
-    if (index < 0)
+    SelectionChanged(document);
+}
+
+void AppendToSelection(Document& document, GraphicObject* object) {
+    if (!object)
         return;
-    object->SetSelected(false);
-    selection.RemoveAt(static_cast<u32>(index));
+    document.Selection.Append(object);
+    object->SetSelected(true);
+}
+
+bool RestrictSelectionToOnePath(Document& document) {
+    PointerArray& selection = document.Selection;
+    bool changed = false;
+    for (u32 i = selection.Count(); i-- > 0;) {
+        if (selection[i]->GetKind() != KindPath) {
+            RemoveListed(document, selection[i]);
+            changed = true;
+        }
+    }
+    while (selection.Count() > 1) {
+        RemoveListed(document, selection.Last());
+        changed = true;
+    }
+    if (changed)
+        SelectionChanged(document);
+    else
+        UpdateSelectionStatus(document);
+    return changed;
 }
 
 } // namespace velmar

@@ -28,6 +28,7 @@ public:
     int IndexOf(const GraphicObject* child) const override;
     u32 CountObjects() const override;
     u32 GetKind() const override { return KindGroup; }
+    void WriteNative(String& out, bool resetState) override;
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* FindByName(const char* name, bool includeHidden) override;
     GraphicObject* FindById(u32 id, bool includeHidden) override;

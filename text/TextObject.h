@@ -29,6 +29,7 @@ public:
     void SetSelected(bool on) override;
     void Attach(Document* doc, GraphicObject* parent, u32 id) override;
     u32 GetKind() const override { return KindText; }
+    void WriteNative(String& out, bool resetState) override;
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     // Keeps size and matrix apart: the uniform part of the scaling goes into Size.
