@@ -36,6 +36,9 @@ public:
     u32 RemoveChild(GraphicObject* child, bool includeHidden) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     void Transform(Matrix m) override;
+    void WriteExchange(String& out, Matrix m) override;
+    void WriteSvg(String& out, Matrix m, int indent) override;
+    void ReadExchange(const String& text, Matrix m) override;
     void WrapAroundCylinder(CylinderWrapParams& params) override;
     void RotateInPlane(PlaneRotationParams& params) override;
 

@@ -27,6 +27,8 @@ public:
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     // Keeps only scale and translation; the corners are not re-ordered afterwards.
     void Transform(Matrix m) override;
+    void WriteExchange(String& out, Matrix m) override;
+    void ReadExchange(const String& text, Matrix m) override;
 
 private:
     Rect area_{0.0, 1.0, 1.0, 0.0};

@@ -35,6 +35,9 @@ public:
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     // Keeps size and matrix apart: the uniform part of the scaling goes into Size.
     void Transform(Matrix m) override;
+    void WriteExchange(String& out, Matrix m) override;
+    void WriteSvg(String& out, Matrix m, int indent) override;
+    void ReadExchange(const String& line, Matrix m) override;
     // The style lives in the outline path; every accessor is passed on to it.
     void SetStrokeColor(u32 colour) override;
     u32 GetStrokeColor() const override;
