@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Ui.h"
 
+#include <algorithm>
 #include <string>
 
 namespace velmar {
@@ -30,7 +31,9 @@ SvgExportState& TheSvgExportState() {
 
 void BuildSvg(Document& document, String& out) {
     TheSvgExportState().nextId = 0;
-    out.Reserve(100000);
+    // Room for an ordinary drawing at once, and for a large one without regrowing it step by step.
+    const u64 estimate = u64{document.CountObjects()} * 256;
+    out.Reserve(static_cast<u32>(std::clamp<u64>(estimate, 100000, 1u << 30)));
     Rect bounds = kEmptyBounds;
     document.GetBounds(bounds, true);
     if (bounds.left > bounds.right || bounds.bottom > bounds.top)
