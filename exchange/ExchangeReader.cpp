@@ -1,8 +1,8 @@
 // The exchange reader: the document frame and the container's line dispatch.
 #include "exchange/ExchangeReader.h"
 
-#include "exchange/ExchangeState.h"
 #include "editing/Selection.h"
+#include "exchange/ExchangeState.h"
 #include "exchange/ExchangeText.h"
 #include "model/Document.h"
 #include "model/Hotspot.h"
@@ -120,7 +120,8 @@ void ReadText(Group& container, Document* doc, std::string_view keyword, std::st
     state.relativePlacement = false;
 }
 
-void ReadHotspot(Group& container, Document* doc, ExchangeCursor& text, const Matrix& m, PointerArray& added) {
+void ReadHotspot(Group& container, Document* doc, ExchangeCursor& text, const Matrix& m,
+                 PointerArray& added) {
     auto hotspot = std::make_unique<Hotspot>();
     ReadExchangeHotspotLines(*hotspot, text, m);
     // One without a usable rectangle is dropped before it ever enters the drawing.

@@ -2,6 +2,7 @@
 #include "output/SvgExport.h"
 
 #include "model/Document.h"
+#include "nativeformat/NativeFile.h"
 #include "output/ExportName.h"
 #include "output/SvgFormat.h"
 #include "platform/Files.h"
@@ -66,7 +67,7 @@ String SvgExportName(const Document& document) {
 }
 
 bool ExportSvgFile(Document& document, const String& chosenName) {
-    const String path = WithDefaultExtension(chosenName, ".svg");
+    const String path = AddDefaultExtension(chosenName.CStr(), ".svg");
     return WriteSvgFile(document, path.CStr());
 }
 
