@@ -25,6 +25,7 @@ public:
 
     const char* Describe(String& out) const override;
     void SetSelected(bool on) override;
+    void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
     int IndexOf(const GraphicObject* child) const override;
     u32 CountObjects() const override;
     u32 GetKind() const override { return KindGroup; }

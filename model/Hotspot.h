@@ -21,6 +21,7 @@ public:
 
     const char* Describe(String& out) const override;
     u32 GetKind() const override { return KindHotspot; }
+    void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
     void WriteNative(String& out, bool resetState) override;
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;

@@ -17,6 +17,14 @@ double OpenCylinderDegrees(IsoSpaceDialogValues& values) {
     return values.cylinderAngle * kDegreesPerRadian;
 }
 
+const char* CylinderDegreesReplacement(double degrees) {
+    if (degrees < -360.0)
+        return "-360";
+    if (degrees > 360.0)
+        return "360";
+    return nullptr;
+}
+
 bool ApplyCylinderWrap(Document& document, IsoSpaceDialogValues& values, double degrees, bool foreshorten) {
     values.cylinderAngle = ClampCylinderDegrees(degrees) / kDegreesPerRadian;
     if (document.Selection.IsEmpty())

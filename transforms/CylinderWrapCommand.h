@@ -10,6 +10,10 @@ struct IsoSpaceDialogValues;
 // angle in degrees, as the field shows it.
 double OpenCylinderDegrees(IsoSpaceDialogValues& values);
 
+// While the user types: the text that replaces the angle field's text, "-360" or "360" for a
+// value beyond the limits, or null when the text may stay.
+const char* CylinderDegreesReplacement(double degrees);
+
 // "OK": the angle (degrees, clamped into −360..360 as the field does) is remembered in radians;
 // foreshorten is used but not remembered. Several selected objects are grouped for the map and
 // ungrouped again (which moves them to the top of their layer), so they wrap as one figure about

@@ -5,9 +5,11 @@
 #include "model/Document.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "platform/DeviceContext.h"
 #include "transforms/CylinderWrapCommand.h"
 #include "transforms/IsoSpaceDialogValues.h"
 #include "transforms/PlanePreview.h"
+#include "transforms/PlaneRotation.h"
 #include "transforms/PlaneRotationCommand.h"
 
 namespace velmar {
@@ -45,6 +47,9 @@ TEST(CylinderWrapCommand, AngleIsRememberedAndFoldedOnOpening) {
     ApplyCylinderWrap(document, values, 100, false);
     EXPECT_NEAR(OpenCylinderDegrees(values), -80, 1e-9);
     EXPECT_TRUE(values.foreshortenSetting); // read, never written here
+    EXPECT_STREQ(CylinderDegreesReplacement(500), "360");
+    EXPECT_STREQ(CylinderDegreesReplacement(-360.5), "-360");
+    EXPECT_EQ(CylinderDegreesReplacement(-360), nullptr);
     ApplyCylinderWrap(document, values, 500, false);
     EXPECT_NEAR(values.cylinderAngle * 57.29577951308232, 360, 1e-9);
 }
@@ -104,6 +109,47 @@ TEST(PlanePreview, ViewSpans240UnitsWithYUp) {
     view.Apply(rx, ry);
     EXPECT_NEAR(rx, 144 + 289 / 2.0, 1e-9);
     EXPECT_LT(ry, y);
+}
+
+// Keeps what the preview asks of the device.
+class RecordingContext : public platform::DeviceContext {
+public:
+    void SelectSolidPen(int, u32 colour) override { penColour = colour; }
+    void SelectDottedPen(u32) override {}
+    void SelectDashPen(int, u32, const int*, int) override {}
+    void SelectNullPen() override {}
+    void SelectSolidBrush(u32 colour) override { brushColour = colour; }
+    void SelectNullBrush() override {}
+    void StrokeTrace(const platform::DevicePoint*, const u8*, std::size_t) override { ++strokes; }
+    void FillTrace(const platform::DevicePoint*, const u8*, std::size_t) override { ++fills; }
+    void Line(int, int, int, int) override {}
+    void Rectangle(int left, int top, int right, int bottom) override {
+        if (strokes == 0)
+            background = Rect{double(left), double(top), double(right), double(bottom)};
+        backgroundColour = brushColour;
+    }
+    void Ellipse(int, int, int, int) override {}
+    void SetInvertMode(bool) override {}
+
+    u32 penColour = 0, brushColour = 0, backgroundColour = 0;
+    int strokes = 0, fills = 0;
+    Rect background;
+};
+
+TEST(PlanePreview, PaintsOnAWhiteGroundAndRemembersTheChoice) {
+    IsoSpaceDialogValues values;
+    PlaneRotationChoice choice;
+    choice.plane = PlaneZX;
+    choice.angle2 = 30;
+    choice.foreshorten = true;
+    RecordingContext dc;
+    DrawPlanePreview(dc, 288, 264, values, choice);
+    EXPECT_EQ(dc.background, (Rect{0, 0, 288, 264}));
+    EXPECT_EQ(dc.backgroundColour, 0xFFFFFFu);
+    EXPECT_EQ(dc.fills, 0); // every path of the scene is unfilled
+    EXPECT_EQ(values.plane, PlaneZX);
+    EXPECT_EQ(values.angle2, 30);
+    EXPECT_TRUE(values.foreshortenSetting);
 }
 
 } // namespace
