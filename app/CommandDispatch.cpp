@@ -2,7 +2,6 @@
 #include "app/CommandDispatch.h"
 
 #include "app/Application.h"
-#include "app/ClipboardCommands.h"
 #include "app/CommandId.h"
 #include "app/ExportCommands.h"
 #include "app/FileCommands.h"
@@ -12,6 +11,7 @@
 #include "editing/DeleteFromDocument.h"
 #include "editing/TextToPath.h"
 #include "model/Document.h"
+#include "nativeformat/Clipboard.h"
 #include "platform/MainWindow.h"
 #include "transforms/IsoProjection.h"
 

@@ -2,9 +2,9 @@
 #include "Fakes.h"
 #include "WindowFixture.h"
 
-#include "app/ClipboardCommands.h"
 #include "app/CommandId.h"
 #include "model/Group.h"
+#include "nativeformat/PlainTextImport.h"
 #include "text/TextObject.h"
 
 #include <QApplication>
@@ -79,7 +79,7 @@ TEST_F(ClipboardTest, RefusedImportAndLongTextsAsk) {
     String native;
     {
         platform::ScopedUi inner(yesThenNo);
-        ASSERT_TRUE(BuildPlainTextImport(lines.toStdString(), true, native));
+        ASSERT_TRUE(ImportPlainText(lines.toStdString(), native));
     }
     ASSERT_EQ(yesThenNo.texts.size(), 2u);
     EXPECT_NE(yesThenNo.texts[1].find("Es wurden 100 Zeilen"), std::string::npos);
