@@ -34,7 +34,10 @@ void Document::WriteNative(String& out, bool resetState) {
     out.Append(native::kVersion);
     out.Append("\r\n");
     for (GraphicObject* layer : Children()) {
-        out.Append("\r\nLayer EVP ");
+        // A hidden layer keeps its state: the reader hides a layer whose options hold a 'v'.
+        out.Append("\r\nLayer ");
+        out.Append(layer->IsHidden() ? native::kHiddenLayerOptions : native::kLayerOptions);
+        out.Append(" ");
         out.Append(layer->GetName());
         out.Append("\r\n");
         layer->WriteNative(out, false);
