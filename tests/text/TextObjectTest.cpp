@@ -3,6 +3,7 @@
 
 #include "model/Document.h"
 #include "model/PathObject.h"
+#include "tests/text/FakeFontEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,17 @@ TEST(TextObject, HitTestGoesThroughTheOutline) {
     text->SetText("");
     EXPECT_EQ(text->HitTest(r.left + 0.2, y, 0.5), nullptr);
     EXPECT_EQ(text->GetOutline().CountNodes(), 0u);
+}
+
+TEST(TextObject, FontWithoutOutlinesLeavesTheTextWithoutNodes) {
+    testing::FakeFontEngine engine; // knows no glyph: every query fails
+    engine.failingCell = 500;
+    std::unique_ptr<TextObject> text(MakeText("Ab"));
+    Rect r{1, 2, 3, 4};
+    EXPECT_EQ(text->GetBounds(r, false), 0u);
+    EXPECT_EQ(r, (Rect{1, 2, 3, 4}));
+    EXPECT_EQ(text->HitTest(0, 0, 100), nullptr);
+    EXPECT_DOUBLE_EQ(text->GetAdvance(), 2 * 500 * 0.012);
 }
 
 TEST(TextObject, SettingAnEqualValueKeepsTheOutlineCurrent) {
