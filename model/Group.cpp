@@ -50,11 +50,15 @@ void Group::Insert(GraphicObject* obj, Document* doc, bool select, u32 parentId,
 }
 
 GraphicObject* Group::Detach(GraphicObject* obj) {
-    const int index = IndexOf(obj);
-    if (index < 0)
-        return obj;
-    children_.RemoveAt(static_cast<u32>(index));
-    obj->parent_ = nullptr;
+    // Searched from the top down (a child is listed once): moving many children out, last first,
+    // then costs no search at all, which keeps grouping a large layer linear.
+    for (u32 i = children_.Count(); i-- > 0;) {
+        if (children_[i] == obj) {
+            children_.RemoveAt(i);
+            obj->parent_ = nullptr;
+            break;
+        }
+    }
     return obj;
 }
 

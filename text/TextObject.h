@@ -29,11 +29,15 @@ public:
     void SetSelected(bool on) override;
     void Attach(Document* doc, GraphicObject* parent, u32 id) override;
     u32 GetKind() const override { return KindText; }
+    void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
     void WriteNative(String& out, bool resetState) override;
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     // Keeps size and matrix apart: the uniform part of the scaling goes into Size.
     void Transform(Matrix m) override;
+    void WriteExchange(String& out, Matrix m) override;
+    void WriteSvg(String& out, Matrix m, int indent) override;
+    void ReadExchange(const String& line, Matrix m) override;
     // The style lives in the outline path; every accessor is passed on to it.
     void SetStrokeColor(u32 colour) override;
     u32 GetStrokeColor() const override;

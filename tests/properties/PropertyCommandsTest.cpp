@@ -7,6 +7,7 @@
 #include "model/Hotspot.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "text/TextObject.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,50 @@ TEST_F(PropertySelectionTest, AGivenGroupPassesTheScriptToItsDirectChildren) {
     EXPECT_STREQ(a->GetName().CStr(), "c");
     EXPECT_TRUE(b->GetName().IsEmpty());
     EXPECT_TRUE(outer->GetName().IsEmpty());
+}
+
+} // namespace
+} // namespace velmar
+
+namespace velmar {
+namespace {
+
+TEST(PropertyCommands, TextKeywordsOnAText) {
+    TextObject text;
+    InterpretPropertyCommands(&text, "SetText Hallo Welt\nSetTextSize 20.5\nSetTextFont \t Courier New \r\n"
+                                     "settextposition 10\nSetTextStyle 3\nSetFillColor 0000FF");
+    EXPECT_STREQ(text.GetText().CStr(), "Hallo Welt");
+    EXPECT_DOUBLE_EQ(text.GetSize(), 20.5);
+    EXPECT_STREQ(text.GetFontName().CStr(), "Courier New");
+    EXPECT_EQ(text.GetPosition(), (Point{10, 10}));
+    EXPECT_TRUE(text.IsBold());
+    EXPECT_TRUE(text.IsItalic());
+    EXPECT_EQ(text.GetFillColor(), 0xFF0000u);
+}
+
+TEST(PropertyCommands, TextPositionAndStyleArguments) {
+    struct Case {
+        const char* script;
+        Point position;
+        bool bold, italic;
+    } cases[] = {
+        {"SetTextPosition 3.5\t-2 9", {3.5, -2}, true, false},
+        {"SetTextPosition", {0, 0}, true, false},
+        {"SetTextStyle 2", {1, 1}, false, true},
+        {"SetTextStyle 7", {1, 1}, true, false},
+        {"SetTextStyle -1", {1, 1}, true, false},
+        {"SetTextStyle 0", {1, 1}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TextObject text;
+        text.SetTextPosition(1, 1);
+        text.SetTextBold(true);
+        InterpretPropertyCommands(&text, c.script);
+        EXPECT_EQ(text.GetPosition(), c.position);
+        EXPECT_EQ(text.IsBold(), c.bold);
+        EXPECT_EQ(text.IsItalic(), c.italic);
+    }
 }
 
 } // namespace
