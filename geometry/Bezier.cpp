@@ -5,13 +5,18 @@
 
 namespace velmar {
 
-Point BezierPoint(Point p0, Point p1, Point p2, Point p3, double t) {
+BezierWeights WeightsAt(double t) {
     const double u = 1 - t;
-    const double w0 = u * u * u;
-    const double w1 = 3 * t * u * u;
-    const double w2 = 3 * t * t * u;
-    const double w3 = t * t * t;
-    return {w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x, w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y};
+    return {u * u * u, 3 * t * u * u, 3 * t * t * u, t * t * t};
+}
+
+Point BezierPoint(Point p0, Point p1, Point p2, Point p3, const BezierWeights& w) {
+    return {w.w0 * p0.x + w.w1 * p1.x + w.w2 * p2.x + w.w3 * p3.x,
+            w.w0 * p0.y + w.w1 * p1.y + w.w2 * p2.y + w.w3 * p3.y};
+}
+
+Point BezierPoint(Point p0, Point p1, Point p2, Point p3, double t) {
+    return BezierPoint(p0, p1, p2, p3, WeightsAt(t));
 }
 
 bool SplitBezier(Point q0, Point q1, Point q2, Point q3, double t, BezierSegment& left,

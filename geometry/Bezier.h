@@ -15,8 +15,15 @@ struct BezierSegment {
     constexpr bool operator==(const BezierSegment&) const = default;
 };
 
+// The Bernstein weights of the four points at t, for evaluating many segments at one parameter.
+struct BezierWeights {
+    double w0, w1, w2, w3;
+};
+BezierWeights WeightsAt(double t);
+
 // The point of the segment at t (Bernstein form, each coordinate separately).
 Point BezierPoint(Point p0, Point p1, Point p2, Point p3, double t);
+Point BezierPoint(Point p0, Point p1, Point p2, Point p3, const BezierWeights& w);
 
 // Splits the segment at t into left and right. Refuses (false, outputs untouched) for t below
 // 0.001 or above 0.999. The outer control points are those of the exact subdivision; the two
