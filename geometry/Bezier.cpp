@@ -5,20 +5,6 @@
 
 namespace velmar {
 
-BezierWeights WeightsAt(double t) {
-    const double u = 1 - t;
-    return {u * u * u, 3 * t * u * u, 3 * t * t * u, t * t * t};
-}
-
-Point BezierPoint(Point p0, Point p1, Point p2, Point p3, const BezierWeights& w) {
-    return {w.w0 * p0.x + w.w1 * p1.x + w.w2 * p2.x + w.w3 * p3.x,
-            w.w0 * p0.y + w.w1 * p1.y + w.w2 * p2.y + w.w3 * p3.y};
-}
-
-Point BezierPoint(Point p0, Point p1, Point p2, Point p3, double t) {
-    return BezierPoint(p0, p1, p2, p3, WeightsAt(t));
-}
-
 bool SplitBezier(Point q0, Point q1, Point q2, Point q3, double t, BezierSegment& left,
                  BezierSegment& right) {
     if (t < 0.001 || t > 0.999)

@@ -15,12 +15,9 @@ namespace {
 
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
-// Neighbouring reference points usually share their nearest sample, so each search starts from
-// the previous point's.
-double ErrorFromPreviousGuess(std::span<const Point> reference, const SampledCurve& curve, double bound) {
-    int nearest = 0;
-    return ErrorSum(reference, curve, bound,
-                    [&](std::size_t, Point r) { return nearest = curve.NearestSample(r, nearest); });
+// The error with every nearest sample searched.
+double SearchedError(std::span<const Point> reference, SampledCurve& curve, double bound) {
+    return ErrorSum(reference, curve, bound, [&](std::size_t, Point r) { return curve.NearestSample(r); });
 }
 
 // What the random search knows of each reference point on the current curve: its nearest sample
@@ -50,8 +47,8 @@ public:
         }
     }
 
-    int NearestFor(std::size_t i, Point r, const SampledCurve& trial, double reach) const {
-        return gaps_[i] > reach ? nearest_[i] : trial.NearestSample(r, nearest_[i]);
+    int NearestFor(std::size_t i, Point r, SampledCurve& trial, double reach) const {
+        return gaps_[i] > reach ? nearest_[i] : trial.NearestSample(r);
     }
 
 private:
@@ -76,7 +73,8 @@ double PolylineLength(std::span<const Point> points) {
 }
 
 double CurveFitError(std::span<const Point> reference, const BezierSegment& curve) {
-    return ErrorFromPreviousGuess(reference, SampledCurve(curve), kNoBound);
+    SampledCurve sampled(curve);
+    return SearchedError(reference, sampled, kNoBound);
 }
 
 BezierFit FitBezier(std::span<const Point> reference, FitRandom& random) {
@@ -95,9 +93,9 @@ BezierFit FitBezier(std::span<const Point> reference, FitRandom& random) {
     NearestOnCurrentCurve nearest(n);
     double error = 0.0;
     {
-        const SampledCurve sampled(curve);
+        SampledCurve sampled(curve);
         nearest.Measure(reference, sampled);
-        error = ErrorFromPreviousGuess(reference, sampled, kNoBound);
+        error = SearchedError(reference, sampled, kNoBound);
     }
     const double referenceSize = LargestCoordinate(reference);
 
@@ -126,7 +124,7 @@ BezierFit FitBezier(std::span<const Point> reference, FitRandom& random) {
             BezierSegment moved = curve;
             Point& p = moved.*trial.point;
             p = {p.x + trial.sx * dx, p.y + trial.sy * dy};
-            const SampledCurve sampled(moved);
+            SampledCurve sampled(moved);
             const double movedError = ErrorSum(reference, sampled, error, [&](std::size_t i, Point r) {
                 return nearest.NearestFor(i, r, sampled, reach);
             });
@@ -164,7 +162,8 @@ BezierFit FitBezierWithTangents(std::span<const Point> reference, int iterations
             {{1 + a, 1 + b}, {1 - a, 1 - b}, {1 + a, 1 - b}, {1 - a, 1 + b}}};
         for (const auto& [alpha, beta] : factors) {
             const BezierSegment scaled{p0, Lerp(p0, curve.p1, alpha), Lerp(p3, curve.p2, beta), p3};
-            const double scaledError = ErrorFromPreviousGuess(reference, SampledCurve(scaled), error);
+            SampledCurve sampled(scaled);
+            const double scaledError = SearchedError(reference, sampled, error);
             if (scaledError < error) {
                 curve = scaled;
                 error = scaledError;

@@ -23,12 +23,6 @@ SampledCurve::Chord::Chord(Point from, Point to)
     }
 }
 
-double SampledCurve::Box::SquaredDistance(Point r) const {
-    const double dx = std::max(std::max(minX - r.x, 0.0), r.x - maxX);
-    const double dy = std::max(std::max(minY - r.y, 0.0), r.y - maxY);
-    return dx * dx + dy * dy;
-}
-
 namespace {
 
 const std::array<BezierWeights, SampledCurve::kSamples>& SampleWeights() {
@@ -52,36 +46,16 @@ SampledCurve::SampledCurve(const BezierSegment& curve) {
     chords_[0].horizontal = true;
     chords_[0].minX = kOutside;
     chords_[0].maxX = -kOutside;
-    for (int k = 0; k < kSamples; ++k)
-        chords_[k + 1] = Chord(samples_[k], samples_[k + 1]);
-    for (int g = 0; g < kGroups; ++g) {
-        const Point first = samples_[g * kGroupSize];
-        Box box{first.x, first.x, first.y, first.y};
-        for (int k = g * kGroupSize + 1; k < (g + 1) * kGroupSize; ++k) {
-            box.minX = std::min(box.minX, samples_[k].x);
-            box.maxX = std::max(box.maxX, samples_[k].x);
-            box.minY = std::min(box.minY, samples_[k].y);
-            box.maxY = std::max(box.maxY, samples_[k].y);
-        }
-        groups_[g] = box;
-    }
 }
 
-int SampledCurve::NearestSample(Point r, int guess) const {
-    // A group whose box lies farther than the guess, by a margin far above rounding, holds no
-    // sample as near as the nearest one, so leaving it out does not change the scan's outcome.
-    const double limit = velmar::SquaredDistance(r, samples_[guess]) * (1 + 1e-12);
-    int nearest = -1;
-    double best = 0.0;
-    for (int g = 0; g < kGroups; ++g) {
-        if (groups_[g].SquaredDistance(r) > limit)
-            continue;
-        for (int k = g * kGroupSize; k < (g + 1) * kGroupSize; ++k) {
-            const double candidate = velmar::SquaredDistance(r, samples_[k]);
-            if (nearest < 0 || NearerThan(candidate, best)) {
-                best = candidate;
-                nearest = k;
-            }
+int SampledCurve::NearestSample(Point r) const {
+    int nearest = 0;
+    double best = velmar::SquaredDistance(r, samples_[0]);
+    for (int k = 1; k < kSamples; ++k) {
+        const double candidate = velmar::SquaredDistance(r, samples_[k]);
+        if (NearerThan(candidate, best)) {
+            best = candidate;
+            nearest = k;
         }
     }
     return nearest;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Point.h"
+#include "core/Types.h"
 #include "geometry/Bezier.h"
 
 #include <algorithm>
@@ -34,23 +35,24 @@ public:
     Point Sample(int k) const { return samples_[k]; }
 
     // The first of the samples 0..19 at the smallest distance from r, as a strict scan in index
-    // order finds it. guess is any sample; the nearer it lies, the less is searched.
-    int NearestSample(Point r, int guess) const;
+    // order finds it.
+    int NearestSample(Point r) const;
 
     // The squared error of r given its nearest sample j: the smallest of the squared distances of
     // sample j, of the feet on the chords j-1..j and j..j+1 where they lie inside, and of sample 20
     // when j is 19 and the foot on the last chord lies outside. (The other chord ends are never
     // nearer than sample j, and the square root of the smallest square is the smallest distance.)
-    double SquaredError(Point r, int j) const;
+    double SquaredError(Point r, int j);
 
 private:
     // A chord with the line constants of FootOfPerpendicular taken out of the per-point work; the
     // per-point arithmetic is FootOfPerpendicular's.
+    // Left uninitialised until built: most trials build only a few of them.
     struct Chord {
         Point u;
-        double minX = 0, maxX = 0, minY = 0, maxY = 0;
-        bool horizontal = false, vertical = false;
-        double m = 0, k = 0, mPlusK = 0;
+        double minX, maxX, minY, maxY;
+        bool horizontal, vertical;
+        double m, k, mPlusK;
 
         Chord() = default;
         Chord(Point from, Point to);
@@ -58,21 +60,25 @@ private:
         // outside the chord's box.
         double FootSquared(Point r) const;
     };
-    // The candidates in groups of four; a group whose box lies beyond the guess is skipped.
     static constexpr double kOutside = std::numeric_limits<double>::infinity();
-    static constexpr int kGroupSize = 4;
-    static constexpr int kGroups = kSamples / kGroupSize;
-    struct Box {
-        double minX = 0, maxX = 0, minY = 0, maxY = 0;
-        double SquaredDistance(Point r) const;
-    };
+
+    // Chords are built on first use: a trial that fails early needs only a few.
+    const Chord& ChordAt(int c);
 
     std::array<Point, kSamples + 1> samples_;
     // chords_[c + 1] runs from sample c to sample c + 1; chords_[0] stands before sample 0 and has
     // no inside.
     std::array<Chord, kSamples + 1> chords_;
-    std::array<Box, kGroups> groups_;
+    u32 builtChords_ = 1;
 };
+
+inline const SampledCurve::Chord& SampledCurve::ChordAt(int c) {
+    if (!(builtChords_ & (1u << c))) {
+        chords_[c] = Chord(samples_[c - 1], samples_[c]);
+        builtChords_ |= 1u << c;
+    }
+    return chords_[c];
+}
 
 inline double SampledCurve::Chord::FootSquared(Point r) const {
     Point f;
@@ -93,9 +99,9 @@ inline double SampledCurve::Chord::FootSquared(Point r) const {
     return inside ? squared : kOutside;
 }
 
-inline double SampledCurve::SquaredError(Point r, int j) const {
-    const double before = chords_[j].FootSquared(r); // chord j-1..j (none before sample 0)
-    const double after = chords_[j + 1].FootSquared(r);
+inline double SampledCurve::SquaredError(Point r, int j) {
+    const double before = ChordAt(j).FootSquared(r); // chord j-1..j (none before sample 0)
+    const double after = ChordAt(j + 1).FootSquared(r);
     double squared = std::min({velmar::SquaredDistance(r, samples_[j]), before, after});
     if (j + 1 == kSamples && after == kOutside)
         squared = std::min(squared, velmar::SquaredDistance(r, samples_[kSamples]));
@@ -106,8 +112,7 @@ inline double SampledCurve::SquaredError(Point r, int j) const {
 // (a trial only counts when it stays strictly below the best error, and adding distances never
 // lowers a sum). nearestOf(i, r) gives the nearest sample of reference point i.
 template <typename NearestOf>
-double ErrorSum(std::span<const Point> reference, const SampledCurve& curve, double bound,
-                NearestOf&& nearestOf) {
+double ErrorSum(std::span<const Point> reference, SampledCurve& curve, double bound, NearestOf&& nearestOf) {
     double total = 0.0;
     for (std::size_t i = 1; i < reference.size(); ++i) {
         const Point r = reference[i];
