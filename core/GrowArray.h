@@ -122,12 +122,10 @@ private:
         return capacity_ + ((capacity_ / 2 + kStep - 1) / kStep) * kStep;
     }
     bool GrowTo(u32 capacity) {
-        T* fresh = static_cast<T*>(std::malloc(static_cast<size_t>(capacity) * sizeof(T)));
+        // realloc keeps the elements; large blocks are remapped instead of copied and touched anew.
+        T* fresh = static_cast<T*>(std::realloc(data_, static_cast<size_t>(capacity) * sizeof(T)));
         if (!fresh)
             return false;
-        if (count_)
-            std::memcpy(fresh, data_, count_ * sizeof(T));
-        std::free(data_);
         data_ = fresh;
         capacity_ = capacity;
         return true;

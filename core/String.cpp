@@ -301,46 +301,42 @@ u32 String::ReplaceAll(const char* find, const char* replacement) {
     return count;
 }
 
-namespace {
-// Formats into a 1024-byte work area, growing it when a piece is longer.
-bool FormatPiece(std::vector<char>& out, const char* fmt, va_list args) {
+// Formats into a 1024-byte work area on the stack; a longer piece gets a heap area of its size.
+const char* String::FormatInto(bool append, const char* fmt, va_list args) {
     char area[1024];
     va_list copy;
     va_copy(copy, args);
     const int n = std::vsnprintf(area, sizeof area, fmt, copy);
     va_end(copy);
     if (n < 0)
-        return false;
-    if (static_cast<size_t>(n) < sizeof area) {
-        out.assign(area, area + n);
-        return true;
+        return CStr();
+    const char* piece = area;
+    std::vector<char> large;
+    if (static_cast<size_t>(n) >= sizeof area) {
+        large.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(large.data(), large.size(), fmt, args);
+        piece = large.data();
     }
-    out.resize(static_cast<size_t>(n) + 1);
-    std::vsnprintf(out.data(), out.size(), fmt, args);
-    out.pop_back();
-    return true;
+    if (append)
+        Append(piece, static_cast<u32>(n));
+    else
+        Assign(piece, static_cast<u32>(n));
+    return CStr();
 }
-} // namespace
 
 const char* String::Format(const char* fmt, ...) {
-    std::vector<char> piece;
     va_list args;
     va_start(args, fmt);
-    const bool ok = FormatPiece(piece, fmt, args);
+    FormatInto(false, fmt, args);
     va_end(args);
-    if (ok)
-        Assign(piece.data(), static_cast<u32>(piece.size()));
     return CStr();
 }
 
 const char* String::AppendFormat(const char* fmt, ...) {
-    std::vector<char> piece;
     va_list args;
     va_start(args, fmt);
-    const bool ok = FormatPiece(piece, fmt, args);
+    FormatInto(true, fmt, args);
     va_end(args);
-    if (ok)
-        Append(piece.data(), static_cast<u32>(piece.size()));
     return CStr();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Types.h"
 
+#include <cstdarg>
 #include <cstddef>
 #include <string_view>
 
@@ -80,6 +81,7 @@ private:
         Text()[n] = 0;
         length_ = n;
     }
+    const char* FormatInto(bool append, const char* fmt, va_list args);
     // Makes sure the block holds n characters; keeps the text when `keep` is set.
     bool Grow(u32 n, bool keep);
 

@@ -15,6 +15,9 @@ inline constexpr double PointsPerMillimetre = 2.834653369727658;
 // Text without a number gives 0.
 double ParseLength(const char* text);
 
+// Whether unit is one of the table's unit texts (exact, case-sensitive).
+bool IsKnownLengthUnit(const char* unit);
+
 // "%g mm" with a decimal point ("2.5 mm").
 String FormatLength(double millimetres);
 

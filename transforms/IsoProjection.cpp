@@ -1,6 +1,10 @@
 // Isometric projection matrices and their application to the selection.
 #include "transforms/IsoProjection.h"
 
+#include "core/Rect.h"
+#include "editing/Grouping.h"
+#include "model/Document.h"
+
 #include <cmath>
 
 namespace velmar {
@@ -79,6 +83,22 @@ Matrix IsoProjectionMatrix(int mode, double cx, double cy) {
     Matrix inverse;
     inverse.Invert(MakeIsoMatrix(mode - 4, cx, cy));
     return inverse;
+}
+
+void IsoProjectSelection(Document& document, int mode) {
+    if (document.Selection.IsEmpty() || mode < ToLeft || mode > FromTop2)
+        return;
+    // Several objects are projected as one block about their common centre.
+    if (document.Selection.Count() > 1)
+        GroupSelection(document);
+    GraphicObject* object = document.Selection.At(0);
+    if (!object)
+        return;
+    Rect bounds = EmptyBoundsSentinel;
+    object->GetBounds(bounds, false);
+    const double cx = (bounds.right - bounds.left) / 2 + bounds.left;
+    const double cy = (bounds.top - bounds.bottom) / 2 + bounds.bottom;
+    object->Transform(IsoProjectionMatrix(mode, cx, cy));
 }
 
 } // namespace velmar

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace velmar::platform {
@@ -78,6 +79,41 @@ TEST(FreeTypeFontEngine, StylesChooseOtherShapes) {
     EXPECT_EQ(bold.contours[0].start, Bold.contours[0].start);
 }
 
+// The top left corner of the stem of an l: the start of its only contour.
+double StemTopX(const GlyphOutline& g) {
+    double x = 1e9;
+    for (const GlyphRecord& r : g.contours.at(0).records) {
+        for (const FixedPoint& p : r.points) {
+            if (p.y.integer > 600) {
+                x = std::min(x, p.x.integer + p.x.fraction / 65536.0);
+            }
+        }
+    }
+    return x;
+}
+
+TEST(FreeTypeFontEngine, MissingStylesAreSynthesisedAsFontconfigAsks) {
+    // A face that comes in one style only.
+    const char* face = "DejaVu Math TeX Gyre";
+    FontFileLookup lookup;
+    FontFile file;
+    ASSERT_TRUE(lookup.Find(face, true, true, file));
+    if (file.path.find("DejaVuMathTeXGyre") == std::string::npos) {
+        GTEST_SKIP() << "the single-style face is not installed";
+    }
+    EXPECT_TRUE(file.embolden);
+    EXPECT_TRUE(file.transformed);
+    FreeTypeFontEngine engine;
+    GlyphOutline regular, bold, italic;
+    ASSERT_TRUE(engine.GetGlyphOutline(face, false, false, u'l', regular));
+    ASSERT_TRUE(engine.GetGlyphOutline(face, true, false, u'l', bold));
+    ASSERT_TRUE(engine.GetGlyphOutline(face, false, true, u'l', italic));
+    EXPECT_GT(bold.cellIncrement, regular.cellIncrement);
+    EXPECT_EQ(italic.cellIncrement, regular.cellIncrement);
+    // The slant moves the top of the stem to the right by a fifth of its height.
+    EXPECT_GT(StemTopX(italic), StemTopX(regular) + 100);
+}
+
 TEST(FreeTypeFontEngine, BitmapOnlyFaceGivesNoOutline) {
     FT_Library library = nullptr;
     ASSERT_EQ(FT_Init_FreeType(&library), 0);
@@ -88,6 +124,20 @@ TEST(FreeTypeFontEngine, BitmapOnlyFaceGivesNoOutline) {
     EXPECT_TRUE(g.contours.empty());
     FT_Done_Face(face);
     FT_Done_FreeType(library);
+}
+
+class NoFontEngine : public FontEngine {
+public:
+    bool GetGlyphOutline(const char*, bool, bool, char16_t, GlyphOutline&) override { return false; }
+};
+
+TEST(FreeTypeFontEngine, IsTheProcessEngineUnlessASubstituteIsSet) {
+    EXPECT_NE(dynamic_cast<FreeTypeFontEngine*>(&GetFontEngine()), nullptr);
+    NoFontEngine substitute;
+    SetFontEngine(&substitute);
+    EXPECT_EQ(&GetFontEngine(), &substitute);
+    SetFontEngine(nullptr);
+    EXPECT_NE(dynamic_cast<FreeTypeFontEngine*>(&GetFontEngine()), nullptr);
 }
 
 } // namespace

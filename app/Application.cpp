@@ -1,0 +1,32 @@
+// The document lives for the whole run; the main window is attached once it exists.
+#include "app/Application.h"
+
+#include "model/Document.h"
+#include "platform/MainWindow.h"
+
+namespace velmar {
+
+namespace {
+
+platform::MainWindow*& MainWindowSlot() {
+    static platform::MainWindow* window = nullptr;
+    return window;
+}
+
+} // namespace
+
+Document& TheDocument() {
+    static Document document;
+    return document;
+}
+
+platform::MainWindow* GetMainWindow() {
+    return MainWindowSlot();
+}
+
+void SetMainWindow(platform::MainWindow* window) {
+    MainWindowSlot() = window;
+    TheDocument().Windows.Canvas = window ? &window->Canvas() : nullptr;
+}
+
+} // namespace velmar

@@ -1,0 +1,137 @@
+// The dispatch table; commands that change the document repaint the canvas afterwards.
+#include "app/CommandDispatch.h"
+
+#include "app/Application.h"
+#include "app/CommandId.h"
+#include "app/ExportCommands.h"
+#include "app/FileCommands.h"
+#include "app/InfoDialog.h"
+#include "app/View.h"
+#include "editing/Arrange.h"
+#include "editing/DeleteFromDocument.h"
+#include "editing/TextToPath.h"
+#include "model/Document.h"
+#include "nativeformat/Clipboard.h"
+#include "platform/MainWindow.h"
+#include "transforms/IsoProjection.h"
+
+namespace velmar {
+
+namespace {
+
+bool IsMenuChecked(int id) {
+    const platform::MainWindow* window = GetMainWindow();
+    return window && window->IsMenuChecked(id);
+}
+
+void SetMenuChecked(int id, bool checked) {
+    if (platform::MainWindow* window = GetMainWindow())
+        window->SetMenuChecked(id, checked);
+}
+
+// Runs the operation of id; returns whether the canvas is repainted, or -1 for an unknown id.
+int Run(Document& document, CommandId id) {
+    switch (id) {
+    case CommandId::Exit:
+        if (platform::MainWindow* window = GetMainWindow())
+            window->Close();
+        return 0;
+    case CommandId::Undo:
+    case CommandId::Redo:
+        return 0;
+    case CommandId::New:
+        return NewDrawing(document), 1;
+    case CommandId::Open:
+        return OpenDrawing(document), 1;
+    case CommandId::Save:
+        return SaveDrawing(document), 1;
+    case CommandId::SaveAs:
+        return SaveDrawingAs(document), 1;
+    case CommandId::ImportExchange:
+        return ImportExchangeCommand(document), 1;
+    case CommandId::ExportExchange:
+        return ExportExchangeCommand(document), 0;
+    case CommandId::ExportSvg:
+        return ExportSvgCommand(document), 0;
+    case CommandId::Copy:
+        return CopySelection(document), 0;
+    case CommandId::Paste:
+        return PasteClipboard(document), 1;
+    case CommandId::Cut:
+        return CutSelection(document), 1;
+    case CommandId::Delete:
+        return DeleteFromDocument(document, nullptr), 1;
+    case CommandId::OneBack:
+        return ArrangeSelection(document, -1), 1;
+    case CommandId::ToBack:
+        return ArrangeSelection(document, -111), 1;
+    case CommandId::OneForward:
+        return ArrangeSelection(document, 1), 1;
+    case CommandId::ToFront:
+        return ArrangeSelection(document, 111), 1;
+    case CommandId::TextToPath:
+        return ConvertSelectedTextToPaths(document), 1;
+    case CommandId::IsoLeft:
+        return IsoProjectSelection(document, 1), 1;
+    case CommandId::IsoRight:
+        return IsoProjectSelection(document, 2), 1;
+    case CommandId::IsoTop1:
+        return IsoProjectSelection(document, 3), 1;
+    case CommandId::IsoTop2:
+        return IsoProjectSelection(document, 4), 1;
+    case CommandId::IsoBackLeft:
+        return IsoProjectSelection(document, 5), 1;
+    case CommandId::IsoBackRight:
+        return IsoProjectSelection(document, 6), 1;
+    case CommandId::IsoBackTop1:
+        return IsoProjectSelection(document, 7), 1;
+    case CommandId::IsoBackTop2:
+        return IsoProjectSelection(document, 8), 1;
+    case CommandId::Properties:
+        return ToggleProperties(document), 0;
+    case CommandId::Concept:
+        return ToggleConceptMode(document), 1;
+    case CommandId::Info:
+        return RunInfoDialog(), 0;
+    // Operations that other parts of the program provide later; consumed without effect.
+    case CommandId::Settings:
+    case CommandId::Cylinder:
+    case CommandId::PlaneRotation:
+    case CommandId::Rotate:
+    case CommandId::Stretch:
+    case CommandId::Shear:
+    case CommandId::Move:
+    case CommandId::Polygon:
+    case CommandId::Circle:
+    case CommandId::Sine:
+    case CommandId::Spiral:
+        return 1;
+    case CommandId::ExportEmf:
+    case CommandId::Print:
+        return 0;
+    }
+    return -1;
+}
+
+} // namespace
+
+void ToggleConceptMode(Document& document) {
+    const bool on = !IsMenuChecked(ToInt(CommandId::Concept));
+    document.SetConceptMode(on);
+    SetMenuChecked(ToInt(CommandId::Concept), on);
+}
+
+void ToggleProperties(Document&) {
+    SetMenuChecked(ToInt(CommandId::Properties), !IsMenuChecked(ToInt(CommandId::Properties)));
+}
+
+bool DispatchCommand(Document& document, int id) {
+    const int repaint = Run(document, static_cast<CommandId>(id));
+    if (repaint < 0)
+        return false;
+    if (repaint > 0)
+        InvalidateCanvas(true);
+    return true;
+}
+
+} // namespace velmar

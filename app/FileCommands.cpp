@@ -1,0 +1,68 @@
+// File commands around the native file level (LoadFile, WriteFile, AddDefaultExtension).
+#include "app/FileCommands.h"
+
+#include "app/Application.h"
+#include "app/Palette.h"
+#include "app/StatusBar.h"
+#include "app/Tools.h"
+#include "model/Document.h"
+#include "nativeformat/NativeFile.h"
+#include "platform/DialogControls.h"
+#include "platform/MainWindow.h"
+
+namespace velmar {
+
+namespace {
+
+// The palette shows the select tool again after the drawing was replaced.
+void ShowSelectTool() {
+    if (platform::MainWindow* window = GetMainWindow())
+        window->Palette().SetChecked(PaletteButtons()[ToolSelect], true);
+}
+
+} // namespace
+
+platform::FileDialogRequest NativeFileRequest(const Document& document) {
+    return {{{"Velmar-Dateien *.velMar", "*.velMar"}, {"Alle Dateien *.*", "*.*"}}, document.FileName.CStr()};
+}
+
+void NewDrawing(Document& document) {
+    document.Reset();
+    ShowSelectTool();
+    UpdateTitle(nullptr);
+}
+
+bool OpenFileByName(Document& document, const char* path) {
+    if (LoadFile(document, path) == 0)
+        return false;
+    ShowSelectTool();
+    UpdateTitle(document.FileName.CStr());
+    return true;
+}
+
+void OpenDrawing(Document& document) {
+    std::string path;
+    if (platform::CurrentFileDialogs().AskOpenFileName(NativeFileRequest(document), path))
+        OpenFileByName(document, path.c_str());
+}
+
+void SaveDrawing(Document& document) {
+    if (document.FileName.IsEmpty()) {
+        SaveDrawingAs(document);
+        return;
+    }
+    const String path = document.FileName;
+    if (WriteFile(document, path.CStr()) > 0)
+        UpdateTitle(path.CStr());
+}
+
+void SaveDrawingAs(Document& document) {
+    std::string chosen;
+    if (!platform::CurrentFileDialogs().AskSaveFileName(NativeFileRequest(document), chosen))
+        return;
+    const String path = AddDefaultExtension(chosen.c_str(), ".velMar");
+    if (WriteFile(document, path.CStr()) > 0)
+        UpdateTitle(path.CStr());
+}
+
+} // namespace velmar

@@ -1,0 +1,118 @@
+// PaintCanvas in its fixed order, the overlay paths and the guide lines.
+#include "app/PaintCanvas.h"
+
+#include "app/DrawFlags.h"
+#include "app/Marks.h"
+#include "app/Tools.h"
+#include "editing/SelectionBox.h"
+#include "model/Document.h"
+#include "model/PathObject.h"
+#include "platform/CanvasWindow.h"
+#include "platform/DeviceContext.h"
+
+namespace velmar {
+
+namespace {
+
+constexpr double kMillimetre = 2.834653369727658;
+constexpr u32 kFrameGrey = 0x646464;   // RGB(100, 100, 100)
+constexpr u32 kCrossYellow = 0x00C8C8; // RGB(200, 200, 0)
+constexpr u32 kGuideYellow = 0x00FFFF; // RGB(255, 255, 0)
+
+PathObject* OverlayPath(u32 colour) {
+    auto* path = new PathObject;
+    path->SetStroke(true);
+    path->SetStrokeColor(colour);
+    path->SetPenWidth(0.0001);
+    path->SetFill(false);
+    return path;
+}
+
+void Segment(PathObject& path, double x1, double y1, double x2, double y2) {
+    path.MoveTo(x1, y1);
+    path.LineTo(x2, y2);
+}
+
+} // namespace
+
+CanvasOverlays& TheCanvasOverlays() {
+    static CanvasOverlays overlays;
+    return overlays;
+}
+
+PathObject& CanvasOverlays::PageFrame() {
+    if (!pageFrame_) {
+        pageFrame_ = OverlayPath(kFrameGrey);
+        pageFrame_->MoveTo(0, 0);
+        pageFrame_->LineTo(595, 0);
+        pageFrame_->LineTo(595, 842);
+        pageFrame_->LineTo(0, 842);
+        pageFrame_->LineTo(0, 0);
+        pageFrame_->ClosePath();
+    }
+    return *pageFrame_;
+}
+
+PathObject& CanvasOverlays::CoordinateCross() {
+    if (!cross_) {
+        const double m = kMillimetre;
+        cross_ = OverlayPath(kCrossYellow);
+        Segment(*cross_, -100, 0, 105 * m, 0);
+        Segment(*cross_, 0, -100, 0, 105 * m);
+        for (int i = 10; i <= 100; i += 10) {
+            const double reach = (i == 50 || i == 100) ? 2 * m : m;
+            Segment(*cross_, i * m, 0, i * m, -reach);
+            Segment(*cross_, -reach, i * m, 0, i * m);
+        }
+    }
+    return *cross_;
+}
+
+void CanvasOverlays::Reset() {
+    delete pageFrame_;
+    delete cross_;
+    pageFrame_ = cross_ = nullptr;
+}
+
+CanvasOverlays::~CanvasOverlays() {
+    Reset();
+}
+
+void DrawIsoGuideLines(platform::DeviceContext& dc, int width, int height) {
+    const int dy = static_cast<int>(width / 1.7320508 + 0.5 + 0.5);
+    dc.SelectDottedPen(kGuideYellow);
+    for (int y = 0; y < height; y += 100)
+        dc.Line(0, y, width, y + dy);
+    for (int y = -100; y > -height; y -= 100)
+        dc.Line(0, y, width, y + dy);
+    for (int y = 100; y < 2 * height; y += 100)
+        dc.Line(0, y, width, y - dy);
+}
+
+void PaintCanvas(Document& document, platform::DeviceContext& dc) {
+    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    PaintCanvas(document, dc, canvas ? canvas->ClientWidth() : 0, canvas ? canvas->ClientHeight() : 0);
+}
+
+void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int height) {
+    const Matrix view = document.View.ViewMatrix;
+    CanvasOverlays& overlays = TheCanvasOverlays();
+    if (document.Display.ShowPageFrame)
+        overlays.PageFrame().Draw(dc, view, 0);
+    if (document.Display.ShowCoordinateCross)
+        overlays.CoordinateCross().Draw(dc, view, 0);
+    const u32 flags = document.IsConceptMode() ? DrawConcept : 0;
+    for (u32 i = 0; i < document.ChildCount(); ++i)
+        document.ChildAt(i)->Draw(dc, view, flags);
+    if (document.Selection.Count() > 0) {
+        if (CurrentTool(document) == ToolNode) {
+            document.Selection[0]->Draw(dc, view, DrawNodes);
+        } else if (CurrentTool(document) == ToolSelect && UpdateSelectionBox(document) > 0) {
+            DrawSelectionHandles(document, dc, document.Tool.SelectionBox);
+        }
+    }
+    if (document.Display.ShowIsoLines)
+        DrawIsoGuideLines(dc, width, height);
+}
+
+} // namespace velmar

@@ -1,0 +1,73 @@
+// PathObject::Draw: fill, own stroke and the blue selection hairline; the node overlay.
+#include "model/PathObject.h"
+
+#include "app/DashPen.h"
+#include "app/DrawFlags.h"
+#include "app/NodeHandles.h"
+#include "app/Pixel.h"
+#include "core/RoundTo.h"
+#include "model/Document.h"
+#include "platform/DeviceContext.h"
+
+#include <vector>
+
+namespace velmar {
+
+namespace {
+
+constexpr u32 kBlue = 0xFF0000;
+constexpr u32 kBlack = 0;
+
+} // namespace
+
+void PathObject::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
+    const u32 n = CountNodes();
+    if (n == 0)
+        return;
+    std::vector<platform::DevicePoint> pixels(n);
+    std::vector<u8> instructions(n);
+    for (u32 i = 0; i < n; ++i) {
+        Point p = points_[i];
+        view.Apply(p.x, p.y);
+        pixels[i] = {ToPixel(p.x), ToPixel(p.y)};
+        instructions[i] = types_[i] & 7;
+    }
+    if (drawFlags & DrawNodes) {
+        DrawNodeHandles(*this, dc, pixels.data());
+        return;
+    }
+    const bool conceptDisplay = drawFlags & DrawConcept;
+    const bool textOutline = drawFlags & DrawTextOutline;
+    const bool selected = IsSelected();
+    if (conceptDisplay ? textOutline : (HasFill() && n > 2)) {
+        dc.SelectNullPen();
+        dc.SelectSolidBrush(conceptDisplay ? kBlack : GetFillColor());
+        dc.FillTrace(pixels.data(), instructions.data(), n);
+    }
+    if (!HasStroke() && !conceptDisplay && !(textOutline && selected))
+        return;
+    if (selected && textOutline) {
+        dc.SelectSolidPen(1, kBlue);
+    } else if (conceptDisplay) {
+        dc.SelectSolidPen(1, selected ? kBlue : kBlack);
+    } else {
+        const Document* document = GetDocument();
+        const double zoom = document ? document->View.ZoomFactor : 0;
+        const int width = document ? static_cast<int>(RoundTo(GetPenWidth() * PixelsPerPoint * zoom, 0)) : 1;
+        if (GetDashCount() == 0) {
+            dc.SelectSolidPen(width, GetStrokeColor());
+        } else {
+            u8 dash[8];
+            GetDashDot(&dash[0], &dash[1], &dash[2], &dash[3], &dash[4], &dash[5], &dash[6], &dash[7]);
+            CreateDashPen(dc, width, GetStrokeColor(), GetDashCount(), dash, PixelsPerPoint * zoom);
+        }
+    }
+    dc.SelectNullBrush();
+    dc.StrokeTrace(pixels.data(), instructions.data(), n);
+    if (selected && !conceptDisplay) {
+        dc.SelectSolidPen(1, kBlue);
+        dc.StrokeTrace(pixels.data(), instructions.data(), n);
+    }
+}
+
+} // namespace velmar

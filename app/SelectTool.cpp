@@ -1,0 +1,162 @@
+// Select tool press, move and release; drag preview.
+#include "app/SelectTool.h"
+
+#include "app/CanvasCursor.h"
+#include "app/DrawFlags.h"
+#include "app/HandleDrag.h"
+#include "app/Marks.h"
+#include "app/Tools.h"
+#include "app/View.h"
+#include "app/WindowEvents.h"
+#include "app/XorFeedback.h"
+#include "editing/ClickSelect.h"
+#include "editing/Selection.h"
+#include "editing/SelectionBox.h"
+#include "model/Document.h"
+#include "platform/CanvasWindow.h"
+#include "platform/DeviceContext.h"
+#include "platform/StatusHooks.h"
+
+namespace velmar {
+
+namespace {
+
+constexpr double kSelectTolerance = 2.0;
+
+platform::CursorId HandleCursor(u32 handle) {
+    switch (handle) {
+    case HandleTopLeft:
+    case HandleBottomRight:
+        return platform::CursorId::SizeNwSe;
+    case HandleTop:
+    case HandleBottom:
+        return platform::CursorId::SizeNs;
+    case HandleTopRight:
+    case HandleBottomLeft:
+        return platform::CursorId::SizeNeSw;
+    case HandleLeft:
+    case HandleRight:
+        return platform::CursorId::SizeWe;
+    case HandleCentre:
+        return platform::CursorId::MoveAll;
+    default:
+        return platform::CursorId::Arrow;
+    }
+}
+
+void InvertHandles(Document& document, const Rect& box) {
+    if (!document.Windows.Canvas)
+        return;
+    auto dc = document.Windows.Canvas->OpenDeviceContext();
+    DrawSelectionHandles(document, *dc, box);
+}
+
+HandleDragResult CurrentDrag(Document& document, double x, double y) {
+    const ToolFields& tool = document.Tool;
+    const Point press = PixelToDocument(document, tool.LastMousePixel.x, tool.LastMousePixel.y);
+    return DragHandle(tool.HandleInUse, tool.SelectionBox, {x, y}, tool.AnchorPoint, press);
+}
+
+void DrawSelectionInverted(Document& document) {
+    if (!document.Windows.Canvas)
+        return;
+    auto dc = document.Windows.Canvas->OpenDeviceContext();
+    dc->SetInvertMode(true);
+    for (GraphicObject* object : document.Selection)
+        object->Draw(*dc, document.View.DragMatrix, DrawConcept);
+    dc->SetInvertMode(false);
+}
+
+} // namespace
+
+void ApplyToSelection(Document& document, Matrix matrix) {
+    for (GraphicObject* object : document.Selection)
+        object->Transform(matrix);
+}
+
+void DrawDragPreview(Document& document, Matrix matrix) {
+    matrix.Multiply(document.View.ViewMatrix);
+    document.View.DragMatrix = matrix;
+    DrawSelectionInverted(document);
+}
+
+void EraseDragPreview(Document& document) {
+    if (document.View.DragMatrix == Matrix::Identity())
+        return;
+    DrawSelectionInverted(document);
+}
+
+void SelectToolPress(Document& document, u32 flags, double x, double y) {
+    ToolFields& tool = document.Tool;
+    if (const u32 handle = SelectionHitHandle(document, x, y)) {
+        tool.HandleInUse = handle;
+        if (document.Windows.Canvas)
+            document.Windows.Canvas->CaptureMouse();
+        tool.ToolState |= DragActive | MovingFlag;
+        tool.AnchorPoint = {x, y};
+        tool.WorkingBox = tool.SelectionBox;
+        document.View.DragMatrix = Matrix::Identity();
+        return;
+    }
+    if (GraphicObject* hit = document.HitTest(x, y, kSelectTolerance)) {
+        const bool ctrlOnly = (flags & kMouseCtrl) && !(flags & kMouseShift);
+        const bool unchanged = ctrlOnly && document.Selection.Count() > 0;
+        ClickSelect(document, hit, flags);
+        if (!unchanged)
+            InvalidateCanvas(true);
+        return;
+    }
+    if (!(flags & (kMouseShift | kMouseCtrl)) && document.Selection.Count() > 0) {
+        Deselect(document, nullptr);
+        InvalidateCanvas(true);
+    }
+    tool.AnchorPoint = {x, y};
+    tool.ToolState |= DragActive | RubberBand;
+    if (document.Windows.Canvas)
+        document.Windows.Canvas->CaptureMouse();
+}
+
+void SelectToolMove(Document& document, u32, int px, int py, double x, double y) {
+    ToolFields& tool = document.Tool;
+    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    if (!(tool.ToolState & DragActive)) {
+        const u32 handle = document.Selection.Count() > 0 ? SelectionHitHandle(document, x, y) : 0;
+        SetCanvasCursor(document, HandleCursor(handle));
+        return;
+    }
+    if (tool.ToolState & RubberBand) {
+        const PixelPoint anchor = DocumentToPixel(document, tool.AnchorPoint);
+        XorRect(canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, anchor.x, anchor.y);
+        XorRect(canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, px, py);
+        tool.AnchorPoint = {x, y};
+        return;
+    }
+    if (tool.HandleInUse == 0)
+        return;
+    InvertHandles(document, tool.WorkingBox);
+    const HandleDragResult drag = CurrentDrag(document, x, y);
+    tool.WorkingBox = drag.workingBox;
+    EraseDragPreview(document);
+    DrawDragPreview(document, drag.transform);
+    InvertHandles(document, tool.WorkingBox);
+    SetCanvasCursor(document, HandleCursor(tool.HandleInUse));
+}
+
+void SelectToolRelease(Document& document, u32 flags, int, int, double x, double y) {
+    ToolFields& tool = document.Tool;
+    bool repaint = true;
+    if (tool.ToolState & RubberBand) {
+        const PixelPoint anchor = DocumentToPixel(document, tool.AnchorPoint);
+        XorRect(document.Windows.Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, anchor.x, anchor.y);
+        repaint = anchor.x != tool.LastMousePixel.x && anchor.y != tool.LastMousePixel.y;
+        RubberBandSelect(document, tool.LastMousePixel, anchor, flags);
+    } else if (tool.ToolState & MovingFlag) {
+        ApplyToSelection(document, CurrentDrag(document, x, y).transform);
+        platform::CurrentStatusHooks().RefreshPropertiesPanel(document);
+    }
+    tool.ToolState &= ~(RubberBand | MovingFlag);
+    if (repaint)
+        InvalidateCanvas(true);
+}
+
+} // namespace velmar

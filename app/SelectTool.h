@@ -1,0 +1,26 @@
+// The select tool: click and rubber-band selection, handle drags with an inverted preview.
+#pragma once
+
+#include "core/Matrix.h"
+#include "core/Types.h"
+
+namespace velmar {
+
+class Document;
+
+// Press at document point (x, y) (LastMousePixel holds the pixel).
+void SelectToolPress(Document& document, u32 flags, double x, double y);
+// Move to pixel (px, py), document point (x, y), with or without a gesture.
+void SelectToolMove(Document& document, u32 flags, int px, int py, double x, double y);
+// Release of a gesture (DragActive was set and is already cleared).
+void SelectToolRelease(Document& document, u32 flags, int px, int py, double x, double y);
+
+// The drag preview: the selection drawn inverting in concept style through matrix followed by
+// the view (kept in DragMatrix); erasing draws the same again unless DragMatrix is the identity.
+void DrawDragPreview(Document& document, Matrix matrix);
+void EraseDragPreview(Document& document);
+
+// Applies matrix to every selected object (the selection transform of the handle drags).
+void ApplyToSelection(Document& document, Matrix matrix);
+
+} // namespace velmar

@@ -1,0 +1,49 @@
+// Start-up after the window is shown.
+#include "app/Startup.h"
+
+#include "app/Application.h"
+#include "app/FileCommands.h"
+#include "app/StatusBar.h"
+#include "app/View.h"
+#include "model/Document.h"
+#include "platform/FileAssociation.h"
+#include "platform/MainWindow.h"
+#include "platform/StatusHooks.h"
+
+namespace velmar {
+
+namespace {
+
+// Status and panel refreshes asked for by the editing operations reach the window.
+class WindowStatusHooks : public platform::StatusHooks {
+public:
+    void SetStatusText(const char* text) override { velmar::SetStatusText(text); }
+};
+
+} // namespace
+
+std::string CommandLinePath(const std::vector<std::string>& arguments) {
+    std::string line;
+    for (const std::string& argument : arguments) {
+        if (!line.empty())
+            line += ' ';
+        line += argument;
+    }
+    std::erase(line, '"');
+    return line;
+}
+
+void StartEditor(platform::MainWindow& window, const std::vector<std::string>& arguments) {
+    static WindowStatusHooks hooks;
+    platform::SetStatusHooks(&hooks);
+    SetMainWindow(&window);
+    UpdateTitle(TheDocument().FileName.CStr());
+    platform::RegisterFileAssociation();
+    const std::string path = CommandLinePath(arguments);
+    if (!path.empty())
+        OpenFileByName(TheDocument(), path.c_str());
+    window.FocusFrame();
+    InvalidateCanvas(true);
+}
+
+} // namespace velmar

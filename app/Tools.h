@@ -1,0 +1,45 @@
+// The tool state word, switching tools, the keys of the canvas and the mouse handlers, which
+// dispatch on the tool number.
+#pragma once
+
+#include "core/Types.h"
+
+namespace velmar {
+
+class Document;
+
+constexpr u32 ToolSelect = 0;
+constexpr u32 ToolScroll = 1;
+constexpr u32 ToolZoom = 2;
+constexpr u32 ToolPath = 3;
+constexpr u32 ToolNode = 4;
+constexpr u32 ToolText = 5;
+constexpr u32 ToolRect = 6;
+constexpr u32 ToolEllipse = 7;
+
+// Gesture bits of ToolState above the tool number.
+constexpr u32 DragActive = 1u << 31;
+constexpr u32 RubberBand = 1u << 30;
+constexpr u32 MovingFlag = 1u << 29;
+constexpr u32 kToolNumberMask = 0x0FFFFFFF;
+
+// Makes tool (a whole ToolState word) current: cursor, node marks, repaint when something is
+// selected. Numbers above 7 and the word already current change nothing.
+void SetTool(Document& document, u32 tool);
+
+// The zoom factor one step in or out of the zoom table from a whole percentage; 0 when the
+// percentage is not in the table.
+double ZoomStepFrom(int percent, bool out);
+
+void OnKeyDown(Document& document, int key, u32 flags);
+void OnKeyUp(Document& document, int key, u32 flags);
+
+// Mouse handlers; x, y are canvas pixels, flags carry Shift (4) and Ctrl (8).
+void OnLButtonDown(Document& document, u32 flags, int x, int y);
+void OnMouseMove(Document& document, u32 flags, int x, int y);
+void OnLButtonUp(Document& document, u32 flags, int x, int y);
+
+// The tool number of the current ToolState.
+u32 CurrentTool(const Document& document);
+
+} // namespace velmar

@@ -1,0 +1,39 @@
+// The window system's events handed to the document's tools, painting and dispatch.
+#include "app/WindowEvents.h"
+
+#include "app/Application.h"
+#include "app/CommandDispatch.h"
+#include "app/PaintCanvas.h"
+#include "app/Tools.h"
+#include "model/Document.h"
+
+namespace velmar {
+
+void OnCanvasPaint(platform::DeviceContext& dc) {
+    PaintCanvas(TheDocument(), dc);
+}
+void OnCanvasMouseDown(u32 flags, int x, int y) {
+    OnLButtonDown(TheDocument(), flags, x, y);
+}
+void OnCanvasMouseMove(u32 flags, int x, int y) {
+    OnMouseMove(TheDocument(), flags, x, y);
+}
+void OnCanvasMouseUp(u32 flags, int x, int y) {
+    OnLButtonUp(TheDocument(), flags, x, y);
+}
+void OnCanvasRightButtonUp(int, int) {}
+void OnWindowKeyDown(int key, u32 flags) {
+    OnKeyDown(TheDocument(), key, flags);
+}
+void OnWindowKeyUp(int key, u32 flags) {
+    OnKeyUp(TheDocument(), key, flags);
+}
+bool OnWindowCommand(int id) {
+    return DispatchCommand(TheDocument(), id);
+}
+
+EditMenuState OnEditMenuAboutToShow(bool clipboardHasText) {
+    return {clipboardHasText, TheDocument().Selection.Count() > 0};
+}
+
+} // namespace velmar

@@ -1,0 +1,47 @@
+// What the window system hands to the window logic: paint, mouse and key input of the canvas and
+// the frame, menu commands, the opening of the edit menu and the palette's controls.
+#pragma once
+
+#include "core/Types.h"
+
+namespace velmar::platform {
+class DeviceContext;
+}
+
+namespace velmar {
+
+// Modifier and button bits of the mouse flags word.
+constexpr u32 kMouseLeftButton = 1;
+constexpr u32 kMouseRightButton = 2;
+constexpr u32 kMouseShift = 4;
+constexpr u32 kMouseCtrl = 8;
+
+// Key codes of the key handlers.
+constexpr int kKeySpace = 0x20;
+constexpr int kKeyDelete = 0x2E;
+
+// Paints the whole canvas into dc; the background has been cleared with the window colour.
+void OnCanvasPaint(platform::DeviceContext& dc);
+void OnCanvasMouseDown(u32 flags, int x, int y);
+void OnCanvasMouseMove(u32 flags, int x, int y);
+void OnCanvasMouseUp(u32 flags, int x, int y);
+void OnCanvasRightButtonUp(int x, int y);
+// Key presses and releases of the frame and the canvas (auto-repeat already filtered out).
+void OnWindowKeyDown(int key, u32 flags);
+void OnWindowKeyUp(int key, u32 flags);
+// A menu command or accelerator; false for an id nobody handles.
+bool OnWindowCommand(int id);
+
+// The edit menu entries that depend on the state, computed when the menu is about to open.
+struct EditMenuState {
+    bool paste = false;     // "&Einfügen": the clipboard offers text
+    bool selection = false; // copy, cut, delete, "&Isometrie" and the four transform dialogs
+};
+EditMenuState OnEditMenuAboutToShow(bool clipboardHasText);
+
+// The palette: its initialisation, a click on a tool button, the focus entering the zoom field.
+void OnPaletteInit();
+void OnPaletteCommand(int id, bool checked);
+void OnZoomFieldFocus();
+
+} // namespace velmar

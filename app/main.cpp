@@ -1,0 +1,18 @@
+// The editor's entry: the Qt application, the main window, the platform services, start-up.
+#include "app/Startup.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtServices.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    velmar::platform::QtMainWindow window;
+    velmar::platform::InstallQtServices(window);
+    window.show();
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    velmar::StartEditor(window, arguments);
+    const int code = application.exec();
+    velmar::platform::UninstallQtServices();
+    return code;
+}

@@ -1,0 +1,56 @@
+// Selecting every object of a 100 000-object layer and grouping it, then ungrouping it again.
+#include "editing/Grouping.h"
+#include "editing/SelectLayerObjects.h"
+#include "model/Document.h"
+#include "model/Layer.h"
+#include "model/PathObject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace velmar {
+namespace {
+
+void FillLayer(Document& document, int count) {
+    Layer* layer = document.CurrentLayer();
+    for (int i = 0; i < count; ++i) {
+        auto* path = new PathObject;
+        path->MoveTo(i, 0);
+        path->LineTo(i + 1, 1);
+        layer->Insert(path, &document, false, 0, -1, 0);
+    }
+}
+
+// The drawing of the previous round is destroyed outside the measurement.
+void BM_SelectAllAndGroup(benchmark::State& state) {
+    std::unique_ptr<Document> document;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = std::make_unique<Document>();
+        FillLayer(*document, static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        SelectLayerObjects(*document);
+        GroupSelection(*document);
+        benchmark::DoNotOptimize(document->Selection.Count());
+    }
+}
+BENCHMARK(BM_SelectAllAndGroup)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_Ungroup(benchmark::State& state) {
+    std::unique_ptr<Document> document;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = std::make_unique<Document>();
+        FillLayer(*document, static_cast<int>(state.range(0)));
+        SelectLayerObjects(*document);
+        GroupSelection(*document);
+        state.ResumeTiming();
+        UngroupSelection(*document);
+        benchmark::DoNotOptimize(document->Selection.Count());
+    }
+}
+BENCHMARK(BM_Ungroup)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velmar

@@ -1,0 +1,64 @@
+// Reading and writing drawings by file kind through the engine's own file functions.
+#include "cli/DrawingFiles.h"
+
+#include "model/Document.h"
+#include "nativeformat/NativeFile.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace velmar::cli {
+
+namespace {
+
+std::string LowerExtension(const std::string& path) {
+    std::size_t dot = path.rfind('.');
+    std::size_t slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    std::string ext = path.substr(dot);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
+
+} // namespace
+
+FileKind KindOfFile(const std::string& path) {
+    std::string ext = LowerExtension(path);
+    if (ext == ".velmar")
+        return FileKind::Native;
+    if (ext == ".svg")
+        return FileKind::Svg;
+    if (ext == ".g" || ext == ".jgs")
+        return FileKind::Exchange;
+    return FileKind::Unknown;
+}
+
+bool CanRead(FileKind kind) {
+    return kind == FileKind::Native;
+}
+
+bool CanWrite(FileKind kind) {
+    return kind == FileKind::Native;
+}
+
+bool ReadDrawing(Document& doc, const std::string& path) {
+    switch (KindOfFile(path)) {
+    case FileKind::Native:
+        return LoadFile(doc, path.c_str()) > 0;
+    default:
+        return false;
+    }
+}
+
+bool WriteDrawing(Document& doc, const std::string& path, bool plain) {
+    (void)plain;
+    switch (KindOfFile(path)) {
+    case FileKind::Native:
+        return WriteFile(doc, path.c_str()) > 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace velmar::cli

@@ -1,0 +1,100 @@
+// `velmar-cli apply` operations of the editing commands: selection, grouping, combining, text to
+// path, hotspot, delete, arrange, isometric projection and property scripts.
+#include "cli/ApplyOperation.h"
+
+#include "editing/Arrange.h"
+#include "editing/ObjectMenu.h"
+#include "editing/SelectLayerObjects.h"
+#include "editing/Selection.h"
+#include "model/Document.h"
+#include "properties/PropertyCommands.h"
+#include "transforms/IsoProjection.h"
+
+#include <charconv>
+#include <utility>
+
+namespace velmar::cli {
+
+namespace {
+
+using Args = std::span<const std::string>;
+
+// The whole word must be the number.
+bool ReadInteger(const std::string& word, long& value) {
+    const char* end = word.data() + word.size();
+    auto result = std::from_chars(word.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool SelectAll(Document& document, Args, std::string&) {
+    SelectLayerObjects(document);
+    return true;
+}
+
+bool SelectName(Document& document, Args args, std::string&) {
+    AddToSelection(document, document.FindByName(args[0].c_str(), true), false);
+    return true;
+}
+
+bool DeselectAll(Document& document, Args, std::string&) {
+    Deselect(document, nullptr);
+    return true;
+}
+
+bool Iso(Document& document, Args args, std::string& error) {
+    static const std::pair<const char*, int> modes[] = {
+        {"left", ToLeft},        {"right", ToRight},        {"top1", ToTop1},        {"top2", ToTop2},
+        {"from-left", FromLeft}, {"from-right", FromRight}, {"from-top1", FromTop1}, {"from-top2", FromTop2},
+    };
+    for (const auto& [word, mode] : modes) {
+        if (args[0] == word) {
+            IsoProjectSelection(document, mode);
+            return true;
+        }
+    }
+    error = "unbekannte Richtung '" + args[0] +
+            "' (left, right, top1, top2, from-left, from-right, from-top1, from-top2)";
+    return false;
+}
+
+// The object commands run as the context menu runs them: only when their entry
+// is enabled.
+template <int Entry> bool ObjectCommand(Document& document, Args, std::string&) {
+    RunObjectMenuEntry(document, Entry);
+    return true;
+}
+
+bool ArrangeStep(Document& document, Args args, std::string& error) {
+    long step = 0;
+    if (!ReadInteger(args[0], step)) {
+        error = "'" + args[0] + "' ist keine Zahl (-111, -1, 1, 111)";
+        return false;
+    }
+    ArrangeSelection(document, static_cast<int>(step));
+    return true;
+}
+
+bool Property(Document& document, Args args, std::string&) {
+    ExecPropertyCommand(document, args[0].c_str(), true, nullptr);
+    return true;
+}
+
+const RegisterApplyOperations registration{
+    {"select-all", 0, 0, SelectAll},
+    {"select-name", 1, 1, SelectName},
+    {"deselect", 0, 0, DeselectAll},
+    {"iso", 1, 1, Iso},
+    {"group", 0, 0, ObjectCommand<ObjectMenuGroup>},
+    {"ungroup", 0, 0, ObjectCommand<ObjectMenuUngroup>},
+    {"combine", 0, 0, ObjectCommand<ObjectMenuCombine>},
+    {"uncombine", 0, 0, ObjectCommand<ObjectMenuUncombine>},
+    {"text-to-path", 0, 0, ObjectCommand<ObjectMenuTextToPath>},
+    {"hotspot", 0, 0, ObjectCommand<ObjectMenuHotspot>},
+    {"delete", 0, 0, ObjectCommand<ObjectMenuDelete>},
+    {"arrange", 1, 1, ArrangeStep},
+    {"property", 1, 1, Property},
+};
+
+} // namespace
+
+} // namespace velmar::cli

@@ -1,0 +1,52 @@
+// Combining and uncombining the selection.
+#include "editing/Combine.h"
+
+#include "editing/DeleteFromDocument.h"
+#include "editing/Selection.h"
+#include "editing/SelectionStatus.h"
+#include "model/Document.h"
+
+#include <vector>
+
+namespace velmar {
+
+u32 CountKindRuns(Document& document) {
+    u32 runs = 0;
+    u32 previous = KindBase;
+    for (GraphicObject* object : document.Selection) {
+        const u32 kind = object->GetKind();
+        if (kind != previous && ++runs > 1)
+            return runs;
+        previous = kind;
+    }
+    return runs;
+}
+
+void CombineSelection(Document& document) {
+    if (document.Selection.IsEmpty())
+        return;
+    // Deleting shortens the selection while it is walked; every entry is visited once.
+    std::vector<GraphicObject*> selected(document.Selection.begin(), document.Selection.end());
+    GraphicObject* first = selected.front();
+    for (std::size_t i = 1; i < selected.size(); ++i)
+        if (first->Append(selected[i]))
+            DeleteFromDocument(document, selected[i]);
+    SelectionChanged(document);
+}
+
+void UncombineSelection(Document& document) {
+    if (document.Selection.IsEmpty())
+        return;
+    GraphicObject* first = document.Selection[0];
+    GraphicObject* parent = first->GetParent();
+    if (!parent || !IsContainerKind(parent->GetKind()))
+        return;
+    auto* container = static_cast<Group*>(parent);
+    while (GraphicObject* piece = first->SplitOff()) {
+        container->Insert(piece, &document, false, 0, -1, 0);
+        AddToSelection(document, piece, false);
+    }
+    SelectionChanged(document);
+}
+
+} // namespace velmar

@@ -1,0 +1,86 @@
+// Grouping and ungrouping of the selection.
+#include "editing/Grouping.h"
+
+#include "editing/Selection.h"
+#include "editing/SelectionStatus.h"
+#include "model/Document.h"
+#include "model/Layer.h"
+
+#include <vector>
+
+namespace velmar {
+
+namespace {
+
+// The nearest layer at or above object.
+Layer* LayerAtOrAbove(GraphicObject* object) {
+    while (object && object->GetKind() != KindLayer)
+        object = object->GetParent();
+    return static_cast<Layer*>(object);
+}
+
+Group* ContainerOf(GraphicObject* object) {
+    GraphicObject* parent = object->GetParent();
+    return parent && IsContainerKind(parent->GetKind()) ? static_cast<Group*>(parent) : nullptr;
+}
+
+} // namespace
+
+void GroupSelection(Document& document) {
+    // Layers and the document cannot become members of a group.
+    std::vector<GraphicObject*> members;
+    members.reserve(document.Selection.Count());
+    for (GraphicObject* object : document.Selection)
+        if (object->GetKind() < KindLayer)
+            members.push_back(object);
+    if (members.empty())
+        return;
+    Layer* layer = LayerAtOrAbove(members.back()->GetParent());
+    if (!layer)
+        layer = document.CurrentLayer();
+    if (!layer)
+        return;
+    // Taken out from the last to the first, each one is near the end of its parent's list.
+    for (auto it = members.rbegin(); it != members.rend(); ++it)
+        if (Group* parent = ContainerOf(*it))
+            parent->Detach(*it);
+    auto* group = new Group;
+    for (GraphicObject* member : members)
+        group->Insert(member, nullptr, false, 0, -1, 0);
+    Deselect(document, nullptr);
+    layer->Insert(group, &document, false, 0, -1, 0);
+    AddToSelection(document, group, false);
+    SelectionChanged(document);
+}
+
+void UngroupSelection(Document& document) {
+    if (document.Selection.Count() != 1 || document.Selection[0]->GetKind() != KindGroup)
+        return;
+    auto* group = static_cast<Group*>(document.Selection[0]);
+    Deselect(document, nullptr);
+    Group* parent = ContainerOf(group);
+    Layer* layer = LayerAtOrAbove(parent);
+    if (!parent || !layer) {
+        SelectionChanged(document);
+        return;
+    }
+    parent->Detach(group);
+    // Members are released while the group still holds a leaf: up to the last child with one.
+    u32 released = group->ChildCount();
+    while (released > 0 && group->ChildAt(released - 1)->CountObjects() == 0)
+        --released;
+    std::vector<GraphicObject*> members;
+    members.reserve(released);
+    for (u32 i = 0; i < released; ++i)
+        members.push_back(group->ChildAt(i));
+    for (u32 i = released; i-- > 0;)
+        group->Detach(members[i]);
+    for (GraphicObject* member : members) {
+        layer->Insert(member, &document, false, 0, -1, 0);
+        AppendToSelection(document, member);
+    }
+    delete group;
+    SelectionChanged(document);
+}
+
+} // namespace velmar

@@ -1,0 +1,22 @@
+// Creating a hotspot around the selection.
+#include "editing/HotspotForSelection.h"
+
+#include "editing/SelectionBox.h"
+#include "editing/SelectionStatus.h"
+#include "model/Document.h"
+#include "model/Hotspot.h"
+
+namespace velmar {
+
+void AddHotspotForSelection(Document& document) {
+    Rect bounds;
+    // A selection without any extent would give a hotspot spanning the empty-bounds values.
+    if (!ComputeSelectionBounds(document, bounds, true) || bounds.left > bounds.right)
+        return;
+    auto* hotspot = new Hotspot;
+    hotspot->SetArea(bounds.left, bounds.top, bounds.right, bounds.bottom);
+    document.AddObject(hotspot);
+    SelectionChanged(document);
+}
+
+} // namespace velmar

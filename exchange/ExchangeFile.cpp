@@ -1,0 +1,100 @@
+// Writing and reading exchange files.
+#include "exchange/ExchangeFile.h"
+
+#include "core/Bytes.h"
+#include "exchange/CompressedContainer.h"
+#include "exchange/ExchangeReader.h"
+#include "exchange/ExchangeState.h"
+#include "exchange/ExchangeWriter.h"
+#include "model/Document.h"
+#include "nativeformat/NativeFile.h"
+#include "output/ExportName.h"
+#include "platform/Files.h"
+#include "platform/Ui.h"
+
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace velmar {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Reads the whole file into bytes with a zero behind them; false after telling the user.
+bool ReadExchangeBytes(const char* path, cBytes& bytes) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
+    if (!file) {
+        ShowMessage("Die Datei %s konnte nicht zum Lesen geöffnet werden.", path);
+        return false;
+    }
+    long size = -1;
+    if (std::fseek(file.get(), 0, SEEK_END) == 0)
+        size = std::ftell(file.get());
+    std::rewind(file.get());
+    if (size < 0 || static_cast<unsigned long>(size) >= std::numeric_limits<u32>::max() ||
+        !bytes.Reserve(static_cast<u32>(size) + 1)) {
+        ShowMessage("Nicht genug Speicher (%u) zum Lesen der Datei.", static_cast<u32>(size));
+        return false;
+    }
+    const std::size_t read = std::fread(bytes.Data(), 1, static_cast<std::size_t>(size), file.get());
+    bytes.Data()[read] = 0;
+    bytes.SetLength(static_cast<u32>(read));
+    return true;
+}
+
+} // namespace
+
+String ExchangeExportName(const Document& document) {
+    String& name = TheExchangeState().lastName;
+    if (name.IsEmpty())
+        name = ProposedExportName(document.FileName, "g");
+    if (name.IsEmpty())
+        name.Assign("Grafik.g");
+    return name;
+}
+
+bool ExportExchangeFile(Document& document, const String& chosenName, bool packed) {
+    const String path = AddDefaultExtension(chosenName.CStr(), ".g");
+    return WriteExchangeFile(document, path.CStr(), packed);
+}
+
+bool WriteExchangeFile(Document& document, const char* path, bool packed) {
+    const String text = WriteExchangeDocument(document);
+    std::string bytes;
+    if (packed) {
+        cBytes container;
+        if (!PackContainer(container, text.CStr(), text.Length()))
+            return false;
+        bytes.assign(reinterpret_cast<const char*>(container.Data()), container.Length());
+    } else {
+        bytes.assign(text.View());
+    }
+    if (!platform::WriteWholeFile(path, bytes)) {
+        ShowMessage("%s konnte nicht zum Schreiben geöffnet werden.", path);
+        return false;
+    }
+    return true;
+}
+
+bool ImportExchangeFile(Document& document, const char* path) {
+    cBytes bytes;
+    if (!ReadExchangeBytes(path, bytes))
+        return false;
+    if (!UnpackContainer(bytes)) {
+        ShowMessage("Die Daten der Datei %s wurden nicht erkannt.", path);
+        return false;
+    }
+    String text;
+    if (bytes.Length() > 0 && !text.Assign(reinterpret_cast<const char*>(bytes.Data()), bytes.Length())) {
+        ShowMessage("Nicht genug Speicher (%u) zum Kopieren der Datei.", bytes.Length());
+        return false;
+    }
+    return ReadExchangeDocument(document, text);
+}
+
+} // namespace velmar

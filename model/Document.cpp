@@ -1,0 +1,104 @@
+// Document: construction values, layers, adding objects, New, and the root's bounds and hit test.
+#include "model/Document.h"
+
+#include "editing/Selection.h"
+#include "model/Layer.h"
+
+#include <cstring>
+#include <new>
+
+namespace velmar {
+
+DocumentView DocumentView::Initial() {
+    DocumentView view;
+    const double scale = view.ZoomFactor * PixelsPerPoint;
+    view.ViewMatrix.PreTranslate(100, 800);
+    view.ViewMatrix.PreScale(scale, -scale);
+    view.InverseViewMatrix.Invert(view.ViewMatrix);
+    return view;
+}
+
+Document::Document() {
+    SetId(1);
+}
+
+Layer* Document::LayerAt(u32 i) const {
+    GraphicObject* child = ChildAt(i);
+    return child && child->GetKind() == KindLayer ? static_cast<Layer*>(child) : nullptr;
+}
+
+Layer* Document::AppendLayer() {
+    Layer* layer = new (std::nothrow) Layer;
+    if (!layer)
+        return nullptr;
+    InsertChildAt(layer, -1);
+    if (IndexOf(layer) < 0) { // the array could not grow
+        delete layer;
+        return nullptr;
+    }
+    layer->Attach(this, this, 0);
+    currentLayer_ = LayerCount() - 1;
+    return layer;
+}
+
+Layer* Document::CurrentLayer() {
+    if (LayerCount() == 0 && !AppendLayer())
+        return nullptr;
+    if (currentLayer_ >= LayerCount())
+        currentLayer_ = LayerCount() - 1;
+    return LayerAt(currentLayer_);
+}
+
+Layer* Document::NewLayer(const char* name, const char* options) {
+    Layer* layer = CurrentLayer();
+    if (!layer)
+        return nullptr;
+    if (layer->CountObjects() >= 1) {
+        layer = AppendLayer();
+        if (!layer)
+            return nullptr;
+    }
+    layer->SetName(name);
+    layer->SetHidden(options && std::strchr(options, 'v') != nullptr);
+    return layer;
+}
+
+bool Document::AddObject(GraphicObject* obj) {
+    Layer* layer = obj ? CurrentLayer() : nullptr;
+    if (!layer)
+        return false;
+    layer->Insert(obj, this, false, 0, -1, 0);
+    Deselect(*this, nullptr);
+    AddToSelection(*this, obj, false);
+    return true;
+}
+
+void Document::Reset() {
+    Tool.ToolState = 0;
+    Deselect(*this, nullptr);
+    FileName.Clear();
+    currentLayer_ = kNoLayer;
+    Style = CurrentStyle{};
+    Style.PenWidth = CurrentStyle::kResetPenWidth;
+    DestroyChildren();
+    idCounter_ = 1;
+}
+
+u32 Document::SelectInRect(PointerArray& selection, Rect r, u32 mode) {
+    return SelectChildrenInRect(selection, r, mode);
+}
+
+u32 Document::GetBounds(Rect& out, bool withPen) {
+    out = kEmptyBounds;
+    return Group::GetBounds(out, withPen);
+}
+
+GraphicObject* Document::HitTest(double x, double y, double tolerance) {
+    const double inDocument = tolerance / View.ZoomFactor;
+    for (u32 i = 0; i < LayerCount(); ++i)
+        if (GraphicObject* hit = ChildAt(i)->HitTest(x, y, inDocument))
+            return hit;
+    return nullptr;
+}
+
+} // namespace velmar

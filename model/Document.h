@@ -1,0 +1,136 @@
+// Document: the root of the object tree (its children are layers) and the per-drawing state of
+// the program: file name, view, tool state, selection, current style and display options.
+#pragma once
+
+#include "core/Matrix.h"
+#include "core/Point.h"
+#include "core/PointerArray.h"
+#include "core/Rect.h"
+#include "core/String.h"
+#include "model/Group.h"
+
+namespace velmar {
+
+namespace platform {
+class CanvasWindow;
+}
+class Layer;
+class PropertiesPanel;
+
+// Canvas pixels per document point at zoom factor 1.
+constexpr double PixelsPerPoint = 1.763884097222222;
+
+struct PixelPoint {
+    i32 x = 0;
+    i32 y = 0;
+};
+
+// View of the canvas: document point (x, y) lands on ViewMatrix applied to it, in pixels.
+struct DocumentView {
+    static constexpr double kDefaultZoom = 0.5;
+
+    Matrix ViewMatrix;
+    Matrix InverseViewMatrix;
+    Matrix DragMatrix;
+    double ZoomFactor = kDefaultZoom;
+
+    // Page origin at pixel (100, 800), y up, at the given zoom.
+    static DocumentView Initial();
+};
+
+// Gesture state of the mouse tools.
+struct ToolFields {
+    u32 ToolState = 0; // tool number in the low 28 bits, gesture bits above
+    u32 SavedTool = 0;
+    PixelPoint LastMousePixel;
+    Point AnchorPoint;
+    Rect SelectionBox;
+    Rect WorkingBox;
+    u32 HandleInUse = 0;
+};
+
+// Style and text defaults that the drawing tools give to new objects.
+struct CurrentStyle {
+    static constexpr double kResetPenWidth = 1.0; // pen width after New
+
+    u32 StrokeColor = 0;
+    u32 StrokeOn = 1;
+    double PenWidth = 0.25;
+    u8 Dash[8] = {};
+    u32 FillColor = 0xAAAAAA;
+    u32 FillOn = 1;
+    String Font{"Arial"};
+    double TextSize = 12.0;
+    u8 Bold = 0;
+    u8 Italic = 0;
+};
+
+struct DisplayOptions {
+    u8 ShowIsoLines = 1;
+    u8 ShowCoordinateCross = 0;
+    u8 ShowPageFrame = 1;
+};
+
+// Windows that show the document; null until they exist.
+struct DocumentWindows {
+    platform::CanvasWindow* Canvas = nullptr;
+    PropertiesPanel* Properties = nullptr;
+};
+
+class Document : public Group {
+public:
+    Document();
+    ~Document() override = default;
+
+    // The layer new objects go into; creates the first layer when there is none. Null only when
+    // no layer could be created.
+    Layer* CurrentLayer();
+    // Names (and hides, with a 'v' in options) the current layer, or a new one when the current
+    // layer already holds objects.
+    Layer* NewLayer(const char* name, const char* options);
+    // Puts obj into the current layer with a new id and makes it the only selected object; false
+    // (obj left to the caller) when no layer could be created.
+    bool AddObject(GraphicObject* obj);
+    // Back to an empty, unnamed drawing (New). Callers set the window title and the tool palette.
+    void Reset();
+
+    u32 LayerCount() const { return ChildCount(); }
+    // The layer at i; null beyond the count or when that child is not a layer.
+    Layer* LayerAt(u32 i) const;
+    u32 GetCurrentLayerIndex() const { return currentLayer_; }
+    void SetCurrentLayerIndex(u32 index) { currentLayer_ = index; }
+
+    // Draws the next id from the counter (the first one handed out is 2).
+    u32 NewId() { return ++idCounter_; }
+    u32 GetIdCounter() const { return idCounter_; }
+
+    bool IsConceptMode() const { return (GetFlags() & FlagConceptMode) != 0; }
+    void SetConceptMode(bool on) { SetFlag(FlagConceptMode, on); }
+
+    u32 GetKind() const override { return KindDocument; }
+    void WriteNative(String& out, bool resetState) override;
+    u32 SelectInRect(PointerArray& selection, Rect r, u32 mode) override;
+    // Starts from the empty-bounds values, so an empty drawing reports those.
+    u32 GetBounds(Rect& out, bool withPen) override;
+    // The tolerance is in pixels and is divided by the zoom; the first layer that answers wins.
+    GraphicObject* HitTest(double x, double y, double tolerance) override;
+
+    String FileName;
+    DocumentView View = DocumentView::Initial();
+    ToolFields Tool;
+    CurrentStyle Style;
+    DisplayOptions Display;
+    DocumentWindows Windows;
+    PointerArray Selection; // non-owning, in document order
+
+private:
+    static constexpr u32 kNoLayer = 0xFFFFFFFFu;
+
+    // Appends a new empty layer, attached, and makes it current; null when out of memory.
+    Layer* AppendLayer();
+
+    u32 currentLayer_ = 0;
+    u32 idCounter_ = 1;
+};
+
+} // namespace velmar

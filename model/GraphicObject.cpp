@@ -1,0 +1,199 @@
+// Base behaviour of the 48 virtual operations and the tree helpers of GraphicObject.
+#include "model/GraphicObject.h"
+
+#include "model/Document.h"
+
+#include <cstring>
+
+namespace velmar {
+
+const char* GraphicObject::Describe(String& out) const {
+    out.Assign("Grafikdaten");
+    return out.CStr();
+}
+
+void GraphicObject::Draw(platform::DeviceContext&, Matrix, u32) {}
+void GraphicObject::WriteNative(String&, bool) {}
+void GraphicObject::WriteExchange(String&, Matrix) {}
+void GraphicObject::WriteSvg(String&, Matrix, int) {}
+void GraphicObject::Render(platform::DeviceContext&, Matrix) {}
+void GraphicObject::ReadExchange(const String&, Matrix) {}
+
+void GraphicObject::SetSelected(bool on) {
+    SetFlag(FlagSelected, on);
+}
+u32 GraphicObject::IsSelected() const {
+    return flags_ & FlagSelected;
+}
+void GraphicObject::SetHidden(bool on) {
+    SetFlag(FlagHidden, on);
+}
+u32 GraphicObject::IsHidden() const {
+    return flags_ & FlagHidden;
+}
+
+void GraphicObject::Attach(Document* doc, GraphicObject* parent, u32 id) {
+    parent_ = parent;
+    if (id_ != 0)
+        return;
+    if (id != 0)
+        id_ = id;
+    else if (doc)
+        id_ = doc->NewId();
+}
+
+int GraphicObject::IndexOf(const GraphicObject*) const {
+    return -1;
+}
+
+u32 GraphicObject::SelectInRect(PointerArray& selection, Rect r, u32 mode) {
+    Rect bounds;
+    if (!GetBounds(bounds, false))
+        return 0;
+    if (bounds.left < r.left || bounds.right > r.right || bounds.top > r.top || bounds.bottom < r.bottom)
+        return 0;
+    const bool selected = IsSelected() != 0;
+    auto add = [&] {
+        selection.Append(this);
+        SetSelected(true);
+    };
+    auto remove = [&] {
+        const int index = selection.IndexOf(this);
+        if (index >= 0)
+            selection.RemoveAt(static_cast<u32>(index));
+        SetSelected(false);
+    };
+    switch (mode) {
+    case 0:
+    case 12:
+        if (selected)
+            return 0;
+        add();
+        return 1;
+    case 4:
+        if (selected)
+            remove();
+        else
+            add();
+        return 1;
+    case 8:
+        remove();
+        return 1;
+    default:
+        return 0;
+    }
+}
+u32 GraphicObject::CountObjects() const {
+    return 1;
+}
+u32 GraphicObject::GetKind() const {
+    return KindBase;
+}
+u32 GraphicObject::GetBounds(Rect&, bool) {
+    return 0;
+}
+
+GraphicObject* GraphicObject::FindByName(const char* name, bool includeHidden) {
+    if (!includeHidden && IsHidden())
+        return nullptr;
+    if (!name || std::strcmp(name_.CStr(), name) != 0)
+        return nullptr;
+    return this;
+}
+
+GraphicObject* GraphicObject::FindById(u32 id, bool includeHidden) {
+    if (!includeHidden && IsHidden())
+        return nullptr;
+    return id_ == id ? this : nullptr;
+}
+
+u32 GraphicObject::RemoveChild(GraphicObject*, bool) {
+    return 0;
+}
+GraphicObject* GraphicObject::HitTest(double, double, double) {
+    return nullptr;
+}
+void GraphicObject::Transform(Matrix) {}
+
+void GraphicObject::SetStrokeColor(u32) {}
+u32 GraphicObject::GetStrokeColor() const {
+    return 0;
+}
+void GraphicObject::SetStroke(bool) {}
+u32 GraphicObject::HasStroke() const {
+    return 0;
+}
+void GraphicObject::SetFillColor(u32) {}
+u32 GraphicObject::GetFillColor() const {
+    return 0;
+}
+void GraphicObject::SetFill(bool) {}
+u32 GraphicObject::HasFill() const {
+    return 0;
+}
+void GraphicObject::SetPenWidth(double) {}
+double GraphicObject::GetPenWidth() const {
+    return 0.0;
+}
+void GraphicObject::SetDashPattern(u64) {}
+void GraphicObject::SetDashDot(u8, u8, u8, u8, u8, u8, u8, u8) {}
+u64 GraphicObject::GetDashPattern() const {
+    return 0;
+}
+u32 GraphicObject::GetDashDot(u8*, u8*, u8*, u8*, u8*, u8*, u8*, u8*) const {
+    return 0;
+}
+u32 GraphicObject::GetDashCount() const {
+    return 0;
+}
+
+void GraphicObject::SetText(const char*) {}
+void GraphicObject::SetTextSize(double) {}
+void GraphicObject::SetTextPosition(double, double) {}
+void GraphicObject::SetTextFont(const char*) {}
+void GraphicObject::SetTextBold(bool) {}
+void GraphicObject::SetTextItalic(bool) {}
+
+u32 GraphicObject::Append(GraphicObject*) {
+    return 0;
+}
+GraphicObject* GraphicObject::SplitOff() {
+    return nullptr;
+}
+
+void GraphicObject::CopyStyleFrom(GraphicObject* other) {
+    if (!other || other == this)
+        return;
+    name_.Assign(other->GetName());
+    SetStrokeColor(other->GetStrokeColor());
+    SetStroke(other->HasStroke() != 0);
+    SetPenWidth(other->GetPenWidth());
+    SetDashPattern(other->GetDashPattern());
+    SetFillColor(other->GetFillColor());
+    SetFill(other->HasFill() != 0);
+}
+
+void GraphicObject::WrapAroundCylinder(CylinderWrapParams&) {}
+void GraphicObject::RotateInPlane(PlaneRotationParams&) {}
+
+Document* GraphicObject::GetDocument() {
+    // Walk up instead of recursing: deep group nesting stays cheap.
+    for (GraphicObject* object = this; object; object = object->parent_)
+        if (object->GetKind() == KindDocument)
+            return static_cast<Document*>(object);
+    return nullptr;
+}
+
+u32 GraphicObject::DocumentOrderKey(U32Array& key) const {
+    key.Clear();
+    if (GetKind() == KindDocument) {
+        key.Append(0);
+        return key.Count();
+    }
+    if (!parent_ || parent_->DocumentOrderKey(key) == 0)
+        return 0;
+    key.Append(static_cast<u32>(parent_->IndexOf(this)));
+    return key.Count();
+}
+
+} // namespace velmar

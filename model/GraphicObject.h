@@ -1,0 +1,156 @@
+// GraphicObject: the common base of every element of a drawing and its 48 virtual operations.
+// Every slot has a harmless default, so any operation may be called on any object.
+#pragma once
+
+#include "core/Matrix.h"
+#include "core/PointerArray.h"
+#include "core/Rect.h"
+#include "core/String.h"
+#include "core/Types.h"
+
+namespace velmar {
+
+namespace platform {
+class DeviceContext;
+}
+
+class Document;
+struct CylinderWrapParams;
+struct PlaneRotationParams;
+
+// Kind numbers reported by GetKind.
+constexpr u32 KindBase = 0;
+constexpr u32 KindPath = 1;
+constexpr u32 KindText = 2;
+constexpr u32 KindHotspot = 4;
+constexpr u32 KindGroup = 14;
+constexpr u32 KindLayer = 15;
+constexpr u32 KindDocument = 16;
+
+// Group, layer or document.
+constexpr bool IsContainerKind(u32 kind) {
+    return kind >= KindGroup && kind <= KindDocument;
+}
+// Group or layer (a container that is not the document).
+constexpr bool IsGroupOrLayerKind(u32 kind) {
+    return kind == KindGroup || kind == KindLayer;
+}
+
+// Bits of the flags word.
+constexpr u32 FlagSelected = 1;
+constexpr u32 FlagHidden = 2;
+constexpr u32 FlagConceptMode = 4; // on the document only
+
+class GraphicObject {
+public:
+    GraphicObject() = default;
+    GraphicObject(const GraphicObject&) = delete;
+    GraphicObject& operator=(const GraphicObject&) = delete;
+    virtual ~GraphicObject() = default;
+
+    // 0: one-line description for the status bar; returns the text of out.
+    virtual const char* Describe(String& out) const;
+    // 1: screen drawing through the view matrix.
+    virtual void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags);
+    // 2: appends the native-format text.
+    virtual void WriteNative(String& out, bool resetState);
+    // 3: appends the exchange-format text.
+    virtual void WriteExchange(String& out, Matrix m);
+    // 4: appends the SVG elements.
+    virtual void WriteSvg(String& out, Matrix m, int indent);
+    // 5: drawing for the metafile export.
+    virtual void Render(platform::DeviceContext& dc, Matrix m);
+    // 6: takes one line of the exchange format.
+    virtual void ReadExchange(const String& line, Matrix m);
+    // 7: sets or clears the selected bit (containers: also on every child).
+    virtual void SetSelected(bool on);
+    // 8: the selected bit.
+    virtual u32 IsSelected() const;
+    // 9: sets or clears the hidden bit.
+    virtual void SetHidden(bool on);
+    // 10: the hidden bit.
+    virtual u32 IsHidden() const;
+    // 11: records the container and gives the object its id (0 draws one from doc's counter).
+    virtual void Attach(Document* doc, GraphicObject* parent, u32 id);
+    // 12: position among the direct children, -1 when absent.
+    virtual int IndexOf(const GraphicObject* child) const;
+    // 13: rubber-band selection by bounds inside r; mode 0/12 add, 4 toggle, 8 remove.
+    virtual u32 SelectInRect(PointerArray& selection, Rect r, u32 mode);
+    // 14: number of leaves.
+    virtual u32 CountObjects() const;
+    // 15: kind number (Kind* constants).
+    virtual u32 GetKind() const;
+    // 16: bounding box; 0 = no extent, out untouched.
+    virtual u32 GetBounds(Rect& out, bool withPen);
+    // 17: search by exact (byte-wise) name.
+    virtual GraphicObject* FindByName(const char* name, bool includeHidden);
+    // 18: search by id.
+    virtual GraphicObject* FindById(u32 id, bool includeHidden);
+    // 19: removes and destroys a direct child; 1 when done.
+    virtual u32 RemoveChild(GraphicObject* child, bool includeHidden);
+    // 20: object under a document point; tolerance in document units (the document: in pixels).
+    virtual GraphicObject* HitTest(double x, double y, double tolerance);
+    // 21: maps all geometry through m.
+    virtual void Transform(Matrix m);
+    // 22-36: stroke, fill, pen and dash style; no-ops on objects without style.
+    virtual void SetStrokeColor(u32 colour);
+    virtual u32 GetStrokeColor() const;
+    virtual void SetStroke(bool on);
+    virtual u32 HasStroke() const;
+    virtual void SetFillColor(u32 colour);
+    virtual u32 GetFillColor() const;
+    virtual void SetFill(bool on);
+    virtual u32 HasFill() const;
+    virtual void SetPenWidth(double width);
+    virtual double GetPenWidth() const;
+    // The eight dash bytes as one value, d0 in the lowest byte.
+    virtual void SetDashPattern(u64 pattern);
+    virtual void SetDashDot(u8 d0, u8 d1, u8 d2, u8 d3, u8 d4, u8 d5, u8 d6, u8 d7);
+    virtual u64 GetDashPattern() const;
+    // Copies the bytes out and returns GetDashCount; objects without style leave them untouched.
+    virtual u32 GetDashDot(u8* d0, u8* d1, u8* d2, u8* d3, u8* d4, u8* d5, u8* d6, u8* d7) const;
+    virtual u32 GetDashCount() const;
+    // 37-42: text content and font; no-ops except on texts.
+    virtual void SetText(const char* text);
+    virtual void SetTextSize(double size);
+    virtual void SetTextPosition(double x, double y);
+    virtual void SetTextFont(const char* face);
+    virtual void SetTextBold(bool on);
+    virtual void SetTextItalic(bool on);
+    // 43: takes over the content of another object of the same kind; 1 when done.
+    virtual u32 Append(GraphicObject* other);
+    // 44: cuts off the second subpath as a new object; null when there is none.
+    virtual GraphicObject* SplitOff();
+    // 45: copies name, stroke colour and switch, pen width, dash, fill colour and switch.
+    virtual void CopyStyleFrom(GraphicObject* other);
+    // 46: maps the geometry around a cylinder.
+    virtual void WrapAroundCylinder(CylinderWrapParams& params);
+    // 47: maps the geometry into a plane turned in isometric space.
+    virtual void RotateInPlane(PlaneRotationParams& params);
+
+    // The document at the root of the tree (this when it is one); null when unattached.
+    Document* GetDocument();
+    // Child indices from the document down to this object (empty without a document, the single
+    // entry 0 for the document itself); returns the number of entries.
+    u32 DocumentOrderKey(U32Array& key) const;
+
+    GraphicObject* GetParent() const { return parent_; }
+    u32 GetId() const { return id_; }
+    u32 GetFlags() const { return flags_; }
+    const String& GetName() const { return name_; }
+    void SetName(const char* name) { name_.Assign(name); }
+
+protected:
+    void SetFlag(u32 bit, bool on) { flags_ = on ? (flags_ | bit) : (flags_ & ~bit); }
+    void SetId(u32 id) { id_ = id; }
+
+private:
+    friend class Group; // Detach clears the parent of the child it lets go
+
+    GraphicObject* parent_ = nullptr;
+    u32 id_ = 0;
+    u32 flags_ = 0;
+    String name_;
+};
+
+} // namespace velmar

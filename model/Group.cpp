@@ -1,0 +1,182 @@
+// Group: ownership of the children, insertion into the tree and the container operations.
+#include "model/Group.h"
+
+#include "editing/Selection.h"
+#include "model/Document.h"
+
+namespace velmar {
+
+Group::~Group() {
+    DestroyChildren();
+}
+
+void Group::DestroyChildren() {
+    for (u32 i = children_.Count(); i-- > 0;)
+        delete children_[i];
+    children_.Clear();
+}
+
+void Group::InsertChildAt(GraphicObject* obj, int index) {
+    if (index < 0)
+        children_.Append(obj);
+    else
+        children_.Insert(static_cast<u32>(index), obj);
+}
+
+void Group::Insert(GraphicObject* obj, Document* doc, bool select, u32 parentId, int index, u32 id) {
+    if (!obj)
+        return;
+    if (parentId != 0 && id != 0) {
+        if (doc && doc->FindById(id, true)) {
+            id = 0; // taken: the object is appended here and gets a new id
+        } else if (parentId == GetId()) {
+            InsertChildAt(obj, index);
+            obj->Attach(doc, this, id);
+            if (select && doc)
+                AddToSelection(*doc, obj, false);
+            return;
+        } else {
+            GraphicObject* container = doc ? doc->FindById(parentId, true) : nullptr;
+            if (container && IsGroupOrLayerKind(container->GetKind())) {
+                static_cast<Group*>(container)->Insert(obj, doc, select, parentId, index, id);
+                return;
+            }
+        }
+    }
+    children_.Append(obj);
+    obj->Attach(doc, this, id);
+    if (select && doc)
+        AddToSelection(*doc, obj, false);
+}
+
+GraphicObject* Group::Detach(GraphicObject* obj) {
+    // Searched from the top down (a child is listed once): moving many children out, last first,
+    // then costs no search at all, which keeps grouping a large layer linear.
+    for (u32 i = children_.Count(); i-- > 0;) {
+        if (children_[i] == obj) {
+            children_.RemoveAt(i);
+            obj->parent_ = nullptr;
+            break;
+        }
+    }
+    return obj;
+}
+
+const char* Group::Describe(String& out) const {
+    return out.Format("Gruppe mit %d Objekten", static_cast<int>(children_.Count()));
+}
+
+void Group::SetSelected(bool on) {
+    GraphicObject::SetSelected(on);
+    for (GraphicObject* child : children_)
+        child->SetSelected(on);
+}
+
+int Group::IndexOf(const GraphicObject* child) const {
+    for (u32 i = 0; i < children_.Count(); ++i)
+        if (children_[i] == child)
+            return static_cast<int>(i);
+    return -1;
+}
+
+u32 Group::CountObjects() const {
+    u32 count = 0;
+    for (const GraphicObject* child : children_)
+        count += child->CountObjects();
+    return count;
+}
+
+u32 Group::GetBounds(Rect& out, bool withPen) {
+    const u32 n = children_.Count();
+    if (n == 0)
+        return 0;
+    children_[0]->GetBounds(out, withPen);
+    for (u32 i = 1; i < n; ++i) {
+        Rect box;
+        if (children_[i]->GetBounds(box, withPen))
+            out.Include(box);
+    }
+    return n;
+}
+
+GraphicObject* Group::FindByName(const char* name, bool includeHidden) {
+    if (!includeHidden && IsHidden())
+        return nullptr;
+    for (u32 i = children_.Count(); i-- > 0;)
+        if (GraphicObject* found = children_[i]->FindByName(name, includeHidden))
+            return found;
+    return nullptr;
+}
+
+GraphicObject* Group::FindById(u32 id, bool includeHidden) {
+    if (!includeHidden && IsHidden())
+        return nullptr;
+    if (GetId() == id)
+        return this;
+    for (u32 i = children_.Count(); i-- > 0;)
+        if (GraphicObject* found = children_[i]->FindById(id, includeHidden))
+            return found;
+    return nullptr;
+}
+
+namespace {
+
+bool IsWithin(const GraphicObject* object, const GraphicObject* ancestor) {
+    for (; object; object = object->GetParent())
+        if (object == ancestor)
+            return true;
+    return false;
+}
+
+// The selection must not keep pointers into a subtree that is about to be destroyed.
+void DeselectSubtree(GraphicObject& root) {
+    Document* doc = root.GetDocument();
+    if (!doc)
+        return;
+    for (u32 i = doc->Selection.Count(); i-- > 0;)
+        if (IsWithin(doc->Selection.At(i), &root))
+            Deselect(*doc, doc->Selection.At(i));
+}
+
+} // namespace
+
+u32 Group::RemoveChild(GraphicObject* child, bool includeHidden) {
+    if (!includeHidden && IsHidden())
+        return 0;
+    for (u32 i = children_.Count(); i-- > 0;) {
+        if (children_[i] == child) {
+            DeselectSubtree(*child);
+            children_.RemoveAt(i);
+            delete child;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+GraphicObject* Group::HitTest(double x, double y, double tolerance) {
+    return HitChildren(x, y, tolerance) ? this : nullptr;
+}
+
+GraphicObject* Group::HitChildren(double x, double y, double tolerance) {
+    if (IsHidden())
+        return nullptr;
+    for (u32 i = children_.Count(); i-- > 0;)
+        if (GraphicObject* hit = children_[i]->HitTest(x, y, tolerance))
+            return hit;
+    return nullptr;
+}
+
+void Group::Transform(Matrix m) {
+    for (GraphicObject* child : children_)
+        child->Transform(m);
+}
+
+u32 Group::SelectChildrenInRect(PointerArray& selection, Rect r, u32 mode) {
+    u32 result = 0;
+    for (GraphicObject* child : children_)
+        result |= child->SelectInRect(selection, r, mode);
+    return result;
+}
+
+} // namespace velmar

@@ -1,0 +1,59 @@
+// Group: a container that owns its children (index 0 drawn first) and acts as one object.
+#pragma once
+
+#include "core/PointerArray.h"
+#include "model/GraphicObject.h"
+
+namespace velmar {
+
+class Group : public GraphicObject {
+public:
+    Group() = default;
+    // Destroys every child, last to first.
+    ~Group() override;
+
+    // Puts obj into the tree: into the container with id parentId at index when both parentId
+    // and id are given and id is free, else appended to this group with a new id (id 0) or id.
+    void Insert(GraphicObject* obj, Document* doc, bool select, u32 parentId, int index, u32 id);
+    // Takes obj out of the direct children without destroying it; returns obj.
+    GraphicObject* Detach(GraphicObject* obj);
+
+    u32 ChildCount() const { return children_.Count(); }
+    // Null beyond the count.
+    GraphicObject* ChildAt(u32 i) const { return children_.At(i); }
+    const PointerArray& Children() const { return children_; }
+
+    const char* Describe(String& out) const override;
+    void SetSelected(bool on) override;
+    void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
+    int IndexOf(const GraphicObject* child) const override;
+    u32 CountObjects() const override;
+    u32 GetKind() const override { return KindGroup; }
+    void WriteNative(String& out, bool resetState) override;
+    u32 GetBounds(Rect& out, bool withPen) override;
+    GraphicObject* FindByName(const char* name, bool includeHidden) override;
+    GraphicObject* FindById(u32 id, bool includeHidden) override;
+    u32 RemoveChild(GraphicObject* child, bool includeHidden) override;
+    GraphicObject* HitTest(double x, double y, double tolerance) override;
+    void Transform(Matrix m) override;
+    void WriteExchange(String& out, Matrix m) override;
+    void WriteSvg(String& out, Matrix m, int indent) override;
+    void ReadExchange(const String& text, Matrix m) override;
+    void WrapAroundCylinder(CylinderWrapParams& params) override;
+    void RotateInPlane(PlaneRotationParams& params) override;
+
+protected:
+    // Children's answers to SelectInRect or-ed (layers and the document).
+    u32 SelectChildrenInRect(PointerArray& selection, Rect r, u32 mode);
+    // The first child hit, topmost first, as the child answers it (layers).
+    GraphicObject* HitChildren(double x, double y, double tolerance);
+    // Inserts at index, or appends when index is negative or not below the count.
+    void InsertChildAt(GraphicObject* obj, int index);
+    // Destroys every child, last to first, and releases the array.
+    void DestroyChildren();
+
+private:
+    PointerArray children_;
+};
+
+} // namespace velmar

@@ -1,0 +1,139 @@
+// PathObject: subpaths of straight and cubic Bézier segments with one stroke and one fill style.
+// Points and node-type bytes are two parallel arrays of equal count; coordinates in points, y up.
+#pragma once
+
+#include "core/Point.h"
+#include "core/PointerArray.h"
+#include "model/GraphicObject.h"
+
+namespace velmar {
+
+// Node-type byte. The low three bits are the poly-draw point types and go to renderers unchanged.
+constexpr u8 NodeClose = 0x01;    // on the last node of a closed subpath
+constexpr u8 NodeLineTo = 0x02;   // a straight segment from the previous point ends here
+constexpr u8 NodeBezier = 0x04;   // three in a row: control point, control point, end point
+constexpr u8 NodeMoveTo = 0x06;   // starts a subpath
+constexpr u8 NodeKindMask = 0x06; // bits 1-2: the kind
+constexpr u8 NodeHandles = 0x40;  // handles of this Bézier segment shown (on its first control point)
+constexpr u8 NodeSelected = 0x80; // anchor selected, or control handle grabbed
+
+constexpr u8 NodeKind(u8 type) {
+    return type & NodeKindMask;
+}
+
+class PathObject : public GraphicObject {
+public:
+    static constexpr u32 kDefaultStroke = 0x01000000u; // black, on
+    static constexpr u32 kDefaultFill = 0x01AAAAAAu;   // mid grey, on
+    static constexpr double kDefaultPenWidth = 0.25;
+
+    PathObject() = default;
+
+    // Building.
+    void AddNode(double x, double y, u8 type);
+    void MoveTo(double x, double y);
+    // Like MoveTo, but replaces the point of a move-to that is already last.
+    void StartSubpath(double x, double y);
+    void LineTo(double x, double y);
+    void CurveTo(Point c1, Point c2, Point end);
+    void MoveTo(Point p) { MoveTo(p.x, p.y); }
+    void StartSubpath(Point p) { StartSubpath(p.x, p.y); }
+    void LineTo(Point p) { LineTo(p.x, p.y); }
+    // Closes the last subpath: snaps an end within 0.25 onto the start, else adds a closing line.
+    void ClosePath();
+    // Adds a straight segment a-b at the path end nearest to it (path tool); i1 and i2 receive
+    // the indexes of the attached node and of the new node.
+    void AddLineSegment(Point a, Point b, u32& i1, u32& i2);
+    // Appends every node of other moved by (dx, dy), type bytes unchanged.
+    void AppendNodesOffset(const PathObject& other, double dx, double dy);
+    // Empties both arrays; the style stays.
+    void ClearNodes();
+
+    // Direct node access for the node editing operations and the writers.
+    u32 CountNodes() const { return points_.Count(); }
+    const PointArray& Points() const { return points_; }
+    const ByteArray& Types() const { return types_; }
+    PointArray& Points() { return points_; }
+    ByteArray& Types() { return types_; }
+    void SetNode(u32 i, Point p);
+    void SetNodeType(u32 i, u8 type);
+    // Inserts before index i (appends when i is the count).
+    void InsertNode(u32 i, Point p, u8 type);
+    // Removes count entries from index i on (clipped to the end).
+    void RemoveNodes(u32 i, u32 count);
+
+    // Queries. Out-of-range indexes read as (0, 0) and type 0.
+    Point GetNode(u32 i) const;
+    u8 GetNodeType(u32 i) const;
+    bool GetLastNode(Point& out) const;
+    u32 CountSubpaths() const;
+    // The first index after i that is a move-to, else the count.
+    u32 NextSubpathStart(u32 i) const;
+    // The nearest index below i that is a move-to, else -1.
+    int SubpathStartBefore(u32 i) const;
+    // The first index in i+1 .. limit-1 whose selected bit is clear, else limit.
+    u32 FirstUnselectedAfter(u32 i, u32 limit) const;
+    // Selected anchors walking forwards (control points stepped over); -1 when none is left.
+    int FirstSelectedNode() const;
+    int NextSelectedNode(int i) const;
+    u32 CountSelectedNodes() const;
+    // 1 for a subpath start, 2 for a subpath end, 0 otherwise or out of range.
+    u32 EndpointKind(u32 i) const;
+
+    // Node selection (node tool). i = -1 means every node.
+    void SelectNode(int i, bool toggle);
+    void ClearNodeMarks(int i);
+    void DeselectHandles();
+    void SelectNodesInRect(double x1, double y1, double x2, double y2);
+    void SyncClosedSelection();
+    void MoveSelectedNodes(double dx, double dy);
+    // Nearest anchor (and shown control points); -1 for an empty path.
+    int FindNearestNode(double x, double y, double& dist, Point& point, u8& type) const;
+    // Nearest of node 0, the end of every subpath and the last node; -1 for an empty path.
+    int FindNearestEndpoint(double x, double y, double& dist, Point& point) const;
+
+    // Virtual operations.
+    const char* Describe(String& out) const override;
+    u32 GetKind() const override { return KindPath; }
+    void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
+    void WriteNative(String& out, bool resetState) override;
+    u32 GetBounds(Rect& out, bool withPen) override;
+    GraphicObject* HitTest(double x, double y, double tolerance) override;
+    void Transform(Matrix m) override;
+    void WriteExchange(String& out, Matrix m) override;
+    void WriteSvg(String& out, Matrix m, int indent) override;
+    void ReadExchange(const String& line, Matrix m) override;
+    void SetStrokeColor(u32 colour) override;
+    u32 GetStrokeColor() const override;
+    void SetStroke(bool on) override;
+    u32 HasStroke() const override;
+    void SetFillColor(u32 colour) override;
+    u32 GetFillColor() const override;
+    void SetFill(bool on) override;
+    u32 HasFill() const override;
+    void SetPenWidth(double width) override;
+    double GetPenWidth() const override;
+    void SetDashPattern(u64 pattern) override;
+    void SetDashDot(u8 d0, u8 d1, u8 d2, u8 d3, u8 d4, u8 d5, u8 d6, u8 d7) override;
+    u64 GetDashPattern() const override;
+    u32 GetDashDot(u8* d0, u8* d1, u8* d2, u8* d3, u8* d4, u8* d5, u8* d6, u8* d7) const override;
+    u32 GetDashCount() const override;
+    u32 Append(GraphicObject* other) override;
+    GraphicObject* SplitOff() override;
+    void WrapAroundCylinder(CylinderWrapParams& params) override;
+    void RotateInPlane(PlaneRotationParams& params) override;
+
+    // The raw style words (colour and switch).
+    u32 GetStrokeWord() const { return stroke_; }
+    u32 GetFillWord() const { return fill_; }
+
+private:
+    PointArray points_;
+    ByteArray types_;
+    u32 stroke_ = kDefaultStroke;
+    u32 fill_ = kDefaultFill;
+    double penWidth_ = kDefaultPenWidth;
+    u8 dash_[8] = {};
+};
+
+} // namespace velmar

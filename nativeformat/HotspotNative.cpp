@@ -1,0 +1,40 @@
+// The native record of a hotspot: one line with mode, name and corners.
+#include "model/Hotspot.h"
+
+#include "core/RoundTo.h"
+#include "nativeformat/NativeNumber.h"
+#include "nativeformat/NativeStyleState.h"
+
+namespace velmar {
+
+void Hotspot::WriteNative(String& out, bool resetState) {
+    if (resetState)
+        ResetWriterState();
+    if (GetName().IsEmpty()) {
+        String name;
+        name.Format("H_%x", HotspotNameCounter::Next());
+        SetName(name.CStr());
+    }
+    if (GetName() == "start")
+        SetMode('v');
+    out.Append("Hotspot ");
+    out.Append(GetMode());
+    out.Append(' ');
+    // The name is one field of the line.
+    String name = GetName();
+    name.ReplaceChar(' ', '_');
+    name.ReplaceChar('\t', '_');
+    out.Append(name);
+    const Rect& area = GetArea();
+    char numbers[4 * (kNumberTextRoom + 1) + 2];
+    char* end = numbers;
+    for (double value : {area.left, area.top, area.right, area.bottom}) {
+        *end++ = ' ';
+        end = FormatG(RoundTo(value, 4), end);
+    }
+    *end++ = '\r';
+    *end++ = '\n';
+    out.Append(numbers, static_cast<u32>(end - numbers));
+}
+
+} // namespace velmar

@@ -1,0 +1,29 @@
+// Number texts of the native format: "%g" and hexadecimal as printf writes them in the C locale,
+// and the lenient reading of a token (its leading number; no number reads as 0).
+#pragma once
+
+#include "core/Types.h"
+
+#include <string_view>
+
+namespace velmar {
+
+// Room that any of the formatters below needs, terminator not included.
+constexpr int kNumberTextRoom = 32;
+
+// printf "%g" of value (six significant digits, "." as decimal point), whatever the locale.
+// Writes no terminator; returns the end of the text.
+char* FormatG(double value, char* out);
+// printf "%0*X" of value: upper-case hexadecimal with at least minDigits digits.
+char* FormatHex(u32 value, int minDigits, char* out);
+// printf "%u".
+char* FormatUnsigned(u32 value, char* out);
+
+// atof of a token: its leading decimal (or 0x hexadecimal) number, 0 when it has none.
+double ReadDouble(std::string_view token);
+// atoi of a token, clamped to the range of int.
+int ReadInt(std::string_view token);
+// strtoul(token, 16) cut to 32 bits; a value beyond the range reads as all ones.
+u32 ReadHex(std::string_view token);
+
+} // namespace velmar

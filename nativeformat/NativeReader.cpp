@@ -1,0 +1,288 @@
+// The native reader. Nested groups are read with an explicit stack of levels, one per open
+// group, so that no file can drive the reader into deep recursion.
+#include "nativeformat/NativeReader.h"
+
+#include "core/Style.h"
+
+#include "model/Document.h"
+#include "model/Group.h"
+#include "model/Hotspot.h"
+#include "model/Layer.h"
+#include "model/PathObject.h"
+#include "nativeformat/NativeFrame.h"
+#include "nativeformat/NativeNumber.h"
+#include "nativeformat/NativeStyleState.h"
+#include "nativeformat/NativeText.h"
+#include "platform/Ui.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmar {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kHeaderQuoteLength = 100;
+
+// One open container of the reader: the path being built and the name waiting for it.
+struct ReadLevel {
+    Group* container = nullptr;
+    bool select = false;
+    std::unique_ptr<PathObject> path;
+    String pendingName;
+};
+
+double NextNumber(LineTokens& tokens) {
+    return ReadDouble(tokens.Next());
+}
+
+String ToString(std::string_view text) {
+    return String(text);
+}
+
+std::string_view TrimFields(std::string_view text) {
+    while (!text.empty() && IsFieldSeparator(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsFieldSeparator(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool IsGroupLevel(const ReadLevel& level) {
+    return level.container->GetKind() == KindGroup;
+}
+
+void Insert(ReadLevel& level, Document& doc, GraphicObject* object) {
+    level.container->Insert(object, &doc, level.select, 0, 0, 0);
+}
+
+void FinishPath(ReadLevel& level, Document& doc, char letter) {
+    if (!level.path)
+        return;
+    std::unique_ptr<PathObject> path = std::move(level.path);
+    if (path->CountNodes() < 2)
+        return;
+    PathObject* object = path.release();
+    Insert(level, doc, object);
+    object->SetName(level.pendingName.CStr());
+    level.pendingName.Clear();
+    ApplyNativeStyle(*object, letter, TheNativeStyleState());
+}
+
+PathObject& BuildingPath(ReadLevel& level) {
+    if (!level.path)
+        level.path = std::make_unique<PathObject>();
+    return *level.path;
+}
+
+void ReadAttribute(std::string_view word, LineTokens& tokens, NativeStyleState& style) {
+    if (word == "StrokeColor") {
+        style.strokeColor = SwapRedBlue(ReadHex(tokens.Next()));
+    } else if (word == "FillColor") {
+        style.fillColor = SwapRedBlue(ReadHex(tokens.Next()));
+    } else if (word == "PenWidth") {
+        style.penWidth = NextNumber(tokens);
+    } else if (word == "PenDash") {
+        u64 dash = 0;
+        for (int i = 0; i < 8; ++i)
+            dash |= static_cast<u64>(static_cast<u8>(ReadInt(tokens.Next()))) << (8 * i);
+        style.dash = dash;
+    } else if (word == "TextFont") {
+        std::string_view fontStyle = tokens.Next();
+        style.fontName = ToString(TrimFields(tokens.Rest()));
+        style.bold = fontStyle.find('b') != std::string_view::npos;
+        style.italic = fontStyle.find('i') != std::string_view::npos;
+    } else if (word == "TextSize") {
+        style.textSize = NextNumber(tokens);
+    } else if (word == "TextTransform") {
+        for (double& entry : style.textTransform)
+            entry = NextNumber(tokens);
+    }
+}
+
+void ReadHotspot(ReadLevel& level, Document& doc, LineTokens& tokens) {
+    std::string_view mode = tokens.Next();
+    std::string_view name = tokens.Next();
+    double x1 = NextNumber(tokens);
+    double y1 = NextNumber(tokens);
+    double x2 = NextNumber(tokens);
+    double y2 = NextNumber(tokens);
+    auto* hotspot = new Hotspot();
+    Insert(level, doc, hotspot);
+    hotspot->SetName(ToString(name).CStr());
+    // A missing mode keeps the default letter rather than writing a zero byte later.
+    if (!mode.empty())
+        hotspot->SetMode(mode.front());
+    hotspot->SetArea(x1, y1, x2, y2);
+}
+
+void ReadText(ReadLevel& level, Document& doc, LineTokens& tokens) {
+    std::string_view letter = tokens.Next();
+    double x = NextNumber(tokens);
+    double y = NextNumber(tokens);
+    std::string_view text = tokens.RestAfterSeparator();
+    GraphicObject* object =
+        MakeNativeText(letter.empty() ? '\0' : letter.front(), x, y, text, TheNativeStyleState());
+    Insert(level, doc, object);
+    object->SetName(level.pendingName.CStr());
+    level.pendingName.Clear();
+}
+
+void ReportFlattenedGroups() {
+    ShowMessage("Die Gruppen sind tiefer als %d Ebenen verschachtelt; die tieferen Ebenen wurden "
+                "aufgelöst.",
+                kMaxNativeGroupDepth);
+}
+
+} // namespace
+
+bool HasNativeHeader(std::string_view text) {
+    TextCursor cursor(text);
+    LineTokens tokens(cursor.PeekLine());
+    std::string_view word = tokens.Next();
+    if (word.starts_with(kByteOrderMark))
+        word.remove_prefix(kByteOrderMark.size());
+    return word == native::kHeader;
+}
+
+int ReadNative(Group& container, TextCursor& text, bool select) {
+    Document* doc = container.GetDocument();
+    if (!doc)
+        return 0;
+    NativeStyleState& style = TheNativeStyleState();
+    std::vector<ReadLevel> levels;
+    levels.push_back({&container, select, nullptr, String()});
+    int dissolved = 0; // open groups beyond the depth bound, read into the deepest real one
+    bool reported = false;
+
+    while (!text.AtEnd()) {
+        std::string_view line = text.PeekLine();
+        LineTokens tokens(line);
+        std::string_view word = tokens.Next();
+        ReadLevel& level = levels.back();
+        if (word.empty()) {
+            text.SkipLine();
+            continue;
+        }
+        if (word == "Layer" && IsGroupLevel(level)) {
+            // The layer line closes every open group; the layer level reads it.
+            dissolved = 0;
+            levels.pop_back();
+            if (levels.empty())
+                return 1;
+            continue;
+        }
+        text.SkipLine();
+        switch (word.front()) {
+        case 'M':
+            if (word == "M") {
+                double x = NextNumber(tokens);
+                BuildingPath(level).MoveTo(x, NextNumber(tokens));
+                continue;
+            }
+            break;
+        case 'L':
+            if (word == "L") {
+                if (level.path) {
+                    double x = NextNumber(tokens);
+                    level.path->LineTo(x, NextNumber(tokens));
+                }
+                continue;
+            }
+            break;
+        case 'C':
+            if (word == "C") {
+                if (level.path) {
+                    double v[6];
+                    for (double& value : v)
+                        value = NextNumber(tokens);
+                    level.path->CurveTo({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]});
+                }
+                continue;
+            }
+            if (word == "ClosePath") {
+                if (level.path)
+                    level.path->ClosePath();
+                continue;
+            }
+            break;
+        default:
+            break;
+        }
+        if (word.size() == 1 && (word == "B" || word == "F" || word == "S" || word == "N")) {
+            FinishPath(level, *doc, word.front());
+        } else if (word == "PathObject" || word == "TextObject") {
+            level.pendingName = ToString(tokens.RestAfterSeparator());
+        } else if (word == "Text") {
+            ReadText(level, *doc, tokens);
+        } else if (word == "Hotspot") {
+            ReadHotspot(level, *doc, tokens);
+        } else if (word == "Group") {
+            if (static_cast<int>(levels.size()) > kMaxNativeGroupDepth) {
+                ++dissolved;
+                if (!reported)
+                    ReportFlattenedGroups();
+                reported = true;
+                continue;
+            }
+            auto* group = new Group();
+            Insert(level, *doc, group);
+            group->SetName(ToString(tokens.RestAfterSeparator()).CStr());
+            levels.push_back({group, false, nullptr, String()});
+        } else if (word == "GroupEnd") {
+            if (!IsGroupLevel(level))
+                continue;
+            if (dissolved > 0) {
+                --dissolved;
+                continue;
+            }
+            levels.pop_back();
+            if (levels.empty())
+                return 1;
+        } else if (word == "Layer") {
+            std::string_view options = tokens.Next();
+            doc->NewLayer(ToString(tokens.RestAfterSeparator()).CStr(), ToString(options).CStr());
+            return 1;
+        } else if (word == native::kEnd) {
+            // The end line closes the innermost open group; the enclosing level reads on.
+            if (levels.size() == 1)
+                return 0;
+            if (dissolved > 0)
+                --dissolved;
+            else
+                levels.pop_back();
+        } else {
+            ReadAttribute(word, tokens, style);
+        }
+    }
+    return 0;
+}
+
+void ReportMissingHeader(std::string_view text) {
+    std::string start(text.substr(0, kHeaderQuoteLength));
+    ShowMessage("Es ist keine Velmar-Datei.\r\n\r\nAnfang: %s ...", start.c_str());
+}
+
+void ReadNativeRecords(Document& doc, TextCursor& text, bool select) {
+    ResetWriterState();
+    while (!text.AtEnd()) {
+        Layer* layer = doc.CurrentLayer();
+        if (!layer || ReadNative(*layer, text, select) == 0)
+            break;
+    }
+}
+
+bool LoadNativeText(Document& doc, std::string_view text) {
+    if (!HasNativeHeader(text)) {
+        ReportMissingHeader(text);
+        return false;
+    }
+    TextCursor cursor(text);
+    cursor.SkipLine();
+    ReadNativeRecords(doc, cursor, false);
+    return true;
+}
+
+} // namespace velmar

@@ -1,0 +1,32 @@
+// The tolerant reader of the native format: line by line, unknown lines ignored, missing numbers
+// read as 0. Texts are read through a cursor, never shifted, so reading is linear in their size.
+#pragma once
+
+#include "nativeformat/TextCursor.h"
+
+#include <string_view>
+
+namespace velmar {
+
+class Document;
+class Group;
+
+// Groups nested deeper than this are dissolved into the group at this depth while reading.
+constexpr int kMaxNativeGroupDepth = 256;
+
+// Reads a whole file text into doc. False, with a message and doc unchanged, when the text does
+// not start with the header line.
+bool LoadNativeText(Document& doc, std::string_view text);
+// True when the first line starts with the header keyword (a UTF-8 byte-order mark may precede it).
+bool HasNativeHeader(std::string_view text);
+// The message for a text without the header line, quoting its start.
+void ReportMissingHeader(std::string_view text);
+// The records of a text without its header line, read into doc's current layer from a reset
+// attribute state (file loading after the header; clipboard paste).
+void ReadNativeRecords(Document& doc, TextCursor& text, bool select);
+// Reads records into container until the text ends, the end line comes, or a line needs the
+// caller (a layer line, or the end of a group). 1 tells the caller to go on, 0 to stop. With
+// select, objects put directly into container are also selected.
+int ReadNative(Group& container, TextCursor& text, bool select);
+
+} // namespace velmar

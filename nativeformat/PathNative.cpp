@@ -1,0 +1,54 @@
+// The native record of a path: optional name line, the attribute lines that are due, the node
+// lines and the paint letter.
+#include "model/PathObject.h"
+
+#include "nativeformat/NativeAttributes.h"
+#include "nativeformat/NativeNodes.h"
+#include "nativeformat/NativeStyleState.h"
+
+namespace velmar {
+
+namespace {
+
+// Close bits on a move-to or on the first entry of a Bézier triple mean nothing; the writer
+// drops them from the path.
+void ClearStrayCloseBits(PathObject& path) {
+    for (u32 i = 0; i < path.CountNodes(); ++i) {
+        u8 type = path.GetNodeType(i);
+        u8 kind = type & 7;
+        if (kind == 5 || kind == 7)
+            path.SetNodeType(i, type & ~NodeClose);
+        if (NodeKind(type) == NodeBezier)
+            i += 2;
+    }
+}
+
+} // namespace
+
+void PathObject::WriteNative(String& out, bool resetState) {
+    if (resetState)
+        ResetWriterState();
+    if (CountNodes() < 2)
+        return;
+    ClearStrayCloseBits(*this);
+    out.Append("\r\n");
+    if (!GetName().IsEmpty()) {
+        out.Append("PathObject ");
+        out.Append(GetName());
+        out.Append("\r\n");
+    }
+    bool stroke = HasStroke() != 0;
+    bool fill = HasFill() != 0;
+    if (stroke) {
+        WriteStrokeColor(out, GetStrokeColor());
+        WritePenWidth(out, GetPenWidth());
+        WriteDash(out, GetDashPattern());
+    }
+    if (fill)
+        WriteFillColor(out, GetFillColor());
+    AppendNodes(out, Points().Data(), Types().Data(), CountNodes(), false);
+    char paint[] = {PaintLetter(fill, stroke), '\r', '\n'};
+    out.Append(paint, 3);
+}
+
+} // namespace velmar

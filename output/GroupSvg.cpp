@@ -1,0 +1,39 @@
+// WriteSvg of groups, layers and the document: layers and groups become nested g elements.
+#include "model/Group.h"
+#include "output/SvgExport.h"
+#include "output/SvgFormat.h"
+
+#include <charconv>
+
+namespace velmar {
+
+namespace {
+
+void AppendOpeningTag(String& out, const char* prefix, int level) {
+    char number[16];
+    const auto end = std::to_chars(number, number + sizeof number, ++TheSvgExportState().nextId, 16).ptr;
+    AppendSvgIndent(out, level);
+    out.Append("<g id=\"");
+    out.Append(prefix);
+    out.Append("_");
+    out.Append(number, static_cast<u32>(end - number));
+    out.Append("\">\r\n");
+}
+
+} // namespace
+
+void Group::WriteSvg(String& out, Matrix m, int indent) {
+    for (GraphicObject* child : Children()) {
+        const u32 kind = child->GetKind();
+        if (kind != KindLayer && kind != KindGroup) {
+            child->WriteSvg(out, m, indent);
+            continue;
+        }
+        AppendOpeningTag(out, kind == KindLayer ? "Layer" : "Group", indent);
+        child->WriteSvg(out, m, indent + 1);
+        AppendSvgIndent(out, indent);
+        out.Append("</g>\r\n");
+    }
+}
+
+} // namespace velmar

@@ -1,0 +1,84 @@
+// The SVG file frame and the export command's file handling.
+#include "output/SvgExport.h"
+
+#include "model/Document.h"
+#include "nativeformat/NativeFile.h"
+#include "output/ExportName.h"
+#include "output/SvgFormat.h"
+#include "platform/Files.h"
+#include "platform/Ui.h"
+
+#include <algorithm>
+#include <string>
+
+namespace velmar {
+
+namespace {
+
+void AppendSize(String& out, const char* name, double value) {
+    out.Append(" ");
+    out.Append(name);
+    out.Append("=\"");
+    AppendSvgNumber(out, value);
+    out.Append("\"");
+}
+
+} // namespace
+
+SvgExportState& TheSvgExportState() {
+    static SvgExportState state;
+    return state;
+}
+
+void BuildSvg(Document& document, String& out) {
+    TheSvgExportState().nextId = 0;
+    // Room for an ordinary drawing at once, and for a large one without regrowing it step by step.
+    const u64 estimate = u64{document.CountObjects()} * 256;
+    out.Reserve(static_cast<u32>(std::clamp<u64>(estimate, 100000, 1u << 30)));
+    Rect bounds = kEmptyBounds;
+    document.GetBounds(bounds, true);
+    if (bounds.left > bounds.right || bounds.bottom > bounds.top)
+        bounds = Rect{0, 1, 1, 0}; // an empty drawing: one point square, as readers refuse no size
+    const Matrix e{1, 0, 0, -1, -bounds.left, bounds.top};
+
+    out.Append("<?xml version=\"1.0\"?>\r\n");
+    out.Append("<!DOCTYPE svg>\r\n");
+    out.Append("<svg xmlns=\"http://www.w3.org/2000/svg\"");
+    AppendSize(out, "width", (bounds.right - bounds.left) * 1.34);
+    AppendSize(out, "height", (bounds.top - bounds.bottom) * 1.34);
+    out.Append(">\r\n");
+    out.Append("<desc>SVG-Datei von Velmar. Wenn SVG halb so kompliziert waere, waere es doppel so "
+               "verbreitet.</desc>\r\n");
+    out.Append("<g transform=\"scale(1.333333)\">");
+    out.Append("\t<!-- Pixel zu Punkt skalieren, der Wert 1.333333 (96/72) kann bei Bedarf angepasst "
+               "werden -->\r\n");
+    document.WriteSvg(out, e, 1);
+    out.Append("</g>\r\n");
+    out.Append("</svg>");
+}
+
+String SvgExportName(const Document& document) {
+    SvgExportState& state = TheSvgExportState();
+    if (state.lastName.IsEmpty())
+        state.lastName = ProposedExportName(document.FileName, "svg");
+    if (state.lastName.IsEmpty())
+        state.lastName.Assign("Grafik.svg");
+    return state.lastName;
+}
+
+bool ExportSvgFile(Document& document, const String& chosenName) {
+    const String path = AddDefaultExtension(chosenName.CStr(), ".svg");
+    return WriteSvgFile(document, path.CStr());
+}
+
+bool WriteSvgFile(Document& document, const char* path) {
+    String text;
+    BuildSvg(document, text);
+    if (!platform::WriteWholeFile(path, std::string(text.View()))) {
+        ShowMessage("%s konnte nicht zum Schreiben geöffnet werden.", path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace velmar

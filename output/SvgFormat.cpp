@@ -1,0 +1,189 @@
+// The shared pieces of the SVG writer.
+#include "output/SvgFormat.h"
+
+#include "core/RoundTo.h"
+#include "core/Style.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace velmar {
+
+namespace {
+
+bool IsContinuation(std::string_view text, std::size_t i) {
+    return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+}
+
+// Length of the well-formed UTF-8 sequence at i that XML allows, 0 when there is none.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF)
+        length = 2;
+    else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        low = c == 0xE0 ? 0xA0 : 0x80;
+        high = c == 0xED ? 0x9F : 0xBF; // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        low = c == 0xF0 ? 0x90 : 0x80;
+        high = c == 0xF4 ? 0x8F : 0xBF;
+    }
+    if (length == 0 || next < low || next > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if (!IsContinuation(text, i + k))
+            return 0;
+    }
+    // U+FFFE and U+FFFF are not characters of XML.
+    if (c == 0xEF && next == 0xBF && static_cast<unsigned char>(text[i + 2]) >= 0xBE)
+        return 0;
+    return length;
+}
+
+// "%g" of a value with at most four decimals (the rounded coordinates), written from its integer
+// digits; null for every other value and for the rare halfway case, which the library writes.
+char* FormatFewDecimals(char* out, double value) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1e11))
+        return nullptr;
+    u64 k = static_cast<u64>(magnitude * 10000.0 + 0.5);
+    if (static_cast<double>(k) / 10000.0 != magnitude)
+        return nullptr;
+    u64 power = 1; // 10^(digits of k)
+    int digits = 0;
+    while (power <= k) {
+        power *= 10;
+        ++digits;
+    }
+    if (digits > 6) { // round to six significant digits as printf does
+        u64 unit = 1;
+        for (int i = 6; i < digits; ++i)
+            unit *= 10;
+        const u64 rest = k % unit;
+        if (2 * rest == unit)
+            return nullptr;
+        k = k - rest + (2 * rest > unit ? unit : 0);
+        if (k >= power)
+            ++digits;
+    }
+    const int exponent = digits - 5; // of the first significant digit
+    if (k != 0 && (exponent < -4 || exponent >= 6))
+        return nullptr;
+    if (std::signbit(value))
+        *out++ = '-';
+    out = std::to_chars(out, out + 16, k / 10000).ptr;
+    u64 fraction = k % 10000;
+    if (fraction == 0)
+        return out;
+    *out++ = '.';
+    for (u64 place = 1000; fraction != 0; place /= 10) {
+        *out++ = static_cast<char>('0' + fraction / place);
+        fraction %= place;
+    }
+    return out;
+}
+
+} // namespace
+
+void AppendSvgNumber(String& out, double value) {
+    if (!std::isfinite(value))
+        value = 0;
+    char digits[32];
+    char* end = FormatFewDecimals(digits, value);
+    if (!end)
+        end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6).ptr;
+    out.Append(digits, static_cast<u32>(end - digits));
+}
+
+void AppendSvgIndent(String& out, int level) {
+    static constexpr char kTabs[] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    if (level > 20)
+        level = 20;
+    if (level > 0)
+        out.Append(kTabs, static_cast<u32>(level));
+}
+
+void AppendSvgColour(String& out, u32 colour) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const u32 rgb = SwapRedBlue(colour);
+    char text[7] = {'#'};
+    for (int i = 0; i < 6; ++i)
+        text[1 + i] = kHex[(rgb >> (20 - 4 * i)) & 0xF];
+    out.Append(text, 7);
+}
+
+void AppendSvgEscaped(String& out, std::string_view text, bool inAttribute) {
+    std::size_t plain = 0; // start of the run not yet written
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const char* replacement = nullptr;
+        std::size_t length = 1;
+        if (c >= 0x80) {
+            length = Utf8SequenceLength(text, i);
+            if (length) {
+                i += length;
+                continue;
+            }
+            length = 1;
+            replacement = "\xEF\xBF\xBD"; // U+FFFD for a byte that is not UTF-8
+        } else if (c == '&')
+            replacement = "&amp;";
+        else if (c == '<')
+            replacement = "&lt;";
+        else if (c == '>')
+            replacement = "&gt;";
+        else if (c == '"' && inAttribute)
+            replacement = "&quot;";
+        else if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
+            ++i;
+            continue;
+        } else
+            replacement = "";
+        out.Append(text.data() + plain, static_cast<u32>(i - plain));
+        out.Append(replacement);
+        i += length;
+        plain = i;
+    }
+    out.Append(text.data() + plain, static_cast<u32>(text.size() - plain));
+}
+
+void AppendSvgFill(String& out, bool on, u32 colour) {
+    out.Append("fill: ");
+    if (!on) {
+        out.Append("none; ");
+        return;
+    }
+    AppendSvgColour(out, colour);
+    out.Append("; ");
+}
+
+void AppendSvgStroke(String& out, bool on, u32 colour, double width, u64 dash, u32 count, double scale) {
+    out.Append("stroke: ");
+    if (!on) {
+        out.Append("none; ");
+        return;
+    }
+    AppendSvgColour(out, colour);
+    out.Append("; stroke-width: ");
+    AppendSvgNumber(out, RoundTo(width / scale, 3));
+    out.Append("; ");
+    if (count == 0)
+        return;
+    if (count > 8)
+        count = 8;
+    out.Append("stroke-dasharray:");
+    for (u32 i = 0; i < count; i += 2) {
+        out.Append(" ");
+        AppendSvgNumber(out, RoundTo(static_cast<u8>(dash >> (8 * i)) / scale, 3));
+        out.Append(" ");
+        AppendSvgNumber(out, RoundTo(static_cast<u8>(dash >> (8 * (i + 1))) / scale, 3));
+    }
+    out.Append("; ");
+}
+
+} // namespace velmar

@@ -1,0 +1,67 @@
+// WriteSvg of a text: one text element placed by a transform, sized through its scale.
+#include "core/RoundTo.h"
+#include "geometry/PointMath.h"
+#include "output/SvgFormat.h"
+#include "text/TextObject.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace velmar {
+
+namespace {
+
+// The family SVG readers know for the face names of the exchange format.
+const char* SvgFontFamily(const String& face) {
+    if (face.CompareNoCase("Helvetica") == 0)
+        return "Arial";
+    if (face.CompareNoCase("Courier") == 0)
+        return "Courier New";
+    return face.CStr();
+}
+
+} // namespace
+
+void TextObject::WriteSvg(String& out, Matrix m, int indent) {
+    UpdateOutline(); // the baseline end is known only once the outline was built
+    const Point position = GetPosition(), end = GetEndPoint();
+    double qx = position.x, qy = position.y;
+    m.Apply(qx, qy);
+    AppendSvgIndent(out, indent);
+    out.Append("<text x=\"0\" y=\"0\" transform=\"translate(");
+    AppendSvgNumber(out, RoundTo(qx, 4));
+    out.Append(" ");
+    AppendSvgNumber(out, RoundTo(qy, 4));
+    out.Append(") ");
+
+    double dx = end.x - position.x, dy = end.y - position.y;
+    if (dx == 0 && dy == 0) { // no advance: the baseline runs along the text matrix
+        dx = GetTextMatrix().m11;
+        dy = GetTextMatrix().m12;
+    }
+    const double degrees = PolarAngle(dx, dy) * 180 / std::numbers::pi;
+    if (std::fabs(degrees) >= 0.1) {
+        out.Append("rotate(");
+        AppendSvgNumber(out, -RoundTo(degrees, 1));
+        out.Append(") ");
+    }
+    const double scale = GetSize() / 16;
+    out.Append("scale(");
+    AppendSvgNumber(out, RoundTo(scale, 2));
+    out.Append(")\" style=\"font-family: ");
+    AppendSvgEscaped(out, SvgFontFamily(GetFontName()), true);
+    out.Append("; font-size: 16; ");
+    if (IsItalic())
+        out.Append("font-style: italic; ");
+    if (IsBold())
+        out.Append("font-weight: bold; ");
+    AppendSvgStroke(out, HasStroke(), GetStrokeColor(), GetPenWidth(), GetDashPattern(), GetDashCount(),
+                    scale);
+    AppendSvgFill(out, HasFill(), GetFillColor());
+    out.TrimRight(0); // the style ends in a word, so this stays inside the element
+    out.Append("\">");
+    AppendSvgEscaped(out, GetText().View());
+    out.Append("</text>\r\n");
+}
+
+} // namespace velmar

@@ -1,0 +1,12 @@
+// The program's icons by resource number: 107/108 (application, large and small) and the palette
+// pictures 153-161.
+#pragma once
+
+#include <QIcon>
+
+namespace velmar::platform {
+
+// The icon with that number; a null icon for an unknown one.
+QIcon ProgramIcon(int id);
+
+} // namespace velmar::platform

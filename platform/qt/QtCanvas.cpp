@@ -1,0 +1,168 @@
+// Painting through the backing image, direct drawing, mouse and key input of the canvas.
+#include "platform/qt/QtCanvas.h"
+
+#include "app/WindowEvents.h"
+#include "platform/qt/CursorSet.h"
+#include "platform/qt/QtDeviceContext.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace velmar::platform {
+
+namespace {
+
+// The painter of a direct context, constructed before the context that draws with it.
+struct PainterHolder {
+    explicit PainterHolder(QImage& image) : painter(&image) {}
+    QPainter painter;
+};
+
+// Draws on the backing image; the widget shows the result when the context ends.
+class DirectContext : private PainterHolder, public QtDeviceContext {
+public:
+    DirectContext(QtCanvas& canvas, QImage& image)
+        : PainterHolder(image), QtDeviceContext(painter), canvas_(canvas) {}
+    ~DirectContext() override {
+        painter.end();
+        canvas_.update();
+    }
+
+private:
+    QtCanvas& canvas_;
+};
+
+// The window colour of the classic desktop: white.
+const QColor kWindowColour(255, 255, 255);
+
+} // namespace
+
+int LogicKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Space:
+        return kKeySpace;
+    case Qt::Key_Delete:
+        return kKeyDelete;
+    default:
+        return 0;
+    }
+}
+
+u32 MouseFlags(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+    u32 flags = 0;
+    if (buttons & Qt::LeftButton)
+        flags |= kMouseLeftButton;
+    if (buttons & Qt::RightButton)
+        flags |= kMouseRightButton;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= kMouseShift;
+    if (modifiers & Qt::ControlModifier)
+        flags |= kMouseCtrl;
+    return flags;
+}
+
+QtCanvas::QtCanvas(QWidget* parent) : QWidget(parent) {
+    setObjectName("VELPAINT");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setCursor(CursorFor(CursorId::Arrow));
+}
+
+void QtCanvas::Invalidate(bool) {
+    // The backing image is always rendered whole, so every repaint clears the background.
+    dirty_ = true;
+    update();
+}
+
+void QtCanvas::RenderNow() {
+    if (image_.size() != size())
+        image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    if (!dirty_)
+        return;
+    dirty_ = false;
+    image_.fill(kWindowColour);
+    QPainter painter(&image_);
+    QtDeviceContext dc(painter);
+    OnCanvasPaint(dc);
+}
+
+const QImage& QtCanvas::Picture() {
+    RenderNow();
+    return image_;
+}
+
+std::unique_ptr<DeviceContext> QtCanvas::OpenDeviceContext() {
+    // A pending repaint goes first, so inverted feedback lands on what is on the screen.
+    RenderNow();
+    return std::make_unique<DirectContext>(*this, image_);
+}
+
+void QtCanvas::CaptureMouse() {
+    captured_ = true;
+    if (isVisible())
+        grabMouse();
+}
+
+void QtCanvas::ReleaseMouse() {
+    if (captured_ && isVisible())
+        releaseMouse();
+    captured_ = false;
+}
+
+void QtCanvas::SetCursor(CursorId cursor) {
+    setCursor(CursorFor(cursor));
+}
+
+void QtCanvas::paintEvent(QPaintEvent*) {
+    RenderNow();
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+}
+
+void QtCanvas::resizeEvent(QResizeEvent*) {
+    dirty_ = true;
+    image_ = QImage();
+}
+
+void QtCanvas::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        OnCanvasMouseDown(MouseFlags(event->modifiers(), event->buttons()), p.x(), p.y());
+}
+
+void QtCanvas::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    OnCanvasMouseMove(MouseFlags(event->modifiers(), event->buttons()), p.x(), p.y());
+}
+
+void QtCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        OnCanvasMouseUp(MouseFlags(event->modifiers(), event->buttons()), p.x(), p.y());
+    else if (event->button() == Qt::RightButton)
+        OnCanvasRightButtonUp(p.x(), p.y());
+}
+
+void QtCanvas::keyPressEvent(QKeyEvent* event) {
+    const int key = LogicKey(event->key());
+    if (key == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        OnWindowKeyDown(key, MouseFlags(event->modifiers(), {}));
+}
+
+void QtCanvas::keyReleaseEvent(QKeyEvent* event) {
+    const int key = LogicKey(event->key());
+    if (key == 0) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        OnWindowKeyUp(key, MouseFlags(event->modifiers(), {}));
+}
+
+} // namespace velmar::platform

@@ -1,0 +1,51 @@
+// The canvas widget: keeps a backing image that painting renders into and that the tools draw
+// onto directly (inverting feedback) outside the paint cycle.
+#pragma once
+
+#include "core/Types.h"
+#include "platform/CanvasWindow.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace velmar::platform {
+
+class QtCanvas : public QWidget, public CanvasWindow {
+    Q_OBJECT
+public:
+    explicit QtCanvas(QWidget* parent);
+
+    int ClientWidth() const override { return width(); }
+    int ClientHeight() const override { return height(); }
+    void Invalidate(bool erase) override;
+    std::unique_ptr<DeviceContext> OpenDeviceContext() override;
+    void CaptureMouse() override;
+    void ReleaseMouse() override;
+    void SetCursor(CursorId cursor) override;
+
+    // The backing image as it is now (after any pending repaint was rendered).
+    const QImage& Picture();
+    // Renders a pending repaint into the backing image at once.
+    void RenderNow();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    QImage image_;
+    bool dirty_ = true;
+    bool captured_ = false;
+};
+
+// The key code of the window logic for a Qt key (0 for keys it does not look at) and the mouse
+// flags word for the modifiers and buttons of an event.
+int LogicKey(int qtKey);
+u32 MouseFlags(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+
+} // namespace velmar::platform

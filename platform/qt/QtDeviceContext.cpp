@@ -1,0 +1,191 @@
+// Pens, brushes, traced point lists and the inverting mode on a QPainter.
+#include "platform/qt/QtDeviceContext.h"
+
+#include <QFont>
+#include <QList>
+#include <QPolygon>
+
+namespace velmar::platform {
+
+namespace {
+
+// A trace of line instructions only can be drawn as a polyline, much cheaper than a path.
+bool IsOpenPolyline(const u8* types, std::size_t count) {
+    if (count < 2 || (types[0] & 6) != kTraceMoveTo)
+        return false;
+    for (std::size_t i = 1; i < count; ++i)
+        if ((types[i] & 7) != kTraceLineTo)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QPainterPath TraceToPath(const DevicePoint* points, const u8* types, std::size_t count) {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (std::size_t i = 0; i < count; ++i) {
+        const u8 instruction = types[i] & 6;
+        if (instruction == kTraceMoveTo) {
+            path.moveTo(points[i].x, points[i].y);
+        } else if (instruction == kTraceLineTo) {
+            path.lineTo(points[i].x, points[i].y);
+            if (types[i] & kTraceClose)
+                path.closeSubpath();
+        } else if (instruction == kTraceBezierTo && i + 2 < count) {
+            path.cubicTo(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x,
+                         points[i + 2].y);
+            i += 2;
+            if (types[i] & kTraceClose)
+                path.closeSubpath();
+        }
+    }
+    return path;
+}
+
+QColor QtDeviceContext::ToQColor(u32 colour) {
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+QtDeviceContext::QtDeviceContext(QPainter& painter) : painter_(painter) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    pen_ = QPen(Qt::black, 0);
+    brush_ = QBrush(Qt::white);
+    ApplyPen();
+    ApplyBrush();
+}
+
+void QtDeviceContext::ApplyPen() {
+    painter_.setPen(pen_);
+}
+void QtDeviceContext::ApplyBrush() {
+    painter_.setBrush(brush_);
+}
+
+void QtDeviceContext::SelectSolidPen(int width, u32 colour) {
+    // Width 1 and 0 both give the one-pixel line; wider pens are geometric with round ends.
+    pen_ = QPen(ToQColor(colour), width > 1 ? width : 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    ApplyPen();
+}
+
+void QtDeviceContext::SelectDottedPen(u32 colour) {
+    pen_ = QPen(ToQColor(colour), 0, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin);
+    ApplyPen();
+}
+
+void QtDeviceContext::SelectDashPen(int width, u32 colour, const int* dashes, int count) {
+    const int w = width > 1 ? width : 1;
+    pen_ = QPen(ToQColor(colour), w, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+    // Qt counts dash lengths in pen widths.
+    QList<qreal> pattern;
+    for (int i = 0; i + 1 < count; i += 2) {
+        pattern.append(static_cast<qreal>(dashes[i]) / w);
+        pattern.append(static_cast<qreal>(dashes[i + 1]) / w);
+    }
+    if (pattern.isEmpty())
+        pen_.setStyle(Qt::SolidLine);
+    else
+        pen_.setDashPattern(pattern);
+    ApplyPen();
+}
+
+void QtDeviceContext::SelectNullPen() {
+    pen_ = QPen(Qt::NoPen);
+    ApplyPen();
+}
+
+void QtDeviceContext::SelectSolidBrush(u32 colour) {
+    brush_ = QBrush(ToQColor(colour));
+    ApplyBrush();
+}
+
+void QtDeviceContext::SelectNullBrush() {
+    brush_ = QBrush(Qt::NoBrush);
+    ApplyBrush();
+}
+
+void QtDeviceContext::StrokeTrace(const DevicePoint* points, const u8* types, std::size_t count) {
+    if (count == 0 || pen_.style() == Qt::NoPen)
+        return;
+    if (IsOpenPolyline(types, count)) {
+        QPolygon polygon(static_cast<int>(count));
+        for (std::size_t i = 0; i < count; ++i)
+            polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+        painter_.drawPolyline(polygon);
+        return;
+    }
+    painter_.strokePath(TraceToPath(points, types, count), pen_);
+}
+
+void QtDeviceContext::FillTrace(const DevicePoint* points, const u8* types, std::size_t count) {
+    if (count == 0 || brush_.style() == Qt::NoBrush)
+        return;
+    painter_.fillPath(TraceToPath(points, types, count), brush_);
+}
+
+void QtDeviceContext::Line(int x1, int y1, int x2, int y2) {
+    painter_.drawLine(x1, y1, x2, y2);
+}
+
+void QtDeviceContext::Rectangle(int left, int top, int right, int bottom) {
+    painter_.drawRect(left, top, right - left - 1, bottom - top - 1);
+}
+
+void QtDeviceContext::Ellipse(int left, int top, int right, int bottom) {
+    painter_.drawEllipse(left, top, right - left - 1, bottom - top - 1);
+}
+
+void QtDeviceContext::SetInvertMode(bool on) {
+    painter_.setCompositionMode(on ? QPainter::RasterOp_NotDestination
+                                   : QPainter::CompositionMode_SourceOver);
+}
+
+void QtDeviceContext::BeginPath() {
+    recorded_ = QPainterPath();
+}
+void QtDeviceContext::MoveTo(int x, int y) {
+    recorded_.moveTo(x, y);
+}
+void QtDeviceContext::LineTo(int x, int y) {
+    recorded_.lineTo(x, y);
+}
+void QtDeviceContext::BezierTo(DevicePoint c1, DevicePoint c2, DevicePoint end) {
+    recorded_.cubicTo(c1.x, c1.y, c2.x, c2.y, end.x, end.y);
+}
+void QtDeviceContext::CloseFigure() {
+    recorded_.closeSubpath();
+}
+void QtDeviceContext::StrokePath() {
+    painter_.strokePath(recorded_, pen_);
+}
+void QtDeviceContext::FillPath() {
+    painter_.fillPath(recorded_, brush_);
+}
+void QtDeviceContext::StrokeAndFillPath() {
+    FillPath();
+    StrokePath();
+}
+
+void QtDeviceContext::SetTextColour(u32 colour) {
+    textColour_ = ToQColor(colour);
+}
+
+void QtDeviceContext::SelectFont(const FontRequest& font) {
+    font_ = font;
+}
+
+void QtDeviceContext::TextOut(int x, int y, const std::u16string& text) {
+    QFont font(QString::fromStdString(font_.face));
+    font.setPixelSize(font_.height < 0 ? -font_.height : (font_.height > 0 ? font_.height : 12));
+    font.setBold(font_.weight >= 700);
+    font.setItalic(font_.italic);
+    painter_.save();
+    painter_.setFont(font);
+    painter_.setPen(textColour_);
+    painter_.translate(x, y);
+    painter_.rotate(-font_.escapement / 10.0);
+    painter_.drawText(0, 0, QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    painter_.restore();
+}
+
+} // namespace velmar::platform

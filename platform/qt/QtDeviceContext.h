@@ -1,0 +1,62 @@
+// platform::DeviceContext on a QPainter: the canvas backing image, a printer or a preview.
+#pragma once
+
+#include "platform/DeviceContext.h"
+
+#include <QBrush>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+namespace velmar::platform {
+
+class QtDeviceContext : public DeviceContext {
+public:
+    // Draws with painter, which must stay active while this context is used.
+    explicit QtDeviceContext(QPainter& painter);
+
+    void SelectSolidPen(int width, u32 colour) override;
+    void SelectDottedPen(u32 colour) override;
+    void SelectDashPen(int width, u32 colour, const int* dashes, int count) override;
+    void SelectNullPen() override;
+    void SelectSolidBrush(u32 colour) override;
+    void SelectNullBrush() override;
+    void StrokeTrace(const DevicePoint* points, const u8* types, std::size_t count) override;
+    void FillTrace(const DevicePoint* points, const u8* types, std::size_t count) override;
+    void Line(int x1, int y1, int x2, int y2) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void SetInvertMode(bool on) override;
+
+    void BeginPath() override;
+    void EndPath() override {}
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void BezierTo(DevicePoint c1, DevicePoint c2, DevicePoint end) override;
+    void CloseFigure() override;
+    void StrokePath() override;
+    void FillPath() override;
+    void StrokeAndFillPath() override;
+    void SetTextColour(u32 colour) override;
+    void SelectFont(const FontRequest& font) override;
+    void TextOut(int x, int y, const std::u16string& text) override;
+
+    // The colour of a colour word (red in the low byte).
+    static QColor ToQColor(u32 colour);
+
+private:
+    void ApplyPen();
+    void ApplyBrush();
+
+    QPainter& painter_;
+    QPen pen_;
+    QBrush brush_;
+    QPainterPath recorded_;
+    QColor textColour_ = Qt::black;
+    FontRequest font_;
+};
+
+// Builds a Qt path from a traced point list (kTrace* instructions).
+QPainterPath TraceToPath(const DevicePoint* points, const u8* types, std::size_t count);
+
+} // namespace velmar::platform

@@ -1,0 +1,242 @@
+// Building the frame from the menu table and the templates, and routing its input to app/.
+#include "platform/qt/QtMainWindow.h"
+
+#include "app/CommandId.h"
+#include "app/Layout.h"
+#include "app/MainMenu.h"
+#include "app/WindowEvents.h"
+#include "platform/Clipboard.h"
+#include "platform/qt/IconSet.h"
+#include "platform/qt/UiTemplates.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QTimer>
+#include <vector>
+
+namespace velmar::platform {
+
+namespace {
+
+constexpr int kPaletteTemplate = 129;
+constexpr int kStatusTemplate = 131;
+constexpr int kZoomFieldId = 1045;
+
+// Lays out the children whenever the client area changes size.
+class ClientArea : public QWidget {
+public:
+    ClientArea(QWidget* parent, std::function<void()> layOut) : QWidget(parent), layOut_(std::move(layOut)) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override { layOut_(); }
+
+private:
+    std::function<void()> layOut_;
+};
+
+QKeySequence SequenceOf(const Accelerator& accelerator) {
+    int key = 0;
+    switch (accelerator.key) {
+    case AcceleratorKey::Character:
+        key = static_cast<int>(accelerator.character);
+        break;
+    case AcceleratorKey::Delete:
+        key = Qt::Key_Delete;
+        break;
+    case AcceleratorKey::PageUp:
+        key = Qt::Key_PageUp;
+        break;
+    case AcceleratorKey::PageDown:
+        key = Qt::Key_PageDown;
+        break;
+    }
+    if (accelerator.ctrl)
+        key |= Qt::CTRL;
+    if (accelerator.shift)
+        key |= Qt::SHIFT;
+    if (accelerator.alt)
+        key |= Qt::ALT;
+    return QKeySequence(key);
+}
+
+} // namespace
+
+QtMainWindow::QtMainWindow() {
+    setObjectName("Velmar");
+    setWindowTitle("Velmar");
+    QIcon icon = ProgramIcon(107);
+    for (const QSize& size : ProgramIcon(108).availableSizes())
+        icon.addPixmap(ProgramIcon(108).pixmap(size));
+    setWindowIcon(icon);
+    client_ = new ClientArea(this, [this] { LayOut(); });
+    setCentralWidget(client_);
+    palette_ = CreateFromTemplate(kPaletteTemplate, client_);
+    status_ = CreateFromTemplate(kStatusTemplate, client_);
+    if (!palette_)
+        palette_ = new QWidget(client_);
+    if (!status_)
+        status_ = new QWidget(client_);
+    canvas_ = new QtCanvas(client_);
+    paletteControls_ = QtDialogControls(palette_);
+    statusControls_ = QtDialogControls(status_);
+    BuildMenu();
+    BuildAccelerators();
+    ConnectPalette();
+    resize(1024, 720);
+}
+
+void QtMainWindow::BuildMenu() {
+    std::vector<QMenu*> open;
+    for (const MenuItem& item : MainMenuItems()) {
+        const QString text = QString::fromUtf8(item.text);
+        switch (item.kind) {
+        case MenuItemKind::Popup: {
+            QMenu* menu = open.empty() ? menuBar()->addMenu(text) : open.back()->addMenu(text);
+            open.push_back(menu);
+            break;
+        }
+        case MenuItemKind::End:
+            open.pop_back();
+            break;
+        case MenuItemKind::Separator:
+            open.back()->addSeparator();
+            break;
+        case MenuItemKind::Command: {
+            QAction* action = open.back()->addAction(text);
+            const int id = item.id;
+            actions_.insert(id, action);
+            if (id == ToInt(CommandId::Undo) || id == ToInt(CommandId::Redo))
+                action->setEnabled(false);
+            if (id == ToInt(CommandId::Delete))
+                editMenu_ = open.back();
+            connect(action, &QAction::triggered, this, [this, id] {
+                // Check marks belong to the window logic; undo Qt's own toggling first.
+                if (QAction* a = actions_.value(id); a && a->isCheckable())
+                    a->setChecked(checked_.value(id));
+                OnWindowCommand(id);
+            });
+            break;
+        }
+        }
+    }
+    if (editMenu_)
+        connect(editMenu_, &QMenu::aboutToShow, this, [this] { UpdateEditMenu(); });
+}
+
+void QtMainWindow::UpdateEditMenu() {
+    if (!editMenu_)
+        return;
+    const EditMenuState state = OnEditMenuAboutToShow(CurrentClipboard().HasText());
+    if (QAction* paste = actions_.value(ToInt(CommandId::Paste)))
+        paste->setEnabled(state.paste);
+    for (int id : SelectionCommands())
+        if (QAction* action = actions_.value(id))
+            action->setEnabled(state.selection);
+    const QList<QAction*> entries = editMenu_->actions();
+    if (entries.size() > kIsometrySubmenuPosition)
+        entries[kIsometrySubmenuPosition]->setEnabled(state.selection);
+}
+
+void QtMainWindow::BuildAccelerators() {
+    for (const Accelerator& accelerator : MainAccelerators()) {
+        auto* shortcut = new QShortcut(SequenceOf(accelerator), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int id = accelerator.id;
+        connect(shortcut, &QShortcut::activated, this, [id] { OnWindowCommand(id); });
+    }
+}
+
+void QtMainWindow::ConnectPalette() {
+    for (auto* button : palette_->findChildren<QAbstractButton*>()) {
+        const int id = button->property(kControlIdProperty).toInt();
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QAbstractButton::clicked, this,
+                [button, id] { OnPaletteCommand(id, button->isChecked()); });
+    }
+    if (auto* zoom = qobject_cast<QLineEdit*>(paletteControls_.Find(kZoomFieldId))) {
+        // Focusing the field opens the zoom list, so it must not take the focus by tabbing.
+        zoom->setFocusPolicy(Qt::ClickFocus);
+        zoom->installEventFilter(this);
+    }
+    OnPaletteInit();
+}
+
+bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == paletteControls_.Find(kZoomFieldId))
+        QTimer::singleShot(0, this, [] { OnZoomFieldFocus(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void QtMainWindow::LayOut() {
+    const ChildLayout layout =
+        LayoutChildren(client_->width(), client_->height(), palette_->width(), status_->height());
+    status_->setGeometry(layout.status.x, layout.status.y, layout.status.width, layout.status.height);
+    palette_->setGeometry(layout.palette.x, layout.palette.y, layout.palette.width, layout.palette.height);
+    canvas_->setGeometry(layout.canvas.x, layout.canvas.y, layout.canvas.width, layout.canvas.height);
+}
+
+void QtMainWindow::SetTitle(const std::string& title) {
+    setWindowTitle(QString::fromUtf8(title.c_str()));
+}
+
+void QtMainWindow::SetMenuChecked(int commandId, bool checked) {
+    checked_.insert(commandId, checked);
+    if (QAction* action = actions_.value(commandId)) {
+        action->setCheckable(true);
+        action->setChecked(checked);
+    }
+}
+
+bool QtMainWindow::IsMenuChecked(int commandId) const {
+    return checked_.value(commandId);
+}
+
+void QtMainWindow::Close() {
+    close();
+}
+
+void QtMainWindow::FocusFrame() {
+    // The canvas passes its keys to the same handlers as the frame and keeps them in Qt.
+    canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+int QtMainWindow::TrackPaletteMenu(int controlId, std::span<const PopupEntry> entries, int checkedId) {
+    QWidget* field = paletteControls_.Find(controlId);
+    QMenu menu(this);
+    for (const PopupEntry& entry : entries) {
+        QAction* action = menu.addAction(QString::fromStdString(entry.text));
+        action->setData(entry.id);
+        if (entry.id == checkedId) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+    }
+    const QPoint at = field ? field->mapToGlobal(QPoint(-10, -10)) : QCursor::pos();
+    QAction* chosen = menu.exec(at);
+    return chosen ? chosen->data().toInt() : 0;
+}
+
+void QtMainWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = LogicKey(event->key());
+    if (key == 0) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        OnWindowKeyDown(key, MouseFlags(event->modifiers(), {}));
+}
+
+void QtMainWindow::keyReleaseEvent(QKeyEvent* event) {
+    const int key = LogicKey(event->key());
+    if (key == 0) {
+        QMainWindow::keyReleaseEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        OnWindowKeyUp(key, MouseFlags(event->modifiers(), {}));
+}
+
+} // namespace velmar::platform

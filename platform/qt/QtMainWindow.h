@@ -1,0 +1,61 @@
+// The main window "Velmar": menu 109, accelerators 109, and its three children — tool palette
+// (template 129), status bar (template 131) and the canvas — laid out by LayoutChildren.
+#pragma once
+
+#include "platform/MainWindow.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtDialogControls.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QMenu>
+
+namespace velmar::platform {
+
+class QtMainWindow : public QMainWindow, public MainWindow {
+    Q_OBJECT
+public:
+    QtMainWindow();
+
+    void SetTitle(const std::string& title) override;
+    void SetMenuChecked(int commandId, bool checked) override;
+    bool IsMenuChecked(int commandId) const override;
+    void Close() override;
+    void FocusFrame() override;
+    CanvasWindow& Canvas() override { return *canvas_; }
+    DialogControls& Palette() override { return paletteControls_; }
+    DialogControls& StatusBar() override { return statusControls_; }
+    int TrackPaletteMenu(int controlId, std::span<const PopupEntry> entries, int checkedId) override;
+
+    QtCanvas& CanvasWidget() { return *canvas_; }
+    QWidget& PaletteWidget() { return *palette_; }
+    QWidget& StatusWidget() { return *status_; }
+    // The menu action of a command id (null for an unknown id) and the "&Bearbeiten" menu.
+    QAction* ActionFor(int commandId) const { return actions_.value(commandId); }
+    QMenu* EditMenu() const { return editMenu_; }
+    // Applies the enabling rules of the edit menu as when it opens.
+    void UpdateEditMenu();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildAccelerators();
+    void ConnectPalette();
+    void LayOut();
+
+    QWidget* client_ = nullptr;
+    QWidget* palette_ = nullptr;
+    QWidget* status_ = nullptr;
+    QtCanvas* canvas_ = nullptr;
+    QtDialogControls paletteControls_{nullptr};
+    QtDialogControls statusControls_{nullptr};
+    QHash<int, QAction*> actions_;
+    QHash<int, bool> checked_;
+    QMenu* editMenu_ = nullptr;
+};
+
+} // namespace velmar::platform

@@ -1,0 +1,245 @@
+// Message boxes, clipboard, file choosers, shell, keyboard and dialog host on Qt.
+#include "platform/qt/QtServices.h"
+
+#include "platform/qt/QtDialogControls.h"
+#include "platform/qt/UiTemplates.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+#include <memory>
+
+namespace velmar::platform {
+
+int QtUi::Message(const std::string& text, u32 flags) {
+    QMessageBox box(owner_);
+    box.setWindowTitle("Velmar");
+    box.setText(QString::fromUtf8(text.c_str()));
+    switch (flags & 0xF0) {
+    case kMsgIconError:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case kMsgIconQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case kMsgIconWarning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    default:
+        box.setIcon(QMessageBox::Information);
+        break;
+    }
+    switch (flags & kMsgButtonMask) {
+    case kMsgYesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case kMsgYesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    case kMsgOkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return kIdYes;
+    case QMessageBox::No:
+        return kIdNo;
+    case QMessageBox::Cancel:
+        return kIdCancel;
+    default:
+        return kIdOk;
+    }
+}
+
+bool QtClipboard::HasText() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+bool QtClipboard::GetText(std::u16string& out) const {
+    out.clear();
+    if (!HasText())
+        return false;
+    out = QGuiApplication::clipboard()->text().toStdU16String();
+    return true;
+}
+
+void QtClipboard::SetText(const std::string& bytes) {
+    QGuiApplication::clipboard()->setText(
+        QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+QString QtFilterText(const FileDialogRequest& request) {
+    QStringList entries;
+    for (const FileFilter& filter : request.filters) {
+        QString patterns = QString::fromStdString(filter.patterns);
+        patterns.replace(';', ' ');
+        // "*.*" means every file, also those without an extension.
+        if (patterns == "*.*")
+            patterns = "*";
+        entries << QString("%1 (%2)").arg(QString::fromStdString(filter.name), patterns);
+    }
+    return entries.join(";;");
+}
+
+bool QtFileDialogs::AskOpenFileName(const FileDialogRequest& request, std::string& path) {
+    const QString chosen = QFileDialog::getOpenFileName(
+        owner_, "Öffnen", QString::fromStdString(request.initialName), QtFilterText(request));
+    path = chosen.toStdString();
+    return !chosen.isEmpty();
+}
+
+bool QtFileDialogs::AskSaveFileName(const FileDialogRequest& request, std::string& path) {
+    // The save chooser asks before it overwrites an existing file.
+    const QString chosen = QFileDialog::getSaveFileName(
+        owner_, "Speichern unter", QString::fromStdString(request.initialName), QtFilterText(request));
+    path = chosen.toStdString();
+    return !chosen.isEmpty();
+}
+
+bool QtShell::OpenUrl(const std::string& url) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+bool QtKeyboard::IsShiftDown() const {
+    return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
+}
+
+bool QtKeyboard::IsCtrlDown() const {
+    return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+}
+
+namespace {
+
+// Turns focus changes of the edit fields into notifications.
+class FocusNotifier : public QObject {
+public:
+    FocusNotifier(DialogHandler& handler, DialogControls& controls, QObject* parent)
+        : QObject(parent), handler_(handler), controls_(controls) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            handler_.OnCommand(controls_, watched->property(kControlIdProperty).toInt(),
+                               event->type() == QEvent::FocusIn ? Notification::SetFocus
+                                                                : Notification::KillFocus);
+        return false;
+    }
+
+private:
+    DialogHandler& handler_;
+    DialogControls& controls_;
+};
+
+void ConnectControls(QDialog& dialog, DialogHandler& handler, DialogControls& controls) {
+    auto* notifier = new FocusNotifier(handler, controls, &dialog);
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        const QVariant value = child->property(kControlIdProperty);
+        if (!value.isValid())
+            continue;
+        const int id = value.toInt();
+        if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+            QObject::connect(button, &QAbstractButton::clicked, &dialog, [&dialog, &handler, &controls, id] {
+                if (id == kIdOk) {
+                    if (handler.OnOk(controls))
+                        dialog.done(kIdOk);
+                } else if (id == kIdCancel) {
+                    dialog.reject();
+                } else {
+                    handler.OnCommand(controls, id, Notification::Clicked);
+                }
+            });
+        } else if (auto* edit = qobject_cast<QLineEdit*>(child)) {
+            QObject::connect(edit, &QLineEdit::textChanged, &dialog, [&handler, &controls, id] {
+                handler.OnCommand(controls, id, Notification::Changed);
+            });
+            edit->installEventFilter(notifier);
+        } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
+            QObject::connect(combo, &QComboBox::currentIndexChanged, &dialog, [&handler, &controls, id] {
+                handler.OnCommand(controls, id, Notification::Selected);
+            });
+        } else if (auto* list = qobject_cast<QListWidget*>(child)) {
+            QObject::connect(list, &QListWidget::currentRowChanged, &dialog, [&handler, &controls, id] {
+                handler.OnCommand(controls, id, Notification::Selected);
+            });
+        }
+    }
+}
+
+} // namespace
+
+int QtDialogHost::RunDialog(int templateId, DialogHandler& handler) {
+    std::unique_ptr<QWidget> root(CreateFromTemplate(templateId, owner_));
+    auto* dialog = qobject_cast<QDialog*>(root.get());
+    if (!dialog)
+        return 0;
+    QtDialogControls controls(dialog);
+    handler.OnInit(controls);
+    ConnectControls(*dialog, handler, controls);
+    const int result = dialog->exec();
+    if (result == QDialog::Rejected) {
+        handler.OnCancel(controls);
+        return kIdCancel;
+    }
+    return result;
+}
+
+} // namespace velmar::platform
+
+namespace velmar::platform {
+
+namespace {
+
+struct QtServiceSet {
+    explicit QtServiceSet(QWidget& owner) : ui(&owner), fileDialogs(&owner), dialogHost(&owner) {}
+    QtUi ui;
+    QtClipboard clipboard;
+    QtFileDialogs fileDialogs;
+    QtShell shell;
+    QtKeyboard keyboard;
+    QtDialogHost dialogHost;
+};
+
+std::unique_ptr<QtServiceSet>& InstalledServices() {
+    static std::unique_ptr<QtServiceSet> services;
+    return services;
+}
+
+} // namespace
+
+void InstallQtServices(QWidget& owner) {
+    auto& services = InstalledServices();
+    services = std::make_unique<QtServiceSet>(owner);
+    InstallUi(&services->ui);
+    SetClipboard(&services->clipboard);
+    SetFileDialogs(&services->fileDialogs);
+    SetShell(&services->shell);
+    SetKeyboard(&services->keyboard);
+    SetDialogHost(&services->dialogHost);
+}
+
+void UninstallQtServices() {
+    InstallUi(nullptr);
+    SetClipboard(nullptr);
+    SetFileDialogs(nullptr);
+    SetShell(nullptr);
+    SetKeyboard(nullptr);
+    SetDialogHost(nullptr);
+    InstalledServices().reset();
+}
+
+} // namespace velmar::platform

@@ -1,0 +1,180 @@
+// Object commands of the context menu: combine, uncombine, text to path, hotspot, delete, and
+// when their entries are enabled.
+#include "EditingFixture.h"
+
+#include "editing/Combine.h"
+#include "editing/ObjectMenu.h"
+#include "editing/DeleteFromDocument.h"
+#include "editing/HotspotForSelection.h"
+#include "editing/Selection.h"
+#include "editing/TextToPath.h"
+#include "model/Hotspot.h"
+#include "tests/text/FakeFontEngine.h"
+#include "text/TextObject.h"
+
+namespace velmar::testing {
+namespace {
+
+using ObjectCommandsTest = EditingTest;
+
+TEST_F(ObjectCommandsTest, CombineGivesTheFirstPathEveryNodeAndDeletesTheOthers) {
+    PathObject* a = AddRect(0, 0, 1, 1);
+    PathObject* b = AddRect(2, 0, 3, 1);
+    PathObject* c = AddRect(4, 0, 5, 1);
+    for (GraphicObject* o : {a, b, c})
+        AddToSelection(document, o, false);
+    CombineSelection(document);
+    EXPECT_EQ(a->CountNodes(), 15u);
+    EXPECT_EQ(a->CountSubpaths(), 3u);
+    EXPECT_EQ(FirstLayer().ChildCount(), 1u);
+    ASSERT_EQ(document.Selection.Count(), 1u);
+    EXPECT_EQ(document.Selection[0], a);
+}
+
+TEST_F(ObjectCommandsTest, CombineLeavesWhatTheFirstObjectRefuses) {
+    PathObject* a = AddRect(0, 0, 1, 1);
+    auto* hotspot = Put(document, FirstLayer(), new Hotspot);
+    PathObject* b = AddRect(2, 0, 3, 1);
+    for (GraphicObject* o : {static_cast<GraphicObject*>(a), static_cast<GraphicObject*>(hotspot),
+                             static_cast<GraphicObject*>(b)})
+        AddToSelection(document, o, false);
+    CombineSelection(document);
+    EXPECT_EQ(FirstLayer().ChildCount(), 2u);
+    EXPECT_EQ(document.Selection.Count(), 2u);
+    EXPECT_EQ(document.Selection[1], hotspot);
+}
+
+TEST_F(ObjectCommandsTest, UncombineSplitsEverySubpathIntoASelectedPath) {
+    PathObject* a = AddRect(0, 0, 1, 1);
+    a->AppendNodesOffset(*a, 5, 0);
+    a->AppendNodesOffset(*MakeRect(0, 0, 1, 1), 10, 0);
+    a->SetFillColor(0x123456);
+    AddToSelection(document, a, false);
+    UncombineSelection(document);
+    ASSERT_EQ(FirstLayer().ChildCount(), 3u);
+    EXPECT_EQ(a->CountSubpaths(), 1u);
+    EXPECT_EQ(document.Selection.Count(), 3u);
+    for (u32 i = 0; i < 3; ++i) {
+        auto* piece = static_cast<PathObject*>(FirstLayer().ChildAt(i));
+        EXPECT_EQ(piece->GetFillColor(), 0x123456u);
+        EXPECT_EQ(piece->CountNodes(), 5u);
+        EXPECT_TRUE(piece->IsSelected());
+    }
+    EXPECT_EQ(static_cast<PathObject*>(FirstLayer().ChildAt(2))->GetNode(0), (Point{10, 0}));
+}
+
+TEST_F(ObjectCommandsTest, TextBecomesAPathInTheTextsPlace) {
+    FakeFontEngine fonts;
+    fonts.Define(u'I', FakeFontEngine::Square(500, 600));
+    PathObject* below = MakeRect(0, 0, 1, 1);
+    auto* text = new TextObject;
+    text->SetText("I");
+    text->SetFillColor(0x00FF00);
+    Group* group = AddGroup({below, text, MakeRect(2, 2, 3, 3)});
+    AddToSelection(document, text, false);
+    ConvertSelectedTextToPaths(document);
+    ASSERT_EQ(group->ChildCount(), 3u);
+    GraphicObject* converted = group->ChildAt(1);
+    EXPECT_EQ(converted->GetKind(), KindPath);
+    EXPECT_GT(static_cast<PathObject*>(converted)->CountNodes(), 0u);
+    EXPECT_EQ(converted->GetFillColor(), 0x00FF00u);
+    ASSERT_EQ(document.Selection.Count(), 1u);
+    EXPECT_EQ(document.Selection[0], converted);
+    EXPECT_GT(converted->GetId(), group->ChildAt(2)->GetId());
+    EXPECT_EQ(hooks.status, "Pfad mit 5 Knoten");
+}
+
+TEST_F(ObjectCommandsTest, HotspotAroundTheSelectionWithPenWidths) {
+    PathObject* a = AddRect(0, 0, 10, 10);
+    a->SetPenWidth(2);
+    AddToSelection(document, a, false);
+    AddToSelection(document, AddRect(20, 20, 30, 30), false);
+    AddHotspotForSelection(document);
+    ASSERT_EQ(document.Selection.Count(), 1u);
+    ASSERT_EQ(document.Selection[0]->GetKind(), KindHotspot);
+    auto* hotspot = static_cast<Hotspot*>(document.Selection[0]);
+    EXPECT_EQ(hotspot->GetArea(), (Rect{-1, 30.125, 30.125, -1}));
+    EXPECT_EQ(hotspot->GetParent(), &FirstLayer());
+    EXPECT_EQ(std::string(hotspot->GetName().CStr()).substr(0, 1), "n");
+}
+
+TEST_F(ObjectCommandsTest, NoHotspotForASelectionWithoutExtent) {
+    AddHotspotForSelection(document);
+    auto* empty = new Group;
+    Put(document, FirstLayer(), empty);
+    AddToSelection(document, empty, false);
+    AddHotspotForSelection(document);
+    EXPECT_EQ(FirstLayer().ChildCount(), 1u);
+}
+
+TEST_F(ObjectCommandsTest, DeleteWithTheSelectToolRemovesTheSelectionAlsoInHiddenLayers) {
+    PathObject* a = AddRect(0, 0, 1, 1);
+    PathObject* kept = AddRect(2, 0, 3, 1);
+    Layer* hidden = document.NewLayer("H", "v");
+    PathObject* b = Put(document, *hidden, MakeRect(4, 0, 5, 1));
+    AddToSelection(document, a, false);
+    AddToSelection(document, b, false);
+    DeleteFromDocument(document, nullptr);
+    EXPECT_TRUE(document.Selection.IsEmpty());
+    EXPECT_EQ(document.LayerAt(0)->ChildCount(), 1u);
+    EXPECT_EQ(document.LayerAt(0)->ChildAt(0), kept);
+    EXPECT_EQ(hidden->ChildCount(), 0u);
+    EXPECT_EQ(hooks.status, "");
+}
+
+TEST_F(ObjectCommandsTest, DeletingAnUnselectedObjectKeepsTheSelection) {
+    PathObject* a = AddRect(0, 0, 1, 1);
+    PathObject* b = AddRect(2, 0, 3, 1);
+    AddToSelection(document, a, false);
+    DeleteFromDocument(document, b);
+    EXPECT_EQ(FirstLayer().ChildCount(), 1u);
+    ASSERT_EQ(document.Selection.Count(), 1u);
+    EXPECT_EQ(document.Selection[0], a);
+    DeleteFromDocument(document, a);
+    EXPECT_TRUE(document.Selection.IsEmpty());
+    EXPECT_EQ(FirstLayer().ChildCount(), 0u);
+}
+
+TEST_F(ObjectCommandsTest, CountKindRuns) {
+    EXPECT_EQ(CountKindRuns(document), 0u);
+    PathObject* a = AddRect(0, 0, 1, 1);
+    PathObject* b = AddRect(2, 0, 3, 1);
+    auto* text = Put(document, FirstLayer(), new TextObject);
+    PathObject* c = AddRect(4, 0, 5, 1);
+    AddToSelection(document, a, false);
+    AddToSelection(document, b, false);
+    EXPECT_EQ(CountKindRuns(document), 1u);
+    AddToSelection(document, text, false);
+    EXPECT_EQ(CountKindRuns(document), 2u);
+    AddToSelection(document, c, false);
+    EXPECT_EQ(CountKindRuns(document), 2u); // stops as soon as it passes 1
+}
+
+TEST_F(ObjectCommandsTest, ObjectMenuEntries) {
+    auto enabled = [&] {
+        std::string flags;
+        for (int entry = ObjectMenuGroup; entry <= ObjectMenuProperties; ++entry)
+            flags += ObjectMenuEntryEnabled(document, entry) ? '1' : '0';
+        return flags;
+    };
+    EXPECT_EQ(enabled(), "000000000");
+    PathObject* a = AddRect(0, 0, 1, 1);
+    AddToSelection(document, a, false);
+    EXPECT_EQ(enabled(), "000001011"); // one subpath: nothing to uncombine
+    a->AppendNodesOffset(*a, 5, 0);
+    EXPECT_EQ(enabled(), "000101011");
+    AddToSelection(document, AddRect(2, 0, 3, 1), false);
+    EXPECT_EQ(enabled(), "101001010");
+    auto* text = Put(document, FirstLayer(), new TextObject);
+    AddToSelection(document, text, false);
+    EXPECT_EQ(enabled(), "100001010"); // two kinds
+    Deselect(document, nullptr);
+    AddToSelection(document, text, false);
+    EXPECT_EQ(enabled(), "000001111");
+    Deselect(document, nullptr);
+    AddToSelection(document, AddGroup({MakeRect(0, 0, 1, 1)}), false);
+    EXPECT_EQ(enabled(), "010001011");
+}
+
+} // namespace
+} // namespace velmar::testing

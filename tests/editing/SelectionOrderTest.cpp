@@ -1,0 +1,117 @@
+// Selection list: document order by order key, duplicates, groups and their children, clearing.
+#include "editing/Selection.h"
+#include "model/Document.h"
+#include "model/Layer.h"
+#include "model/PathObject.h"
+
+#include <gtest/gtest.h>
+
+namespace velmar {
+namespace {
+
+struct SelectionFixture : ::testing::Test {
+    void SetUp() override {
+        layer = doc.CurrentLayer();
+        for (PathObject*& path : paths) {
+            path = new PathObject;
+            path->MoveTo(0, 0);
+            layer->Insert(path, &doc, false, 0, -1, 0);
+        }
+        group = new Group;
+        layer->Insert(group, &doc, false, 0, -1, 0);
+        for (PathObject*& child : children) {
+            child = new PathObject;
+            group->Insert(child, &doc, false, 0, -1, 0);
+        }
+        last = new PathObject;
+        layer->Insert(last, &doc, false, 0, -1, 0);
+    }
+    Document doc;
+    Layer* layer = nullptr;
+    PathObject* paths[3] = {};
+    Group* group = nullptr;
+    PathObject* children[2] = {};
+    PathObject* last = nullptr;
+};
+
+TEST(SelectionOrder, KeysCompareEntryByEntryWithPrefixesFirst) {
+    U32Array a;
+    U32Array b;
+    for (u32 v : {0u, 0u})
+        a.Append(v);
+    for (u32 v : {0u, 0u, 0u})
+        b.Append(v);
+    EXPECT_EQ(CompareOrderKeys(a, b), -1);
+    EXPECT_EQ(CompareOrderKeys(b, a), 1);
+    a.Append(1);
+    EXPECT_EQ(CompareOrderKeys(a, b), 1);
+    b.Set(2, 1);
+    EXPECT_EQ(CompareOrderKeys(a, b), 0);
+    U32Array big;
+    big.Append(0x80000000u);
+    U32Array small;
+    small.Append(1);
+    EXPECT_EQ(CompareOrderKeys(small, big), -1); // unsigned entries
+}
+
+TEST_F(SelectionFixture, AddingKeepsDocumentOrderAndNoDuplicates) {
+    AddToSelection(doc, paths[2], false);
+    AddToSelection(doc, paths[0], false);
+    AddToSelection(doc, last, false);
+    AddToSelection(doc, paths[1], false);
+    AddToSelection(doc, paths[0], false);
+    ASSERT_EQ(doc.Selection.Count(), 4u);
+    EXPECT_EQ(doc.Selection[0], paths[0]);
+    EXPECT_EQ(doc.Selection[1], paths[1]);
+    EXPECT_EQ(doc.Selection[2], paths[2]);
+    EXPECT_EQ(doc.Selection[3], last);
+    for (GraphicObject* object : doc.Selection)
+        EXPECT_TRUE(object->IsSelected());
+}
+
+TEST_F(SelectionFixture, ToggleRemovesASelectedObject) {
+    AddToSelection(doc, paths[1], true);
+    EXPECT_TRUE(paths[1]->IsSelected());
+    AddToSelection(doc, paths[1], true);
+    EXPECT_FALSE(paths[1]->IsSelected());
+    EXPECT_EQ(doc.Selection.Count(), 0u);
+    AddToSelection(doc, nullptr, false);
+    EXPECT_EQ(doc.Selection.Count(), 0u);
+}
+
+TEST_F(SelectionFixture, SelectingAGroupDropsItsListedChildren) {
+    AddToSelection(doc, children[0], false);
+    AddToSelection(doc, children[1], false);
+    AddToSelection(doc, group, false);
+    ASSERT_EQ(doc.Selection.Count(), 1u);
+    EXPECT_EQ(doc.Selection[0], group);
+    EXPECT_TRUE(group->IsSelected());
+}
+
+TEST_F(SelectionFixture, AChildBehindItsSelectedGroupIsNotAdded) {
+    AddToSelection(doc, group, false);
+    AddToSelection(doc, last, false);
+    AddToSelection(doc, children[1], false);
+    ASSERT_EQ(doc.Selection.Count(), 2u);
+    EXPECT_EQ(doc.Selection[0], group);
+    EXPECT_EQ(doc.Selection[1], last);
+}
+
+TEST_F(SelectionFixture, DeselectRemovesOneOrEverything) {
+    for (PathObject* path : paths)
+        AddToSelection(doc, path, false);
+    Deselect(doc, paths[1]);
+    EXPECT_FALSE(paths[1]->IsSelected());
+    ASSERT_EQ(doc.Selection.Count(), 2u);
+    EXPECT_EQ(doc.Selection[1], paths[2]);
+    Deselect(doc, last); // not listed: nothing changes
+    EXPECT_EQ(doc.Selection.Count(), 2u);
+    Deselect(doc, nullptr);
+    EXPECT_EQ(doc.Selection.Count(), 0u);
+    EXPECT_EQ(doc.Selection.Capacity(), 0u);
+    EXPECT_FALSE(paths[0]->IsSelected());
+    EXPECT_FALSE(paths[2]->IsSelected());
+}
+
+} // namespace
+} // namespace velmar

@@ -1,0 +1,90 @@
+// Setting up and driving the main window.
+#include "WindowFixture.h"
+
+#include "app/Startup.h"
+#include "app/Tools.h"
+#include "app/View.h"
+#include "platform/qt/QtServices.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace velmar::gui {
+
+void WindowTest::SetUp() {
+    Document& document = TheDocument();
+    document.Reset();
+    document.View = DocumentView::Initial();
+    document.SetConceptMode(false);
+    window_ = std::make_unique<platform::QtMainWindow>();
+    platform::InstallQtServices(*window_);
+    window_->resize(1000, 700);
+    window_->show();
+    StartEditor(*window_, {});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void WindowTest::TearDown() {
+    TheDocument().Reset();
+    SetMainWindow(nullptr);
+    platform::UninstallQtServices();
+    window_.reset();
+}
+
+void WindowTest::Command(int id) {
+    QAction* action = window_->ActionFor(id);
+    ASSERT_NE(action, nullptr) << id;
+    action->trigger();
+    QCoreApplication::processEvents();
+}
+
+QImage WindowTest::CanvasPicture() {
+    return Canvas().Picture().copy();
+}
+
+std::string WindowTest::StatusField(int id) {
+    auto* field = qobject_cast<QLineEdit*>(platform::QtDialogControls(&window_->StatusWidget()).Find(id));
+    return field ? field->text().toStdString() : std::string("<no field>");
+}
+
+QPoint WindowTest::PixelOf(double x, double y) {
+    const PixelPoint p = DocumentToPixel(TheDocument(), {x, y});
+    return {p.x, p.y};
+}
+
+PathObject* WindowTest::AddRectangle(double left, double bottom, double right, double top) {
+    auto* path = new PathObject;
+    path->MoveTo(left, bottom);
+    path->LineTo(left, top);
+    path->LineTo(right, top);
+    path->LineTo(right, bottom);
+    path->LineTo(left, bottom);
+    path->ClosePath();
+    TheDocument().AddObject(path);
+    InvalidateCanvas(true);
+    return path;
+}
+
+void WindowTest::Press(QPoint at, Qt::KeyboardModifiers modifiers) {
+    QTest::mousePress(&Canvas(), Qt::LeftButton, modifiers, at);
+}
+
+void WindowTest::MoveTo(QPoint at, Qt::KeyboardModifiers modifiers) {
+    // QTest::mouseMove carries no buttons or modifiers; send the event itself.
+    QMouseEvent event(QEvent::MouseMove, at, Canvas().mapToGlobal(at), Qt::NoButton,
+                      QGuiApplication::mouseButtons(), modifiers);
+    QCoreApplication::sendEvent(&Canvas(), &event);
+}
+
+void WindowTest::Release(QPoint at, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseRelease(&Canvas(), Qt::LeftButton, modifiers, at);
+}
+
+void WindowTest::Click(QPoint at, Qt::KeyboardModifiers modifiers) {
+    Press(at, modifiers);
+    Release(at, modifiers);
+}
+
+} // namespace velmar::gui

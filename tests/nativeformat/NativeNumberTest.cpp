@@ -1,0 +1,81 @@
+// Number texts of the native format against the C library's own conversions.
+#include "nativeformat/NativeNumber.h"
+
+#include "core/RoundTo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace velmar {
+namespace {
+
+std::string G(double value) {
+    char text[kNumberTextRoom];
+    return std::string(text, FormatG(value, text));
+}
+
+std::string PrintfG(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+TEST(NativeNumber, FormatGMatchesPrintfOnChosenValues) {
+    const double values[] = {
+        0,        -0.0,      1,      -1,      0.25,  1234.56789,  86.60254, 810,    99999.95,  99999.94,
+        999999.5, 1e6,       123456, 1234567, 0.001, 0.0009999,   0.0001,   1e-5,   9.9999949, 9.9999951,
+        0.5,      1.0000005, 12.5,   2.675,   1e300, -3.14159265, 5e-324,   100000, 4.35,      0.15};
+    for (double v : values)
+        EXPECT_EQ(G(v), PrintfG(v)) << v;
+}
+
+TEST(NativeNumber, FormatGMatchesPrintfOnRoundedCoordinates) {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> spread(-20000, 20000);
+    std::uniform_int_distribution<int> scale(-6, 4);
+    for (int i = 0; i < 50000; ++i) {
+        double v = spread(random);
+        int s = scale(random);
+        v = s >= 0 ? v / std::pow(10.0, s) : v;
+        for (double candidate : {v, RoundTo(v, 4), RoundTo(v, 2), RoundTo(v, 1)})
+            ASSERT_EQ(G(candidate), PrintfG(candidate)) << candidate;
+    }
+}
+
+TEST(NativeNumber, FormatHexAndUnsigned) {
+    char text[kNumberTextRoom];
+    EXPECT_EQ(std::string(text, FormatHex(0xAAAAAA, 6, text)), "AAAAAA");
+    EXPECT_EQ(std::string(text, FormatHex(0xFF, 6, text)), "0000FF");
+    EXPECT_EQ(std::string(text, FormatHex(0, 1, text)), "0");
+    EXPECT_EQ(std::string(text, FormatHex(0xFF, 1, text)), "FF");
+    EXPECT_EQ(std::string(text, FormatUnsigned(255, text)), "255");
+}
+
+TEST(NativeNumber, ReadingFollowsTheCLibrary) {
+    const char* tokens[] = {"12.5", "-3",    "+4.25", "7abc",  "abc",    "",       "-",   ".5", "1e3",
+                            "0x1A", "-0x10", "0x",    "1e999", "-1e999", "1e-999", "inf", "nan"};
+    for (const char* token : tokens) {
+        double expected = std::atof(token);
+        double got = ReadDouble(token);
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(got)) << token;
+        else
+            EXPECT_EQ(got, expected) << token;
+    }
+    const char* integers[] = {"4", "-7", "+3", "12x", "x", "", "300"};
+    for (const char* token : integers)
+        EXPECT_EQ(ReadInt(token), std::atoi(token)) << token;
+    EXPECT_EQ(ReadInt("99999999999999999999"), 2147483647);
+    const char* hex[] = {"FF", "ff0000", "0xFF", "12G", "G", "", "-1", "FFFFFFFF"};
+    for (const char* token : hex)
+        EXPECT_EQ(ReadHex(token), static_cast<u32>(std::strtoul(token, nullptr, 16))) << token;
+    EXPECT_EQ(ReadHex("123456789"), 0xFFFFFFFFu); // beyond 32 bits, as a 32-bit strtoul
+}
+
+} // namespace
+} // namespace velmar

@@ -1,0 +1,197 @@
+// The tolerant native reader: records, attribute lines, layers, groups and their tolerance.
+#include "nativeformat/NativeReader.h"
+#include "model/Document.h"
+#include "model/Group.h"
+#include "model/Hotspot.h"
+#include "model/Layer.h"
+#include "model/PathObject.h"
+#include "nativeformat/NativeStyleState.h"
+#include "tests/nativeformat/RecordingUi.h"
+#include "text/TextObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velmar {
+namespace {
+
+using testing::RecordingUi;
+
+bool Load(Document& doc, const std::string& body) {
+    return LoadNativeText(doc, "Velmar Version 1.0\r\n" + body);
+}
+
+GraphicObject* Child(Document& doc, u32 layer, u32 index) {
+    Layer* l = doc.LayerAt(layer);
+    return l ? l->ChildAt(index) : nullptr;
+}
+
+PathObject* PathAt(Document& doc, u32 layer, u32 index) {
+    GraphicObject* object = Child(doc, layer, index);
+    return object && object->GetKind() == KindPath ? static_cast<PathObject*>(object) : nullptr;
+}
+
+TEST(NativeReader, HeaderAndEndGiveOneEmptyUnnamedLayer) {
+    Document doc;
+    ASSERT_TRUE(LoadNativeText(doc, "Velmar Version 1.0\r\n\r\nVelmarEnd\r\n"));
+    ASSERT_EQ(doc.LayerCount(), 1u);
+    EXPECT_EQ(doc.LayerAt(0)->ChildCount(), 0u);
+    EXPECT_TRUE(doc.LayerAt(0)->GetName().IsEmpty());
+}
+
+TEST(NativeReader, RefusesATextWithoutHeader) {
+    RecordingUi ui;
+    Document doc;
+    doc.AddObject(new Hotspot());
+    for (const char* text : {"Velmarx Version 1.0\r\n", "", "\xEF\xBB\xBF Velmar", "velmar\n"}) {
+        ui.messages.clear();
+        EXPECT_FALSE(LoadNativeText(doc, text)) << text;
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].rfind("Es ist keine Velmar-Datei.\r\n\r\nAnfang: ", 0), 0u);
+    }
+    EXPECT_EQ(doc.CountObjects(), 1u);
+    EXPECT_TRUE(LoadNativeText(doc, "\xEF\xBB\xBFVelmar\nVelmarEnd"));
+    EXPECT_TRUE(LoadNativeText(doc, "Velmar"));
+}
+
+TEST(NativeReader, AnyLineEndIsALineEnd) {
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        Document doc;
+        std::string text = std::string("Velmar Version 1.0") + end + "Layer EVP A" + end + "M 1 2" + end +
+                           "L 3 4" + end + "S" + end + "VelmarEnd" + end;
+        ASSERT_TRUE(LoadNativeText(doc, text));
+        PathObject* path = PathAt(doc, 0, 0);
+        ASSERT_NE(path, nullptr);
+        EXPECT_EQ(path->CountNodes(), 2u);
+        EXPECT_EQ(path->GetNode(1), (Point{3, 4}));
+        EXPECT_EQ(doc.LayerAt(0)->GetName(), "A");
+    }
+}
+
+TEST(NativeReader, PathTakesTheCurrentStyle) {
+    Document doc;
+    ASSERT_TRUE(Load(doc, "PathObject  two words\r\nStrokeColor FF\r\nPenWidth 2.5\r\nPenDash 3 2 1\r\n"
+                          "FillColor 00ff00\r\nL 9 9\r\nC 1 1 1 1 1 1\r\nM\t0\t0\r\nC 1 2 3 4 5 6\r\n"
+                          "ClosePath\r\nS\r\n"));
+    PathObject* path = PathAt(doc, 0, 0);
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->GetName(), " two words");
+    EXPECT_EQ(path->CountNodes(), 5u); // lines before the M are ignored; closing adds a line
+    EXPECT_EQ(path->GetStrokeColor(), 0xFF0000u);
+    EXPECT_EQ(path->GetFillColor(), 0x00FF00u);
+    EXPECT_TRUE(path->HasStroke());
+    EXPECT_FALSE(path->HasFill());
+    EXPECT_EQ(path->GetPenWidth(), 2.5);
+    EXPECT_EQ(path->GetDashPattern(), 0x010203ull);
+    EXPECT_EQ(path->GetNodeType(4) & NodeClose, NodeClose);
+}
+
+TEST(NativeReader, ShortPathIsDroppedAndItsNameCarriesOver) {
+    Document doc;
+    ASSERT_TRUE(Load(doc, "PathObject keep\r\nM 1 1\r\nB\r\nF\r\nM 0 0\r\nL 1 1\r\nN\r\n"));
+    ASSERT_EQ(doc.LayerAt(0)->ChildCount(), 1u);
+    PathObject* path = PathAt(doc, 0, 0);
+    EXPECT_EQ(path->GetName(), "keep");
+    EXPECT_FALSE(path->HasStroke() || path->HasFill());
+}
+
+TEST(NativeReader, PartialAttributeLines) {
+    Document doc;
+    ASSERT_TRUE(Load(doc, "PenDash 4\r\nTextTransform 2\r\nTextFont bix  \t Times New Roman \t\r\n"
+                          "TextSize 20\r\nText BX 1 2  leading blank\r\nM 0 0\r\nL 1\r\nB\r\n"));
+    auto* text = static_cast<TextObject*>(Child(doc, 0, 0));
+    ASSERT_EQ(text->GetKind(), KindText);
+    EXPECT_EQ(text->GetText(), " leading blank");
+    EXPECT_TRUE(text->HasFill() && text->HasStroke());
+    EXPECT_EQ(text->GetFontName(), "Times New Roman");
+    EXPECT_TRUE(text->IsBold() && text->IsItalic());
+    EXPECT_EQ(text->GetSize(), 20);
+    EXPECT_EQ(text->GetPosition(), (Point{1, 2}));
+    EXPECT_EQ(text->GetTextMatrix(), (Matrix{2, 0, 0, 0, 0, 0}));
+    PathObject* path = PathAt(doc, 0, 1);
+    EXPECT_EQ(path->GetDashCount(), 0u);
+    EXPECT_EQ(path->GetNode(1), (Point{1, 0}));
+}
+
+TEST(NativeReader, LayersAndHiddenLayers) {
+    Document doc;
+    ASSERT_TRUE(Load(doc, "Layer EVP A\r\nLayer EvP B\r\nM 0 0\r\nL 1 1\r\nB\r\nLayer EVP C D\r\n"
+                          "M 0 0\r\nL 1 1\r\nB\r\nVelmarEnd\r\nM 0 0\r\nL 1 1\r\nB\r\n"));
+    ASSERT_EQ(doc.LayerCount(), 2u);
+    EXPECT_EQ(doc.LayerAt(0)->GetName(), "B");
+    EXPECT_TRUE(doc.LayerAt(0)->IsHidden());
+    EXPECT_EQ(doc.LayerAt(1)->GetName(), "C D");
+    EXPECT_FALSE(doc.LayerAt(1)->IsHidden());
+    EXPECT_EQ(doc.LayerAt(1)->ChildCount(), 1u); // nothing after the end line
+    EXPECT_EQ(doc.GetCurrentLayerIndex(), 1u);
+}
+
+TEST(NativeReader, GroupsNestAndEndAtGroupEndOrLayer) {
+    Document doc;
+    ASSERT_TRUE(Load(doc, "Group outer\r\nM 0 0\r\nGroup inner\r\nM 5 5\r\nL 6 6\r\nS\r\nGroupEnd\r\n"
+                          "L 1 1\r\nB\r\nGroupEnd\r\nGroupEnd\r\nGroup open\r\nM 0 0\r\nL 2 2\r\nB\r\n"
+                          "Layer EVP next\r\nM 0 0\r\nL 3 3\r\nB\r\n"));
+    ASSERT_EQ(doc.LayerCount(), 2u);
+    Layer* first = doc.LayerAt(0);
+    ASSERT_EQ(first->ChildCount(), 2u);
+    auto* outer = static_cast<Group*>(first->ChildAt(0));
+    ASSERT_EQ(outer->GetKind(), KindGroup);
+    EXPECT_EQ(outer->GetName(), "outer");
+    ASSERT_EQ(outer->ChildCount(), 2u); // the inner group, then the path begun before it
+    EXPECT_EQ(outer->ChildAt(0)->GetName(), "inner");
+    EXPECT_EQ(static_cast<PathObject*>(outer->ChildAt(1))->CountNodes(), 2u);
+    EXPECT_EQ(static_cast<Group*>(first->ChildAt(1))->ChildCount(), 1u);
+    EXPECT_EQ(doc.LayerAt(1)->ChildCount(), 1u);
+}
+
+TEST(NativeReader, HotspotAndIgnoredLines) {
+    Document doc;
+    ASSERT_TRUE(Load(doc, "% comment\r\nBitmapObject x\r\nVelmar again\r\nUnknown 1 2\r\nP 2147483648\r\n"
+                          "Hotspot v my_area 10 0 0 5 extra\r\nHotspot\r\n"));
+    ASSERT_EQ(doc.LayerAt(0)->ChildCount(), 2u);
+    auto* hotspot = static_cast<Hotspot*>(Child(doc, 0, 0));
+    EXPECT_EQ(hotspot->GetName(), "my_area");
+    EXPECT_EQ(hotspot->GetMode(), 'v');
+    EXPECT_EQ(hotspot->GetArea(), (Rect{0, 5, 10, 0}));
+    auto* bare = static_cast<Hotspot*>(Child(doc, 0, 1));
+    EXPECT_EQ(bare->GetMode(), 'p');
+    EXPECT_EQ(bare->GetArea(), (Rect{0, 0, 0, 0}));
+}
+
+TEST(NativeReader, ReadNativeSelectsOnlyDirectChildren) {
+    Document doc;
+    TextCursor text("M 0 0\nL 1 1\nB\nGroup g\nM 0 0\nL 1 1\nB\nGroupEnd\n");
+    ResetWriterState();
+    EXPECT_EQ(ReadNative(*doc.CurrentLayer(), text, true), 0);
+    ASSERT_EQ(doc.Selection.Count(), 2u);
+    EXPECT_EQ(doc.Selection.At(1)->GetKind(), KindGroup);
+}
+
+TEST(NativeReader, DeepGroupNestingIsBounded) {
+    RecordingUi ui;
+    std::string text = "Velmar Version 1.0\n";
+    const int depth = 100000;
+    for (int i = 0; i < depth; ++i)
+        text += "Group\n";
+    text += "M 0 0\nL 1 1\nB\n";
+    for (int i = 0; i < depth; ++i)
+        text += "GroupEnd\n";
+    text += "M 0 0\nL 2 2\nB\n";
+    Document doc;
+    ASSERT_TRUE(LoadNativeText(doc, text));
+    EXPECT_EQ(ui.messages.size(), 1u);
+    Layer* layer = doc.LayerAt(0);
+    ASSERT_EQ(layer->ChildCount(), 2u); // the outermost group and the path after all group ends
+    int levels = 0;
+    GraphicObject* object = layer->ChildAt(0);
+    while (object->GetKind() == KindGroup) {
+        ++levels;
+        object = static_cast<Group*>(object)->ChildAt(0);
+    }
+    EXPECT_EQ(levels, kMaxNativeGroupDepth);
+    EXPECT_EQ(object->GetKind(), KindPath);
+}
+
+} // namespace
+} // namespace velmar

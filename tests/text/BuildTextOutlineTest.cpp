@@ -1,0 +1,62 @@
+// Building a text's outline from the font engine: placement by cell increments, the request.
+#include "text/BuildTextOutline.h"
+
+#include "model/PathObject.h"
+#include "tests/text/FakeFontEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace velmar {
+namespace {
+
+using testing::FakeFontEngine;
+
+TEST(BuildTextOutline, EmptyTextAddsNothing) {
+    FakeFontEngine engine;
+    PathObject path;
+    EXPECT_EQ(BuildTextOutline("", "Arial", false, false, path), 0);
+    EXPECT_EQ(BuildTextOutline(nullptr, "Arial", false, false, path), 0);
+    EXPECT_EQ(path.CountNodes(), 0u);
+    EXPECT_TRUE(engine.queries.empty());
+}
+
+TEST(BuildTextOutline, GlyphsFollowOneAnotherByTheirCellIncrements) {
+    FakeFontEngine engine;
+    engine.Define(u'A', FakeFontEngine::Square(100, 600));
+    engine.Define(u'B', FakeFontEngine::Square(200, 700));
+    engine.Define(u' ', {{}, 250}); // no outline, only an advance
+    engine.failingCell = 40;        // a failing query still advances by what it returned
+    PathObject path;
+    const int advance = BuildTextOutline("A B\x01"
+                                         "A",
+                                         "Arial", true, false, path);
+    EXPECT_EQ(advance, 600 + 250 + 700 + 40 + 600);
+    EXPECT_EQ(path.CountSubpaths(), 3u);
+    ASSERT_EQ(path.CountNodes(), 15u);
+    // B starts after A and the space, the second A after B and the failed character.
+    EXPECT_EQ(path.GetNode(5), (Point{850, 0}));
+    EXPECT_EQ(path.GetNode(7), (Point{1050, 200}));
+    EXPECT_EQ(path.GetNode(10), (Point{1590, 0}));
+    EXPECT_EQ(path.GetNodeType(9), NodeLineTo | NodeClose);
+    ASSERT_EQ(engine.queries.size(), 5u);
+    EXPECT_EQ(engine.queries[0].face, "Arial");
+    EXPECT_TRUE(engine.queries[0].bold);
+    EXPECT_FALSE(engine.queries[0].italic);
+}
+
+TEST(BuildTextOutline, AsksOnceForEveryUtf16CodeUnitWithTheFaceNameCutTo31Bytes) {
+    FakeFontEngine engine;
+    PathObject path;
+    // ä is one code unit, the G clef a surrogate pair.
+    BuildTextOutline("\xC3\xA4\xF0\x9D\x84\x9E", "A face name that is longer than 31 bytes", false, true,
+                     path);
+    ASSERT_EQ(engine.queries.size(), 3u);
+    EXPECT_EQ(engine.queries[0].codeUnit, u'\u00E4');
+    EXPECT_EQ(engine.queries[1].codeUnit, char16_t{0xD834});
+    EXPECT_EQ(engine.queries[2].codeUnit, char16_t{0xDD1E});
+    EXPECT_EQ(engine.queries[0].face, "A face name that is longer than");
+    EXPECT_TRUE(engine.queries[0].italic);
+}
+
+} // namespace
+} // namespace velmar

@@ -1,0 +1,25 @@
+// Text to path: a copy of the text's current outline with its style.
+#include "text/ConvertTextToPath.h"
+
+#include "model/PathObject.h"
+#include "text/TextObject.h"
+
+namespace velmar {
+
+void ConvertTextToPath(PathObject& path, TextObject& text) {
+    text.UpdateOutline();
+    const PathObject& outline = text.GetOutline();
+    path.SetName(outline.GetName().CStr());
+    path.SetStrokeColor(outline.GetStrokeColor());
+    path.SetStroke(outline.HasStroke() != 0);
+    path.SetPenWidth(outline.GetPenWidth());
+    path.SetDashPattern(outline.GetDashPattern());
+    path.SetFillColor(outline.GetFillColor());
+    path.SetFill(outline.HasFill() != 0);
+    for (u32 i = 0; i < outline.CountNodes(); ++i) {
+        const Point p = outline.GetNode(i);
+        path.AddNode(p.x, p.y, outline.GetNodeType(i));
+    }
+}
+
+} // namespace velmar

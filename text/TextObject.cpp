@@ -1,0 +1,221 @@
+// TextObject: fields, the lazily rebuilt outline, transforms and the style passed to the outline.
+#include "text/TextObject.h"
+
+#include "text/BuildTextOutline.h"
+
+#include <cmath>
+
+namespace velmar {
+
+namespace {
+
+// Below this change of the em length a transform leaves the size alone and the matrix takes it.
+constexpr double kSizeTolerance = 0.1;
+constexpr double kFontUnitsPerEm = 1000.0;
+
+} // namespace
+
+TextObject::TextObject() {
+    outline_.SetStrokeColor(kDefaultOutlineStroke);
+    outline_.SetStroke(false);
+    outline_.SetFillColor(kDefaultOutlineFill);
+    outline_.SetFill(true);
+}
+
+const char* TextObject::Describe(String& out) const {
+    return out.Format("Text mit %d Zeichen", static_cast<int>(text_.Length()));
+}
+
+void TextObject::SetSelected(bool on) {
+    GraphicObject::SetSelected(on);
+    outline_.SetSelected(on);
+}
+
+void TextObject::Attach(Document* doc, GraphicObject* parent, u32 id) {
+    GraphicObject::Attach(doc, parent, id);
+    outline_.Attach(doc, parent, id);
+}
+
+u32 TextObject::GetBounds(Rect& out, bool withPen) {
+    if (text_.IsEmpty()) {
+        return 0;
+    }
+    UpdateOutline();
+    return outline_.GetBounds(out, withPen);
+}
+
+GraphicObject* TextObject::HitTest(double x, double y, double tolerance) {
+    UpdateOutline();
+    return outline_.HitTest(x, y, tolerance) ? this : nullptr;
+}
+
+void TextObject::UpdateOutline() {
+    if (text_ == outlineKey_) {
+        // An emptied text keeps no glyphs of the text it had (no ghost hits, no stale conversion).
+        if (text_.IsEmpty()) {
+            outline_.ClearNodes();
+        }
+        return;
+    }
+    outlineKey_ = text_;
+    outline_.ClearNodes();
+    if (text_.IsEmpty()) {
+        return;
+    }
+    const int advance = BuildTextOutline(text_.CStr(), fontName_.CStr(), IsBold(), IsItalic(), outline_);
+    const double k = size_ / kFontUnitsPerEm;
+    const Matrix placement{k * textMatrix_.m11, k * textMatrix_.m12, k * textMatrix_.m21,
+                           k * textMatrix_.m22, position_.x,         position_.y};
+    outline_.Transform(placement);
+    endPoint_ = {static_cast<double>(advance), 0.0};
+    placement.Apply(endPoint_.x, endPoint_.y);
+    advance_ = advance * k;
+}
+
+void TextObject::Transform(Matrix m) {
+    m.Apply(position_.x, position_.y);
+    m.Apply(endPoint_.x, endPoint_.y);
+    if (m.m11 > 1.0 || m.m22 > 1.0) {
+        MarkOutlineStale(); // enlarged: rebuilt from the font when next needed
+    } else {
+        outline_.Transform(m);
+    }
+    Matrix n = textMatrix_;
+    n.Multiply({m.m11, m.m12, m.m21, m.m22, 0.0, 0.0});
+    double vx = 0.0;
+    double vy = size_;
+    n.ApplyVector(vx, vy);
+    const double length = std::sqrt(vx * vx + vy * vy);
+    // A map that collapses the em has no size to move into; it stays in the matrix.
+    if (length > 0.0 && std::fabs(size_ - length) >= kSizeTolerance) {
+        const double r = size_ / length;
+        size_ /= r;
+        advance_ /= r;
+        n.m11 *= r;
+        n.m12 *= r;
+        n.m21 *= r;
+        n.m22 *= r;
+    }
+    textMatrix_ = n;
+}
+
+void TextObject::SetStrokeColor(u32 colour) {
+    outline_.SetStrokeColor(colour);
+}
+u32 TextObject::GetStrokeColor() const {
+    return outline_.GetStrokeColor();
+}
+void TextObject::SetStroke(bool on) {
+    outline_.SetStroke(on);
+}
+u32 TextObject::HasStroke() const {
+    return outline_.HasStroke();
+}
+void TextObject::SetFillColor(u32 colour) {
+    outline_.SetFillColor(colour);
+}
+u32 TextObject::GetFillColor() const {
+    return outline_.GetFillColor();
+}
+void TextObject::SetFill(bool on) {
+    outline_.SetFill(on);
+}
+u32 TextObject::HasFill() const {
+    return outline_.HasFill();
+}
+void TextObject::SetPenWidth(double width) {
+    outline_.SetPenWidth(width);
+}
+double TextObject::GetPenWidth() const {
+    return outline_.GetPenWidth();
+}
+void TextObject::SetDashPattern(u64 pattern) {
+    outline_.SetDashPattern(pattern);
+}
+void TextObject::SetDashDot(u8 d0, u8 d1, u8 d2, u8 d3, u8 d4, u8 d5, u8 d6, u8 d7) {
+    outline_.SetDashDot(d0, d1, d2, d3, d4, d5, d6, d7);
+}
+u64 TextObject::GetDashPattern() const {
+    return outline_.GetDashPattern();
+}
+u32 TextObject::GetDashDot(u8* d0, u8* d1, u8* d2, u8* d3, u8* d4, u8* d5, u8* d6, u8* d7) const {
+    return outline_.GetDashDot(d0, d1, d2, d3, d4, d5, d6, d7);
+}
+u32 TextObject::GetDashCount() const {
+    return outline_.GetDashCount();
+}
+
+void TextObject::SetText(const char* text) {
+    if (text_.Compare(text) != 0) {
+        MarkOutlineStale();
+        text_.Assign(text);
+    }
+}
+
+void TextObject::SetTextSize(double size) {
+    if (size != size_) {
+        MarkOutlineStale();
+        size_ = size;
+    }
+}
+
+void TextObject::SetTextPosition(double x, double y) {
+    if (x != position_.x || y != position_.y) {
+        MarkOutlineStale();
+        position_ = {x, y};
+    }
+}
+
+void TextObject::SetTextFont(const char* face) {
+    if (fontName_.CompareNoCase(face) != 0) {
+        MarkOutlineStale();
+        fontName_.Assign(face);
+    }
+}
+
+void TextObject::SetTextBold(bool on) {
+    if (on != IsBold()) {
+        MarkOutlineStale();
+        styleBits_ ^= TextStyleBold;
+    }
+}
+
+void TextObject::SetTextItalic(bool on) {
+    if (on != IsItalic()) {
+        MarkOutlineStale();
+        styleBits_ ^= TextStyleItalic;
+    }
+}
+
+u32 TextObject::Append(GraphicObject* other) {
+    if (!other || other->GetKind() != KindText) {
+        return 0;
+    }
+    // A copy first: the other text may be this one.
+    const String characters = static_cast<TextObject*>(other)->text_;
+    text_.Append(characters);
+    return 1;
+}
+
+void TextObject::SetTextStyle(u32 bits) {
+    SetTextBold((bits & TextStyleBold) != 0);
+    SetTextItalic((bits & TextStyleItalic) != 0);
+}
+
+void TextObject::SetExchangeTextMode(u32 mode) {
+    const u32 bits = (mode & 3) << TextStyleExchangeModeShift;
+    if (bits != (styleBits_ & TextStyleExchangeModeMask)) {
+        MarkOutlineStale();
+        styleBits_ = (styleBits_ & ~TextStyleExchangeModeMask) | bits;
+    }
+}
+
+void TextObject::SetTextMatrix(const Matrix& m) {
+    const Matrix linear{m.m11, m.m12, m.m21, m.m22, 0.0, 0.0};
+    if (linear != textMatrix_) {
+        MarkOutlineStale();
+        textMatrix_ = linear;
+    }
+}
+
+} // namespace velmar

@@ -1,0 +1,112 @@
+// TextObject: one line of text in a TrueType font, placed by a position, a size and a 2×2 matrix.
+// Its glyphs live in an outline path of its own, rebuilt from the font whenever it is stale.
+#pragma once
+
+#include "core/Matrix.h"
+#include "core/Point.h"
+#include "core/String.h"
+#include "model/PathObject.h"
+
+namespace velmar {
+
+// Bits of StyleBits.
+constexpr u32 TextStyleBold = 1;
+constexpr u32 TextStyleItalic = 2;
+constexpr u32 TextStyleExchangeModeShift = 2; // bits 2-3: ExchangeTextMode, only for the exchange reader
+constexpr u32 TextStyleExchangeModeMask = 0x0C;
+
+class TextObject : public GraphicObject {
+public:
+    static constexpr double kDefaultSize = 12.0;
+    static constexpr const char* kDefaultFontName = "Arial";
+    static constexpr u32 kDefaultOutlineStroke = 0x00000000u; // black, off
+    static constexpr u32 kDefaultOutlineFill = 0x01000000u;   // black, on
+
+    TextObject();
+
+    // Virtual operations.
+    const char* Describe(String& out) const override;
+    void SetSelected(bool on) override;
+    void Attach(Document* doc, GraphicObject* parent, u32 id) override;
+    u32 GetKind() const override { return KindText; }
+    void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
+    void WriteNative(String& out, bool resetState) override;
+    u32 GetBounds(Rect& out, bool withPen) override;
+    GraphicObject* HitTest(double x, double y, double tolerance) override;
+    // Keeps size and matrix apart: the uniform part of the scaling goes into Size.
+    void Transform(Matrix m) override;
+    void WriteExchange(String& out, Matrix m) override;
+    void WriteSvg(String& out, Matrix m, int indent) override;
+    void ReadExchange(const String& line, Matrix m) override;
+    // The style lives in the outline path; every accessor is passed on to it.
+    void SetStrokeColor(u32 colour) override;
+    u32 GetStrokeColor() const override;
+    void SetStroke(bool on) override;
+    u32 HasStroke() const override;
+    void SetFillColor(u32 colour) override;
+    u32 GetFillColor() const override;
+    void SetFill(bool on) override;
+    u32 HasFill() const override;
+    void SetPenWidth(double width) override;
+    double GetPenWidth() const override;
+    void SetDashPattern(u64 pattern) override;
+    void SetDashDot(u8 d0, u8 d1, u8 d2, u8 d3, u8 d4, u8 d5, u8 d6, u8 d7) override;
+    u64 GetDashPattern() const override;
+    u32 GetDashDot(u8* d0, u8* d1, u8* d2, u8* d3, u8* d4, u8* d5, u8* d6, u8* d7) const override;
+    u32 GetDashCount() const override;
+    // The shaping setters mark the outline stale when the value changes.
+    void SetText(const char* text) override;
+    void SetTextSize(double size) override;
+    void SetTextPosition(double x, double y) override;
+    // Compares ignoring letter case; stores the name as given.
+    void SetTextFont(const char* face) override;
+    void SetTextBold(bool on) override;
+    void SetTextItalic(bool on) override;
+    // Appends the characters of another text; 0 for any other kind.
+    u32 Append(GraphicObject* other) override;
+
+    // Bit 0 bold, bit 1 italic.
+    void SetTextStyle(u32 bits);
+    // Only the exchange reader sets and reads the mode (0..3).
+    void SetExchangeTextMode(u32 mode);
+    // The linear part only (m11, m12, m21, m22); dx and dy are ignored.
+    void SetTextMatrix(const Matrix& m);
+    // Brings Outline, Advance and EndPoint up to date from the font.
+    void UpdateOutline();
+
+    // Read access for the writers and the properties panel.
+    const String& GetText() const { return text_; }
+    double GetSize() const { return size_; }
+    double GetAdvance() const { return advance_; }
+    Point GetPosition() const { return position_; }
+    Point GetEndPoint() const { return endPoint_; }
+    // The linear part of the placement; dx and dy are always 0.
+    const Matrix& GetTextMatrix() const { return textMatrix_; }
+    u32 GetStyleBits() const { return styleBits_; }
+    bool IsBold() const { return (styleBits_ & TextStyleBold) != 0; }
+    bool IsItalic() const { return (styleBits_ & TextStyleItalic) != 0; }
+    u32 GetExchangeTextMode() const {
+        return (styleBits_ & TextStyleExchangeModeMask) >> TextStyleExchangeModeShift;
+    }
+    const String& GetFontName() const { return fontName_; }
+    // The text for which the outline was last built; empty marks it stale.
+    const String& GetOutlineKey() const { return outlineKey_; }
+    // The outline as it stands (call UpdateOutline first for a current one).
+    const PathObject& GetOutline() const { return outline_; }
+
+private:
+    void MarkOutlineStale() { outlineKey_.Clear(); }
+
+    PathObject outline_;
+    String text_;
+    String outlineKey_;
+    double size_ = kDefaultSize;
+    double advance_ = 0.0;
+    Point position_;
+    Point endPoint_;
+    Matrix textMatrix_;
+    u32 styleBits_ = 0;
+    String fontName_{kDefaultFontName};
+};
+
+} // namespace velmar

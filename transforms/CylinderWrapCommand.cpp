@@ -1,0 +1,51 @@
+// The cylinder wrap of the selection.
+#include "transforms/CylinderWrapCommand.h"
+
+#include "editing/Grouping.h"
+#include "model/Document.h"
+#include "transforms/CylinderWrap.h"
+#include "transforms/IsoSpaceDialogValues.h"
+
+namespace velmar {
+
+namespace {
+constexpr double kDegreesPerRadian = 57.29577951308232;
+} // namespace
+
+double OpenCylinderDegrees(IsoSpaceDialogValues& values) {
+    values.cylinderAngle = FoldCylinderAngle(values.cylinderAngle);
+    return values.cylinderAngle * kDegreesPerRadian;
+}
+
+const char* CylinderDegreesReplacement(double degrees) {
+    if (degrees < -360.0)
+        return "-360";
+    if (degrees > 360.0)
+        return "360";
+    return nullptr;
+}
+
+bool ApplyCylinderWrap(Document& document, IsoSpaceDialogValues& values, double degrees, bool foreshorten) {
+    values.cylinderAngle = ClampCylinderDegrees(degrees) / kDegreesPerRadian;
+    if (document.Selection.IsEmpty())
+        return false;
+    const bool grouped = document.Selection.Count() > 1;
+    if (grouped)
+        GroupSelection(document);
+    GraphicObject* object = document.Selection.At(0);
+    if (object) {
+        CylinderWrapParams params;
+        params.bounds = EmptyBoundsSentinel;
+        object->GetBounds(params.bounds, false);
+        params.cx = (params.bounds.right - params.bounds.left) / 2 + params.bounds.left;
+        params.cy = (params.bounds.top - params.bounds.bottom) / 2 + params.bounds.bottom;
+        params.angle = values.cylinderAngle;
+        params.foreshorten = foreshorten;
+        object->WrapAroundCylinder(params);
+    }
+    if (grouped)
+        UngroupSelection(document);
+    return true;
+}
+
+} // namespace velmar

@@ -1,0 +1,62 @@
+// The plane rotation of the selection and the remembered choices of its dialog.
+#include "transforms/PlaneRotationCommand.h"
+
+#include <algorithm>
+
+#include "editing/Grouping.h"
+#include "model/Document.h"
+#include "transforms/IsoSpaceDialogValues.h"
+#include "transforms/PlaneRotation.h"
+
+namespace velmar {
+
+PlaneRotationChoice OpenPlaneRotationValues(IsoSpaceDialogValues& values) {
+    values.plane = std::min<std::uint8_t>(values.plane, PlaneXZ);
+    values.axis1 = std::min<std::uint8_t>(values.axis1, AxisZ);
+    values.axis2 = std::min<std::uint8_t>(values.axis2, AxisZ);
+    return {values.plane,
+            values.axis1,
+            ReducePlaneAngle(values.angle1),
+            values.axis2,
+            ReducePlaneAngle(values.angle2),
+            values.foreshortenSetting};
+}
+
+void StorePlaneRotationChoice(IsoSpaceDialogValues& values, const PlaneRotationChoice& choice,
+                              PlaneRotationParams& params) {
+    values.plane = choice.plane;
+    values.axis1 = choice.axis1;
+    values.angle1 = ReducePlaneAngle(choice.angle1);
+    values.axis2 = choice.axis2;
+    values.angle2 = ReducePlaneAngle(choice.angle2);
+    values.foreshortenSetting = choice.foreshorten;
+    params.plane = values.plane;
+    params.axis1 = values.axis1;
+    params.angle1 = values.angle1;
+    params.axis2 = values.axis2;
+    params.angle2 = values.angle2;
+    params.foreshorten = values.foreshortenSetting ? 1 : 0;
+}
+
+bool ApplyPlaneRotation(Document& document, IsoSpaceDialogValues& values, const PlaneRotationChoice& choice) {
+    PlaneRotationParams params;
+    StorePlaneRotationChoice(values, choice, params);
+    if (document.Selection.IsEmpty())
+        return false;
+    const bool grouped = document.Selection.Count() > 1;
+    if (grouped)
+        GroupSelection(document);
+    GraphicObject* object = document.Selection.At(0);
+    if (object) {
+        params.bounds = EmptyBoundsSentinel;
+        object->GetBounds(params.bounds, false);
+        params.cx = (params.bounds.right - params.bounds.left) / 2 + params.bounds.left;
+        params.cy = (params.bounds.top - params.bounds.bottom) / 2 + params.bounds.bottom;
+        object->RotateInPlane(params);
+    }
+    if (grouped)
+        UngroupSelection(document);
+    return true;
+}
+
+} // namespace velmar
