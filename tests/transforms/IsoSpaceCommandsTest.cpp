@@ -159,7 +159,8 @@ TEST(PlanePreview, PaintsOnAWhiteGroundAndRemembersTheChoice) {
     DrawPlanePreview(dc, 288, 264, values, choice);
     EXPECT_EQ(dc.background, (Rect{0, 0, 288, 264}));
     EXPECT_EQ(dc.backgroundColour, 0xFFFFFFu);
-    EXPECT_EQ(dc.fills, 0); // every path of the scene is unfilled
+    EXPECT_EQ(dc.strokes, 4); // the three axes and the test figure
+    EXPECT_EQ(dc.fills, 0);   // every path of the scene is unfilled
     EXPECT_EQ(values.plane, PlaneZX);
     EXPECT_EQ(values.angle2, 30);
     EXPECT_TRUE(values.foreshortenSetting);
