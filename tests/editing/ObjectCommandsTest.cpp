@@ -12,6 +12,8 @@
 #include "tests/text/FakeFontEngine.h"
 #include "text/TextObject.h"
 
+#include <memory>
+
 namespace velmar::testing {
 namespace {
 
@@ -46,8 +48,9 @@ TEST_F(ObjectCommandsTest, CombineLeavesWhatTheFirstObjectRefuses) {
 
 TEST_F(ObjectCommandsTest, UncombineSplitsEverySubpathIntoASelectedPath) {
     PathObject* a = AddRect(0, 0, 1, 1);
+    const std::unique_ptr<PathObject> third(MakeRect(0, 0, 1, 1));
     a->AppendNodesOffset(*a, 5, 0);
-    a->AppendNodesOffset(*MakeRect(0, 0, 1, 1), 10, 0);
+    a->AppendNodesOffset(*third, 10, 0);
     a->SetFillColor(0x123456);
     AddToSelection(document, a, false);
     UncombineSelection(document);
