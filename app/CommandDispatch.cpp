@@ -3,9 +3,15 @@
 
 #include "app/Application.h"
 #include "app/CommandId.h"
+#include "app/ExportCommands.h"
+#include "app/FileCommands.h"
 #include "app/InfoDialog.h"
 #include "app/View.h"
+#include "editing/Arrange.h"
+#include "editing/DeleteFromDocument.h"
+#include "editing/TextToPath.h"
 #include "model/Document.h"
+#include "nativeformat/Clipboard.h"
 #include "platform/MainWindow.h"
 #include "transforms/IsoProjection.h"
 
@@ -33,6 +39,38 @@ int Run(Document& document, CommandId id) {
     case CommandId::Undo:
     case CommandId::Redo:
         return 0;
+    case CommandId::New:
+        return NewDrawing(document), 1;
+    case CommandId::Open:
+        return OpenDrawing(document), 1;
+    case CommandId::Save:
+        return SaveDrawing(document), 1;
+    case CommandId::SaveAs:
+        return SaveDrawingAs(document), 1;
+    case CommandId::ImportExchange:
+        return ImportExchangeCommand(document), 1;
+    case CommandId::ExportExchange:
+        return ExportExchangeCommand(document), 0;
+    case CommandId::ExportSvg:
+        return ExportSvgCommand(document), 0;
+    case CommandId::Copy:
+        return CopySelection(document), 0;
+    case CommandId::Paste:
+        return PasteClipboard(document), 1;
+    case CommandId::Cut:
+        return CutSelection(document), 1;
+    case CommandId::Delete:
+        return DeleteFromDocument(document, nullptr), 1;
+    case CommandId::OneBack:
+        return ArrangeSelection(document, -1), 1;
+    case CommandId::ToBack:
+        return ArrangeSelection(document, -111), 1;
+    case CommandId::OneForward:
+        return ArrangeSelection(document, 1), 1;
+    case CommandId::ToFront:
+        return ArrangeSelection(document, 111), 1;
+    case CommandId::TextToPath:
+        return ConvertSelectedTextToPaths(document), 1;
     case CommandId::IsoLeft:
         return IsoProjectSelection(document, 1), 1;
     case CommandId::IsoRight:
@@ -56,36 +94,20 @@ int Run(Document& document, CommandId id) {
     case CommandId::Info:
         return RunInfoDialog(), 0;
     // Operations that other parts of the program provide later; consumed without effect.
-    case CommandId::New:
-    case CommandId::Open:
-    case CommandId::Save:
-    case CommandId::SaveAs:
-    case CommandId::ImportExchange:
     case CommandId::Settings:
-    case CommandId::Paste:
-    case CommandId::Cut:
-    case CommandId::Delete:
     case CommandId::Cylinder:
     case CommandId::PlaneRotation:
     case CommandId::Rotate:
     case CommandId::Stretch:
     case CommandId::Shear:
     case CommandId::Move:
-    case CommandId::OneBack:
-    case CommandId::ToBack:
-    case CommandId::OneForward:
-    case CommandId::ToFront:
     case CommandId::Polygon:
     case CommandId::Circle:
     case CommandId::Sine:
     case CommandId::Spiral:
-    case CommandId::TextToPath:
         return 1;
-    case CommandId::ExportExchange:
-    case CommandId::ExportSvg:
     case CommandId::ExportEmf:
     case CommandId::Print:
-    case CommandId::Copy:
         return 0;
     }
     return -1;

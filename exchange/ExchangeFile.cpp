@@ -7,6 +7,7 @@
 #include "exchange/ExchangeState.h"
 #include "exchange/ExchangeWriter.h"
 #include "model/Document.h"
+#include "nativeformat/NativeFile.h"
 #include "output/ExportName.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
@@ -58,7 +59,7 @@ String ExchangeExportName(const Document& document) {
 }
 
 bool ExportExchangeFile(Document& document, const String& chosenName, bool packed) {
-    const String path = WithDefaultExtension(chosenName, ".g");
+    const String path = AddDefaultExtension(chosenName.CStr(), ".g");
     return WriteExchangeFile(document, path.CStr(), packed);
 }
 

@@ -1,6 +1,7 @@
 // The exchange reader: the document frame and the container's line dispatch.
 #include "exchange/ExchangeReader.h"
 
+#include "editing/Selection.h"
 #include "exchange/ExchangeState.h"
 #include "exchange/ExchangeText.h"
 #include "model/Document.h"
@@ -103,14 +104,15 @@ void PaintPath(PathObject* path, char paint, const Matrix& m, const ExchangeStat
 
 // A text line: the mode comes from the keyword ("T1" 1, "T2" 2, otherwise 0).
 void ReadText(Group& container, Document* doc, std::string_view keyword, std::string_view line,
-              const Matrix& m) {
+              const Matrix& m, PointerArray& added) {
     const char variant = keyword.size() > 1 ? keyword[1] : 0;
     u32 mode = 0;
     if (variant == '1' || variant == '2')
         mode = static_cast<u32>(variant - '0');
     auto text = std::make_unique<TextObject>();
     TextObject* placed = text.get();
-    container.Insert(text.release(), doc, true, 0, -1, 0);
+    container.Insert(text.release(), doc, false, 0, -1, 0);
+    added.Append(placed);
     placed->SetExchangeTextMode(mode);
     ExchangeState& state = TheExchangeState();
     state.relativePlacement = variant == 'd';
@@ -118,12 +120,47 @@ void ReadText(Group& container, Document* doc, std::string_view keyword, std::st
     state.relativePlacement = false;
 }
 
-void ReadHotspot(Group& container, Document* doc, ExchangeCursor& text, const Matrix& m) {
+void ReadHotspot(Group& container, Document* doc, ExchangeCursor& text, const Matrix& m,
+                 PointerArray& added) {
     auto hotspot = std::make_unique<Hotspot>();
     ReadExchangeHotspotLines(*hotspot, text, m);
     // One without a usable rectangle is dropped before it ever enters the drawing.
-    if (!hotspot->GetName().IsEmpty() || !doc)
-        container.Insert(hotspot.release(), doc, true, 0, -1, 0);
+    if (hotspot->GetName().IsEmpty() && doc)
+        return;
+    added.Append(hotspot.get());
+    container.Insert(hotspot.release(), doc, false, 0, -1, 0);
+}
+
+// Adds the objects read, which are the container's last children in this order, to the selection
+// in one step: one search for their place instead of one per object keeps a large import linear.
+void SelectRead(Document* doc, const Group& container, const PointerArray& added) {
+    if (!doc || added.IsEmpty())
+        return;
+    PointerArray& selection = doc->Selection;
+    U32Array key, entryKey;
+    added[0]->DocumentOrderKey(key);
+    u32 low = 0, high = selection.Count();
+    while (low < high) {
+        const u32 mid = low + (high - low) / 2;
+        selection[mid]->DocumentOrderKey(entryKey);
+        if (CompareOrderKeys(entryKey, key) < 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    if (low > 0 && selection[low - 1] == &container)
+        return; // the container is selected as a whole already
+    PointerArray merged;
+    merged.Reserve(selection.Count() + added.Count());
+    for (u32 i = 0; i < low; ++i)
+        merged.Append(selection[i]);
+    for (GraphicObject* object : added) {
+        merged.Append(object);
+        object->SetSelected(true);
+    }
+    for (u32 i = low; i < selection.Count(); ++i)
+        merged.Append(selection[i]);
+    selection = std::move(merged);
 }
 
 } // namespace
@@ -131,6 +168,7 @@ void ReadHotspot(Group& container, Document* doc, ExchangeCursor& text, const Ma
 void ReadExchangeObjects(Group& container, ExchangeCursor& text, const Matrix& m) {
     Document* doc = container.GetDocument();
     ExchangeState& state = TheExchangeState();
+    PointerArray added;
     PathObject* current = nullptr;
     std::size_t lengthBefore = static_cast<std::size_t>(-1);
     while (!text.AtEnd()) {
@@ -145,11 +183,11 @@ void ReadExchangeObjects(Group& container, ExchangeCursor& text, const Matrix& m
         const char first = keyword.empty() ? 0 : keyword[0];
         if (first == '%') {
             if (keyword == "%a0") {
-                ReadHotspot(container, doc, text, m);
+                ReadHotspot(container, doc, text, m, added);
                 continue;
             }
             if (keyword == "%end")
-                return;
+                break;
         }
         text.DropLine();
         std::string_view rest = line;
@@ -159,7 +197,8 @@ void ReadExchangeObjects(Group& container, ExchangeCursor& text, const Matrix& m
             if (!current) {
                 auto path = std::make_unique<PathObject>();
                 current = path.get();
-                container.Insert(path.release(), doc, true, 0, -1, 0);
+                container.Insert(path.release(), doc, false, 0, -1, 0);
+                added.Append(current);
             }
             ReadExchangePathLine(*current, line, m);
             break;
@@ -196,7 +235,7 @@ void ReadExchangeObjects(Group& container, ExchangeCursor& text, const Matrix& m
             const char variant = keyword.size() > 1 ? keyword[1] : 0;
             if (variant == 0 || variant == '1' || variant == '2' || variant == 'T' || variant == '3' ||
                 variant == 'd')
-                ReadText(container, doc, keyword, line, m);
+                ReadText(container, doc, keyword, line, m, added);
             else if (variant == 'F')
                 ReadTextFont(rest, state);
             else if (variant == 'R')
@@ -207,6 +246,7 @@ void ReadExchangeObjects(Group& container, ExchangeCursor& text, const Matrix& m
             break;
         }
     }
+    SelectRead(doc, container, added);
 }
 
 bool ReadExchangeDocument(Document& document, const String& source) {

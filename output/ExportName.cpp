@@ -37,15 +37,4 @@ String ProposedExportName(const String& fileName, const char* extension) {
     return proposed;
 }
 
-String WithDefaultExtension(const String& path, const char* extension) {
-    const std::string_view name = path.View();
-    const std::size_t dot = name.rfind('.');
-    const std::size_t separator = name.find_last_of("/\\");
-    if (dot != std::string_view::npos && (separator == std::string_view::npos || dot > separator))
-        return path;
-    String extended(path);
-    extended.Append(extension);
-    return extended;
-}
-
 } // namespace velmar

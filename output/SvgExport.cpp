@@ -2,11 +2,13 @@
 #include "output/SvgExport.h"
 
 #include "model/Document.h"
+#include "nativeformat/NativeFile.h"
 #include "output/ExportName.h"
 #include "output/SvgFormat.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
 
+#include <algorithm>
 #include <string>
 
 namespace velmar {
@@ -30,7 +32,9 @@ SvgExportState& TheSvgExportState() {
 
 void BuildSvg(Document& document, String& out) {
     TheSvgExportState().nextId = 0;
-    out.Reserve(100000);
+    // Room for an ordinary drawing at once, and for a large one without regrowing it step by step.
+    const u64 estimate = u64{document.CountObjects()} * 256;
+    out.Reserve(static_cast<u32>(std::clamp<u64>(estimate, 100000, 1u << 30)));
     Rect bounds = kEmptyBounds;
     document.GetBounds(bounds, true);
     if (bounds.left > bounds.right || bounds.bottom > bounds.top)
@@ -63,7 +67,7 @@ String SvgExportName(const Document& document) {
 }
 
 bool ExportSvgFile(Document& document, const String& chosenName) {
-    const String path = WithDefaultExtension(chosenName, ".svg");
+    const String path = AddDefaultExtension(chosenName.CStr(), ".svg");
     return WriteSvgFile(document, path.CStr());
 }
 

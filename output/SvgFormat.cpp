@@ -44,13 +44,58 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
+// "%g" of a value with at most four decimals (the rounded coordinates), written from its integer
+// digits; null for every other value and for the rare halfway case, which the library writes.
+char* FormatFewDecimals(char* out, double value) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1e11))
+        return nullptr;
+    u64 k = static_cast<u64>(magnitude * 10000.0 + 0.5);
+    if (static_cast<double>(k) / 10000.0 != magnitude)
+        return nullptr;
+    u64 power = 1; // 10^(digits of k)
+    int digits = 0;
+    while (power <= k) {
+        power *= 10;
+        ++digits;
+    }
+    if (digits > 6) { // round to six significant digits as printf does
+        u64 unit = 1;
+        for (int i = 6; i < digits; ++i)
+            unit *= 10;
+        const u64 rest = k % unit;
+        if (2 * rest == unit)
+            return nullptr;
+        k = k - rest + (2 * rest > unit ? unit : 0);
+        if (k >= power)
+            ++digits;
+    }
+    const int exponent = digits - 5; // of the first significant digit
+    if (k != 0 && (exponent < -4 || exponent >= 6))
+        return nullptr;
+    if (std::signbit(value))
+        *out++ = '-';
+    out = std::to_chars(out, out + 16, k / 10000).ptr;
+    u64 fraction = k % 10000;
+    if (fraction == 0)
+        return out;
+    *out++ = '.';
+    for (u64 place = 1000; fraction != 0; place /= 10) {
+        *out++ = static_cast<char>('0' + fraction / place);
+        fraction %= place;
+    }
+    return out;
+}
+
 } // namespace
 
 void AppendSvgNumber(String& out, double value) {
     if (!std::isfinite(value))
         value = 0;
     char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6).ptr;
+    char* end = FormatFewDecimals(digits, value);
+    if (!end)
+        end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6).ptr;
     out.Append(digits, static_cast<u32>(end - digits));
 }
 

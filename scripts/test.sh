@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds Velmar with warnings as errors and runs the whole test suite.
+# Sets up the machine, then builds and runs everything: the fuzz targets for a bounded time, the
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer, and last the suite itself with
+# warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake --preset ci >/dev/null
-cmake --build --preset ci
-ctest --preset ci -j "$(nproc)"
-if command -v clang++ >/dev/null && [ -d fuzz ] && ls fuzz/*.cpp >/dev/null 2>&1; then
+jobs="$(nproc)"
+
+if command -v clang++ >/dev/null && ls fuzz/*.cpp >/dev/null 2>&1; then
   cmake --preset fuzz >/dev/null
   cmake --build --preset fuzz
-  ctest --test-dir build-fuzz -j "$(nproc)" --output-on-failure
+  ctest --test-dir build-fuzz -j "$jobs" --output-on-failure
 fi
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j "$jobs"
+
+cmake --preset ci >/dev/null
+cmake --build --preset ci
+ctest --preset ci -j "$jobs"

@@ -1,6 +1,7 @@
 #include "exchange/ExchangeReader.h"
 
 #include "ExchangeTestSupport.h"
+#include "editing/Selection.h"
 #include "exchange/ExchangeWriter.h"
 #include "model/Group.h"
 #include "model/Hotspot.h"
@@ -91,6 +92,21 @@ TEST_F(ExchangeReaderTest, ExportedDrawingComesBackFlatAndSelected) {
     EXPECT_DOUBLE_EQ(text->GetSize(), 12.0);
     EXPECT_EQ(text->GetPosition(), (Point{6.5, 21.5}));
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ExchangeReaderTest, ReadObjectsJoinTheSelectionInDrawingOrder) {
+    PathObject* below = AddPolyline(document, {{0, 0}, {1, 1}});
+    document.NewLayer("oben", "");
+    PathObject* above = AddPolyline(document, {{0, 0}, {2, 2}});
+    document.SetCurrentLayerIndex(0);
+    AddToSelection(document, below, false);
+    ASSERT_TRUE(Read(std::string(kHeader) + "P 2 0 0 20 20\r\nS\r\nT 0 0 x\r\n"));
+    ASSERT_EQ(document.Selection.Count(), 4u);
+    EXPECT_EQ(document.Selection[0], below);
+    EXPECT_EQ(document.Selection[1], document.LayerAt(0)->ChildAt(1));
+    EXPECT_EQ(document.Selection[2], document.LayerAt(0)->ChildAt(2));
+    EXPECT_EQ(document.Selection[3], above);
+    EXPECT_TRUE(document.Selection[2]->IsSelected());
 }
 
 TEST_F(ExchangeReaderTest, StyleLines) {

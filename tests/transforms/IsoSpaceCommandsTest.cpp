@@ -26,6 +26,7 @@ PathObject* Line(Document& document, Point a, Point b) {
 TEST(CylinderWrapCommand, TwoObjectsWrapAsOneFigureAndStaySeparate) {
     Document document;
     PathObject* left = Line(document, {-50, 0}, {-25, 0});
+    PathObject* other = Line(document, {500, 500}, {600, 500});
     PathObject* right = Line(document, {0, 0}, {50, 0});
     AddToSelection(document, left, false);
     IsoSpaceDialogValues values;
@@ -35,8 +36,14 @@ TEST(CylinderWrapCommand, TwoObjectsWrapAsOneFigureAndStaySeparate) {
     EXPECT_EQ(left->GetNode(1), (Point{-14, -8}));
     EXPECT_EQ(right->GetNode(0), (Point{14, -8}));
     EXPECT_EQ(right->GetNode(1), (Point{-14, 8}));
+    EXPECT_EQ(other->GetNode(0), (Point{500, 500}));
+    // Grouped for the map and ungrouped again: still two objects, now on top of the layer.
     EXPECT_EQ(document.Selection.Count(), 2u);
-    EXPECT_EQ(document.CurrentLayer()->ChildCount(), 2u);
+    Layer* layer = document.CurrentLayer();
+    ASSERT_EQ(layer->ChildCount(), 3u);
+    EXPECT_EQ(layer->ChildAt(0), other);
+    EXPECT_EQ(layer->ChildAt(1), left);
+    EXPECT_EQ(layer->ChildAt(2), right);
 }
 
 TEST(CylinderWrapCommand, AngleIsRememberedAndFoldedOnOpening) {
@@ -77,13 +84,19 @@ TEST(PlaneRotationCommand, ChoicesAreRememberedAndLimitedOnOpening) {
     EXPECT_EQ(shown.angle1, 5);
 }
 
-TEST(PlaneRotationCommand, PlaneXYKeepsTheCentre) {
+TEST(PlaneRotationCommand, TwoObjectsTurnAboutTheirCommonCentre) {
     Document document;
-    PathObject* box = Line(document, {0, 0}, {100, 50});
+    PathObject* low = Line(document, {0, 0}, {100, 0});
+    PathObject* high = Line(document, {0, 50}, {100, 50});
+    AddToSelection(document, low, false);
     IsoSpaceDialogValues values;
     ASSERT_TRUE(ApplyPlaneRotation(document, values, PlaneRotationChoice()));
-    EXPECT_EQ(box->GetNode(0), (Point{7, 25}));
-    EXPECT_EQ(box->GetNode(1), (Point{93, 25}));
+    EXPECT_EQ(low->GetNode(0), (Point{7, 25}));
+    EXPECT_EQ(low->GetNode(1), (Point{93, -25}));
+    EXPECT_EQ(high->GetNode(0), (Point{7, 75}));
+    EXPECT_EQ(high->GetNode(1), (Point{93, 25}));
+    EXPECT_EQ(document.Selection.Count(), 2u);
+    EXPECT_EQ(document.CurrentLayer()->ChildCount(), 2u);
 }
 
 TEST(PlanePreview, SquareLiesBetweenTheXAndYAxes) {
@@ -146,7 +159,8 @@ TEST(PlanePreview, PaintsOnAWhiteGroundAndRemembersTheChoice) {
     DrawPlanePreview(dc, 288, 264, values, choice);
     EXPECT_EQ(dc.background, (Rect{0, 0, 288, 264}));
     EXPECT_EQ(dc.backgroundColour, 0xFFFFFFu);
-    EXPECT_EQ(dc.fills, 0); // every path of the scene is unfilled
+    EXPECT_EQ(dc.strokes, 4); // the three axes and the test figure
+    EXPECT_EQ(dc.fills, 0);   // every path of the scene is unfilled
     EXPECT_EQ(values.plane, PlaneZX);
     EXPECT_EQ(values.angle2, 30);
     EXPECT_TRUE(values.foreshortenSetting);

@@ -1,0 +1,13 @@
+// The export and import menu commands: SVG, exchange export (packed, or plain with Shift+Ctrl held
+// at the confirmation) and exchange import, each with its file chooser and proposed name.
+#pragma once
+
+namespace velmar {
+
+class Document;
+
+void ExportSvgCommand(Document& document);
+void ExportExchangeCommand(Document& document);
+void ImportExchangeCommand(Document& document);
+
+} // namespace velmar

@@ -1,0 +1,79 @@
+// The clipboard commands. The clipboard holds 8-bit native text with one byte per character, so
+// a copied text narrowed unit by unit gives the written bytes back exactly.
+#include "nativeformat/Clipboard.h"
+
+#include "core/WideString.h"
+#include "editing/DeleteFromDocument.h"
+#include "editing/Selection.h"
+#include "model/Document.h"
+#include "nativeformat/NativeFrame.h"
+#include "nativeformat/NativeReader.h"
+#include "nativeformat/NativeStyleState.h"
+#include "nativeformat/PlainTextImport.h"
+#include "nativeformat/TextCursor.h"
+#include "platform/Clipboard.h"
+
+#include <string>
+#include <string_view>
+
+namespace velmar {
+
+namespace {
+
+constexpr std::u16string_view kNativeStart = u"Velmar Version ";
+
+// The clipboard text: copied native text narrowed back to its bytes, any other text as UTF-8.
+// False when the clipboard holds no text.
+bool ReadClipboard(String& text) {
+    std::u16string units;
+    if (!platform::CurrentClipboard().GetText(units))
+        return false;
+    if (!std::u16string_view(units).starts_with(kNativeStart)) {
+        WideString converted;
+        converted.Assign(units.c_str());
+        converted.ToUtf8(text);
+        return true;
+    }
+    std::string bytes(units.size(), '\0');
+    for (std::size_t i = 0; i < units.size(); ++i)
+        bytes[i] = static_cast<char>(units[i] & 0xFF);
+    text = String(std::string_view(bytes));
+    return true;
+}
+
+} // namespace
+
+void CopySelection(Document& document) {
+    if (document.Selection.Count() == 0)
+        return;
+    ResetWriterState();
+    String text;
+    text.Format("%s %s\r\n", native::kHeader, native::kVersion);
+    for (GraphicObject* object : document.Selection)
+        object->WriteNative(text, false);
+    text.AppendFormat("\r\n%s\r\n", native::kEnd);
+    platform::CurrentClipboard().SetText(std::string(text.View()));
+}
+
+void CutSelection(Document& document) {
+    CopySelection(document);
+    DeleteFromDocument(document, nullptr);
+}
+
+void PasteClipboard(Document& document) {
+    String text;
+    if (!ReadClipboard(text))
+        return;
+    if (!HasNativeHeader(text.View())) {
+        String native;
+        if (!HasImportableLine(text.View()) || !ImportPlainText(text.View(), native))
+            return;
+        text = std::move(native);
+    }
+    TextCursor cursor(text.View());
+    cursor.SkipLine();
+    Deselect(document, nullptr);
+    ReadNativeRecords(document, cursor, true);
+}
+
+} // namespace velmar

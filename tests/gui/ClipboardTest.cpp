@@ -1,0 +1,93 @@
+// Copy, cut and paste through the real clipboard, and the import of plain text.
+#include "Fakes.h"
+#include "WindowFixture.h"
+
+#include "app/CommandId.h"
+#include "model/Group.h"
+#include "nativeformat/PlainTextImport.h"
+#include "text/TextObject.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace velmar::gui {
+namespace {
+
+class ClipboardTest : public WindowTest {};
+
+TEST_F(ClipboardTest, CopyAndPasteLayTheCopyOnTheOriginal) {
+    PathObject* original = AddRectangle(100, 500, 150, 550);
+    original->SetFillColor(0x123456);
+    Command(ToInt(CommandId::Copy));
+    const QString text = QApplication::clipboard()->text();
+    EXPECT_TRUE(text.startsWith("Velmar Version 1.0\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\r\nVelmarEnd\r\n"));
+
+    Command(ToInt(CommandId::Paste));
+    ASSERT_EQ(Doc().CountObjects(), 2u);
+    ASSERT_EQ(Doc().Selection.Count(), 1u);
+    auto* copy = static_cast<PathObject*>(Doc().Selection[0]);
+    ASSERT_NE(copy, original);
+    EXPECT_EQ(copy->GetFillColor(), 0x123456u);
+    Rect a, b;
+    original->GetBounds(a, true);
+    copy->GetBounds(b, true);
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(ClipboardTest, CutLeavesTheTextAndAnEmptySelection) {
+    AddRectangle(100, 500, 150, 550);
+    Command(ToInt(CommandId::Cut));
+    EXPECT_EQ(Doc().CountObjects(), 0u);
+    EXPECT_EQ(Doc().Selection.Count(), 0u);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Velmar Version"));
+}
+
+TEST_F(ClipboardTest, PlainTextBecomesTextObjectsInAGroup) {
+    AnsweringUi yes(platform::kIdYes);
+    platform::ScopedUi scoped(yes);
+    QApplication::clipboard()->setText("alpha\n\ngamma ä\n");
+    Command(ToInt(CommandId::Paste));
+    ASSERT_EQ(yes.texts.size(), 1u);
+    EXPECT_EQ(yes.texts[0], "Möchten Sie ein automatisch generiertes Textobjekte einfügen?");
+    ASSERT_EQ(Doc().Selection.Count(), 1u);
+    auto* group = static_cast<Group*>(Doc().Selection[0]);
+    ASSERT_EQ(group->GetKind(), KindGroup);
+    EXPECT_EQ(group->GetName(), "importierter Text");
+    ASSERT_EQ(group->ChildCount(), 2u);
+    auto* alpha = static_cast<TextObject*>(group->ChildAt(0));
+    auto* gamma = static_cast<TextObject*>(group->ChildAt(1));
+    EXPECT_EQ(alpha->GetText(), "alpha");
+    EXPECT_EQ(gamma->GetText(), "gamma ä");
+    EXPECT_EQ(alpha->GetPosition(), (Point{20, 810}));
+    EXPECT_EQ(gamma->GetPosition(), (Point{20, 790}));
+    EXPECT_EQ(alpha->GetSize(), 10.0);
+}
+
+TEST_F(ClipboardTest, RefusedImportAndLongTextsAsk) {
+    AnsweringUi no(platform::kIdNo);
+    platform::ScopedUi scoped(no);
+    QApplication::clipboard()->setText("just words");
+    Command(ToInt(CommandId::Paste));
+    EXPECT_EQ(Doc().CountObjects(), 0u);
+
+    // 250 lines ask after lines 100 and 200; "no" at the first keeps the 101 lines prepared.
+    QString lines;
+    for (int i = 0; i < 250; ++i)
+        lines += QString("line %1\n").arg(i);
+    AnsweringUi yesThenNo({platform::kIdYes, platform::kIdNo});
+    String native;
+    {
+        platform::ScopedUi inner(yesThenNo);
+        ASSERT_TRUE(ImportPlainText(lines.toStdString(), native));
+    }
+    ASSERT_EQ(yesThenNo.texts.size(), 2u);
+    EXPECT_NE(yesThenNo.texts[1].find("Es wurden 100 Zeilen"), std::string::npos);
+    int texts = 0;
+    for (int at = native.Find("\nText F "); at >= 0; at = native.Find("\nText F ", at + 1))
+        ++texts;
+    EXPECT_EQ(texts, 101);
+}
+
+} // namespace
+} // namespace velmar::gui

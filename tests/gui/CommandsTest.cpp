@@ -1,0 +1,147 @@
+// Commands by id, the enabling of the edit menu, the info dialog, file commands and the title.
+#include "Fakes.h"
+#include "WindowFixture.h"
+
+#include "app/CommandId.h"
+#include "app/MainMenu.h"
+#include "app/WindowEvents.h"
+#include "platform/Files.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <unistd.h>
+
+namespace velmar::gui {
+namespace {
+
+class CommandsTest : public WindowTest {
+protected:
+    bool Enabled(CommandId id) { return Window().ActionFor(ToInt(id))->isEnabled(); }
+    bool IsometryEnabled() { return Window().EditMenu()->actions()[kIsometrySubmenuPosition]->isEnabled(); }
+    QAction* IsometryTwo() { return Window().EditMenu()->actions()[kIsometrySubmenuPosition + 1]; }
+    std::string TempFolder() {
+        std::string folder = testing::TempDir() + "velmar_gui_XXXXXX";
+        return mkdtemp(folder.data()) ? folder : std::string();
+    }
+};
+
+TEST_F(CommandsTest, EditMenuFollowsSelectionAndClipboard) {
+    QApplication::clipboard()->clear();
+    Window().UpdateEditMenu();
+    for (CommandId id :
+         {CommandId::Copy, CommandId::Cut, CommandId::Delete, CommandId::Rotate, CommandId::Stretch,
+          CommandId::Shear, CommandId::Move, CommandId::Paste, CommandId::Undo, CommandId::Redo})
+        EXPECT_FALSE(Enabled(id)) << ToInt(id);
+    EXPECT_FALSE(IsometryEnabled());
+    EXPECT_TRUE(IsometryTwo()->isEnabled());
+    EXPECT_EQ(IsometryTwo()->text().toStdString(), "Is&ometrie II");
+
+    AddRectangle(10, 10, 50, 50);
+    QApplication::clipboard()->setText("some text");
+    Window().UpdateEditMenu();
+    for (CommandId id : {CommandId::Copy, CommandId::Cut, CommandId::Delete, CommandId::Rotate,
+                         CommandId::Stretch, CommandId::Shear, CommandId::Move, CommandId::Paste})
+        EXPECT_TRUE(Enabled(id)) << ToInt(id);
+    EXPECT_TRUE(IsometryEnabled());
+    EXPECT_FALSE(Enabled(CommandId::Undo));
+}
+
+TEST_F(CommandsTest, ConceptToggleSetsTheFlagAndTheCheckMark) {
+    Command(ToInt(CommandId::Concept));
+    EXPECT_TRUE(Doc().IsConceptMode());
+    EXPECT_TRUE(Window().ActionFor(ToInt(CommandId::Concept))->isChecked());
+    Command(ToInt(CommandId::Concept));
+    EXPECT_FALSE(Doc().IsConceptMode());
+    EXPECT_FALSE(Window().ActionFor(ToInt(CommandId::Concept))->isChecked());
+}
+
+TEST_F(CommandsTest, DeleteAndUnknownIds) {
+    AddRectangle(10, 10, 50, 50);
+    Command(ToInt(CommandId::Undo));
+    EXPECT_EQ(Doc().CountObjects(), 1u);
+    Command(ToInt(CommandId::Delete));
+    EXPECT_EQ(Doc().CountObjects(), 0u);
+    EXPECT_FALSE(OnWindowCommand(4711));
+}
+
+TEST_F(CommandsTest, InfoDialogOpensTheHelpAddressAndStaysOpenUntilOk) {
+    RecordingShell shell;
+    platform::SetShell(&shell);
+    setenv("VELMAR_HELP_URL", "https://example.org/velmar-hilfe", 1);
+    bool stillOpenAfterHelp = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (auto* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == "Online-Hilfe")
+                button->click();
+        stillOpenAfterHelp = dialog->isVisible();
+        for (auto* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == "OK")
+                button->click();
+    });
+    Command(ToInt(CommandId::Info));
+    unsetenv("VELMAR_HELP_URL");
+    platform::SetShell(nullptr);
+    EXPECT_TRUE(stillOpenAfterHelp);
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(shell.opened[0], "https://example.org/velmar-hilfe");
+}
+
+TEST_F(CommandsTest, SaveAsAddsTheExtensionOpenAndNewSetTheTitle) {
+    FakeFileDialogs dialogs;
+    platform::SetFileDialogs(&dialogs);
+    const std::string folder = TempFolder();
+    AddRectangle(10, 10, 50, 50);
+
+    dialogs.answer = folder + "/Plan";
+    Command(ToInt(CommandId::Save)); // no name yet: Save runs Save As
+    const std::string saved = folder + "/Plan.velMar";
+    EXPECT_TRUE(platform::FileExists(saved));
+    EXPECT_EQ(Window().windowTitle().toStdString(), saved + " - Velmar");
+    ASSERT_FALSE(dialogs.requests.empty());
+    EXPECT_EQ(dialogs.requests[0].filters[0].name, "Velmar-Dateien *.velMar");
+
+    Command(ToInt(CommandId::New));
+    EXPECT_EQ(Window().windowTitle().toStdString(), "Velmar");
+    EXPECT_EQ(Doc().CountObjects(), 0u);
+
+    dialogs.answer = saved;
+    Command(ToInt(CommandId::Open));
+    EXPECT_EQ(Window().windowTitle().toStdString(), saved + " - Velmar");
+    EXPECT_EQ(Doc().CountObjects(), 1u);
+
+    dialogs.answer.clear(); // cancelled: nothing changes
+    Command(ToInt(CommandId::Open));
+    EXPECT_EQ(Doc().CountObjects(), 1u);
+    platform::SetFileDialogs(nullptr);
+}
+
+TEST_F(CommandsTest, SvgAndExchangeExportsProposeNamesFromTheDrawing) {
+    FakeFileDialogs dialogs;
+    platform::SetFileDialogs(&dialogs);
+    const std::string folder = TempFolder();
+    AddRectangle(10, 10, 50, 50);
+    dialogs.answer = folder + "/bild";
+    Command(ToInt(CommandId::ExportSvg));
+    EXPECT_TRUE(platform::FileExists(folder + "/bild.svg"));
+    Command(ToInt(CommandId::ExportExchange));
+    EXPECT_TRUE(platform::FileExists(folder + "/bild.g"));
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[0].filters[0].patterns, "*.svg");
+    EXPECT_EQ(dialogs.requests[1].filters[0].patterns, "*.g;*.jgs");
+
+    const u32 before = Doc().CountObjects();
+    dialogs.answer = folder + "/bild.g";
+    Command(ToInt(CommandId::ImportExchange));
+    // The export framed the drawing with a "start" hotspot; both come back.
+    EXPECT_EQ(Doc().CountObjects(), before + 2);
+    platform::SetFileDialogs(nullptr);
+}
+
+} // namespace
+} // namespace velmar::gui

@@ -1,0 +1,142 @@
+// The select, zoom and scroll tools through real mouse and key input, and the status fields.
+#include "Fakes.h"
+#include "WindowFixture.h"
+
+#include "app/StatusBar.h"
+#include "app/Tools.h"
+#include "app/View.h"
+#include "editing/SelectionBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+namespace velmar::gui {
+namespace {
+
+class ToolsTest : public WindowTest {
+protected:
+    void Settle() {
+        QCoreApplication::processEvents();
+        Canvas().RenderNow(); // the paint recomputes the selection box, as on screen
+    }
+    void ClickPaletteButton(int id) {
+        for (auto* button : Window().PaletteWidget().findChildren<QAbstractButton*>())
+            if (button->property("controlId").toInt() == id)
+                button->click();
+    }
+    bool IsSelected(GraphicObject* object) { return object->IsSelected() != 0; }
+};
+
+TEST_F(ToolsTest, ClickShiftClickAndRubberBandSelect) {
+    PathObject* a = AddRectangle(100, 500, 150, 550);
+    PathObject* b = AddRectangle(200, 500, 250, 550);
+    Settle();
+    Click(PixelOf(100, 525)); // on the left edge of a
+    EXPECT_TRUE(IsSelected(a));
+    EXPECT_FALSE(IsSelected(b));
+    EXPECT_EQ(StatusField(kStatusMessageField), "Pfad mit 5 Knoten");
+
+    Settle();
+    Click(PixelOf(200, 525), Qt::ShiftModifier);
+    EXPECT_TRUE(IsSelected(a));
+    EXPECT_TRUE(IsSelected(b));
+    EXPECT_EQ(StatusField(kStatusMessageField), "Auswahl mit 2 Objekten");
+    Settle();
+    Click(PixelOf(200, 525), Qt::ShiftModifier);
+    EXPECT_FALSE(IsSelected(b));
+
+    // Empty canvas clears the selection; a band around b alone selects it.
+    Settle();
+    Press(PixelOf(190, 490));
+    EXPECT_EQ(Doc().Selection.Count(), 0u);
+    MoveTo(PixelOf(220, 520));
+    MoveTo(PixelOf(260, 560));
+    Release(PixelOf(260, 560));
+    EXPECT_FALSE(IsSelected(a));
+    EXPECT_TRUE(IsSelected(b));
+}
+
+TEST_F(ToolsTest, CornerHandleDragScalesTheSelection) {
+    PathObject* rect = AddRectangle(100, 500, 200, 600);
+    Settle();
+    // Bottom-right handle dragged to twice the width and 1.5 times the height: the smaller wins.
+    Press(PixelOf(200, 500));
+    EXPECT_TRUE(Doc().Tool.ToolState & MovingFlag);
+    MoveTo(PixelOf(250, 475));
+    MoveTo(PixelOf(300, 450));
+    Release(PixelOf(300, 450));
+    Rect box;
+    rect->GetBounds(box, false);
+    EXPECT_NEAR(box.left, 100, 1e-9);
+    EXPECT_NEAR(box.top, 600, 1e-9);
+    EXPECT_NEAR(box.right, 250, 1.5);
+    EXPECT_NEAR(box.bottom, 450, 1.5);
+    EXPECT_EQ(Doc().Tool.ToolState, ToolSelect);
+}
+
+TEST_F(ToolsTest, ZoomToolStepsThroughTheTable) {
+    ClickPaletteButton(1006);
+    EXPECT_EQ(CurrentTool(Doc()), ToolZoom);
+    const QPoint centre(Canvas().width() / 2, Canvas().height() / 2);
+    for (int expected : {75, 100, 150, 200, 300}) {
+        Click(centre);
+        EXPECT_EQ(ZoomPercent(Doc()), expected);
+    }
+    EXPECT_EQ(platform::QtDialogControls(&Window().PaletteWidget()).GetText(1045), "300 %");
+    for (int expected : {200, 150, 100, 75, 50, 25, 10, 10}) {
+        Click(centre, Qt::ControlModifier);
+        EXPECT_EQ(ZoomPercent(Doc()), expected);
+    }
+    // A zoom outside the table is left alone by the tool.
+    SetZoom(Doc(), 0.33, 0, 0);
+    Click(centre);
+    EXPECT_EQ(ZoomPercent(Doc()), 33);
+}
+
+TEST_F(ToolsTest, ZoomClickCentresTheClickedPoint) {
+    ClickPaletteButton(1006);
+    const QPoint at(200, 150);
+    const Point before = PixelToDocument(Doc(), at.x(), at.y());
+    Click(at);
+    const QPoint centre(Canvas().width() / 2, Canvas().height() / 2);
+    const Point after = PixelToDocument(Doc(), centre.x(), centre.y());
+    EXPECT_NEAR(after.x, before.x, 1.0);
+    EXPECT_NEAR(after.y, before.y, 1.0);
+}
+
+TEST_F(ToolsTest, SpaceBarScrollsWithTheHandAndReturnsToTheTool) {
+    ClickPaletteButton(1006);
+    QTest::keyPress(&Canvas(), Qt::Key_Space);
+    EXPECT_EQ(CurrentTool(Doc()), ToolScroll);
+    QTest::keyPress(&Canvas(), Qt::Key_Space, Qt::NoModifier, -1); // repeats change nothing
+    const double dx = Doc().View.ViewMatrix.dx, dy = Doc().View.ViewMatrix.dy;
+    Press({300, 300});
+    MoveTo({320, 290});
+    MoveTo({340, 330});
+    Release({340, 330});
+    EXPECT_EQ(Doc().View.ViewMatrix.dx, dx + 40);
+    EXPECT_EQ(Doc().View.ViewMatrix.dy, dy + 30);
+    QTest::keyRelease(&Canvas(), Qt::Key_Space);
+    EXPECT_EQ(CurrentTool(Doc()), ToolZoom);
+    // The palette keeps showing the zoom tool all along.
+    for (auto* button : Window().PaletteWidget().findChildren<QAbstractButton*>())
+        EXPECT_EQ(button->isChecked(), button->property("controlId").toInt() == 1006);
+}
+
+TEST_F(ToolsTest, PointerPositionShowsInPointsAndMillimetres) {
+    // The pixel of the origin and one millimetre to its right.
+    const double mm = 2.834653369727658;
+    Doc().View.ViewMatrix = Matrix{1, 0, 0, -1, 100, 500};
+    UpdateInverseView(Doc());
+    MoveTo({100, 500});
+    EXPECT_EQ(StatusField(kStatusPointField), "pt: 0,00  0,00");
+    Doc().View.ViewMatrix = Matrix{1, 0, 0, -1, 100 - mm, 500};
+    UpdateInverseView(Doc());
+    MoveTo({100, 500});
+    EXPECT_EQ(StatusField(kStatusPointField), "pt: 2,83  0,00");
+    EXPECT_EQ(StatusField(kStatusMmField), "mm: 1,00  0,00");
+}
+
+} // namespace
+} // namespace velmar::gui
