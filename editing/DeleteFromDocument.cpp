@@ -2,7 +2,9 @@
 #include "editing/DeleteFromDocument.h"
 
 #include "editing/SelectionStatus.h"
+#include "geometry/DeleteSelectedNodes.h"
 #include "model/Document.h"
+#include "model/PathObject.h"
 
 #include <unordered_set>
 
@@ -67,8 +69,19 @@ void DeleteFromDocument(Document& document, GraphicObject* object) {
     } else if (((document.Tool.ToolState & kToolNumberMask) & kNodeToolsBit) == 0) {
         DeleteObjects(document, {document.Selection.begin(), document.Selection.end()});
     } else {
-        SelectionChanged(document);
+        DeleteSelectedNodesOfPath(document);
     }
+}
+
+void DeleteSelectedNodesOfPath(Document& document) {
+    GraphicObject* first = document.Selection.At(0);
+    if (first && first->GetKind() == KindPath) {
+        auto* path = static_cast<PathObject*>(first);
+        DeleteSelectedNodes(*path);
+        if (path->CountNodes() < 2)
+            DeleteFromDocument(document, path);
+    }
+    SelectionChanged(document);
 }
 
 } // namespace velmar
