@@ -80,6 +80,46 @@ TEST_F(CliTest, ConvertingANativeFileGivesTheSameText) {
     }
 }
 
+TEST_F(CliTest, ConvertWritesEveryOutputKind) {
+    struct Case {
+        std::vector<std::string> extra;
+        std::string name;
+        std::string start;
+    };
+    const Case cases[] = {
+        {{}, "box.svg", "<?xml"},
+        {{}, "box.g", std::string("sz\x01\x01", 4)},
+        {{"--plain"}, "box.jgs", "% JGS"},
+        {{"--plain"}, "BOX.SVG", "<?xml"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"convert", Example("isobox.velMar"), Out(c.name)};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        CliRun run = Cli(args);
+        EXPECT_EQ(run.exitCode, 0) << c.name << run.err;
+        EXPECT_EQ(Content(Out(c.name)).substr(0, c.start.size()), c.start) << c.name;
+    }
+    // Exchange files are read back, packed or plain.
+    for (const char* name : {"box.g", "box.jgs"}) {
+        CliRun run = Cli({"info", Out(name)});
+        EXPECT_EQ(run.exitCode, 0) << name << run.err;
+        EXPECT_NE(run.out.find("Pfade: 4\n"), std::string::npos) << run.out;
+    }
+}
+
+TEST_F(CliTest, ApplyRunsOperationsInOrderAndWritesOnlyOnSuccess) {
+    CliRun run =
+        Cli({"apply", Example("isobox.velMar"), Out("one.velMar"), "select-name", "Kante", "delete"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    CliRun info = Cli({"info", Out("one.velMar")});
+    EXPECT_NE(info.out.find("Pfade: 3\n"), std::string::npos) << info.out;
+
+    CliRun bad = Cli({"apply", Example("isobox.velMar"), Out("two.velMar"), "select-all", "rotate", "quer"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.err.rfind("velmar-cli: 'rotate': ", 0), 0u) << bad.err;
+    EXPECT_FALSE(fs::exists(Out("two.velMar")));
+}
+
 TEST_F(CliTest, InfoListsLayersCountsAndBounds) {
     CliRun run = Cli({"info", Example("layers.velMar")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
