@@ -20,40 +20,63 @@ double SearchedError(std::span<const Point> reference, SampledCurve& curve, doub
     return ErrorSum(reference, curve, bound, [&](std::size_t, Point r) { return curve.NearestSample(r); });
 }
 
-// What the random search knows of each reference point on the current curve: its nearest sample
-// and how much farther the next nearest sample lies. A trial moves one control point by |δ|, which
-// moves no sample by more than 4/9·|δ|; while the gap exceeds twice that (plus a margin far above
-// rounding), the nearest sample cannot change and is not searched again.
+// What the random search knows of each reference point on the current curve: its distances from
+// the samples 0..19 and the first nearest sample. A trial moves one control point by |δ|, which
+// moves no sample by more than 4/9·|δ|: a sample farther than the nearest one by more than twice
+// that (plus a margin far above rounding) cannot become the nearest, so only the few samples
+// within that reach are measured again, and none when the next nearest lies beyond it.
 class NearestOnCurrentCurve {
 public:
-    explicit NearestOnCurrentCurve(std::size_t count) : nearest_(count, 0), gaps_(count, 0.0) {}
+    explicit NearestOnCurrentCurve(std::size_t count) : points_(count) {}
 
     void Measure(std::span<const Point> reference, const SampledCurve& curve) {
         for (std::size_t i = 1; i < reference.size(); ++i) {
+            Known& known = points_[i];
             std::array<double, SampledCurve::kSamples> squared;
             int j = 0;
             for (int k = 0; k < SampledCurve::kSamples; ++k) {
                 squared[k] = SquaredDistance(reference[i], curve.Sample(k));
+                known.distances[k] = std::sqrt(squared[k]);
                 if (k > 0 && NearerThan(squared[k], squared[j]))
                     j = k;
             }
             double next = kNoBound;
             for (int k = 0; k < SampledCurve::kSamples; ++k) {
                 if (k != j)
-                    next = std::min(next, squared[k]);
+                    next = std::min(next, known.distances[k]);
             }
-            nearest_[i] = j;
-            gaps_[i] = std::sqrt(next) - std::sqrt(squared[j]);
+            known.nearest = j;
+            known.gap = next - known.distances[j];
         }
     }
 
-    int NearestFor(std::size_t i, Point r, SampledCurve& trial, double reach) const {
-        return gaps_[i] > reach ? nearest_[i] : trial.NearestSample(r);
+    int NearestFor(std::size_t i, Point r, const SampledCurve& trial, double reach) const {
+        const Known& known = points_[i];
+        if (known.gap > reach)
+            return known.nearest;
+        // The scan of NearestSample over the samples within reach, in index order.
+        const double within = known.distances[known.nearest] + reach;
+        int nearest = -1;
+        double best = 0.0;
+        for (int k = 0; k < SampledCurve::kSamples; ++k) {
+            if (known.distances[k] > within)
+                continue;
+            const double candidate = SquaredDistance(r, trial.Sample(k));
+            if (nearest < 0 || NearerThan(candidate, best)) {
+                best = candidate;
+                nearest = k;
+            }
+        }
+        return nearest;
     }
 
 private:
-    std::vector<int> nearest_;
-    std::vector<double> gaps_;
+    struct Known {
+        std::array<double, SampledCurve::kSamples> distances{};
+        int nearest = 0;
+        double gap = 0.0;
+    };
+    std::vector<Known> points_;
 };
 
 double LargestCoordinate(std::span<const Point> points) {
