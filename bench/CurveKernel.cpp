@@ -5,31 +5,33 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace velmar {
 namespace {
 
-// 50 points along a wavy arc, as a user's freehand run would give them.
-std::vector<Point> ReferencePoints() {
+// 50 points along an arc with a ripple of the given height: a freehand run (small ripple) or one
+// that no single curve fits well (large ripple, the slow case: few trials fail early).
+std::vector<Point> ReferencePoints(double ripple = 2) {
     std::vector<Point> points;
     for (int i = 0; i < 50; ++i) {
         const double t = i / 49.0;
-        points.push_back({100 * t, 40 * std::sin(3 * t) + 2 * std::sin(25 * t)});
+        points.push_back({100 * t, 40 * std::sin(3 * t) + ripple * std::sin(25 * t)});
     }
     return points;
 }
 
 void BM_FitBezier50(benchmark::State& state) {
-    const std::vector<Point> reference = ReferencePoints();
+    const std::vector<Point> reference = ReferencePoints(state.range(0) / 10.0);
     FitRandom random;
     for (auto _ : state) {
         random.Reset();
         benchmark::DoNotOptimize(FitBezier(reference, random));
     }
-    state.SetLabel("50 reference points");
+    state.SetLabel("50 reference points, ripple " + std::to_string(state.range(0) / 10.0));
 }
-BENCHMARK(BM_FitBezier50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitBezier50)->Arg(0)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void BM_CurveFitError50(benchmark::State& state) {
     const std::vector<Point> reference = ReferencePoints();

@@ -1,4 +1,7 @@
-// Selecting every object of a 100 000-object layer and grouping it, then ungrouping it again.
+// Selection operations on a 100 000-object layer: select all and group, ungroup, rubber band,
+// delete the selection.
+#include "editing/ClickSelect.h"
+#include "editing/DeleteFromDocument.h"
 #include "editing/Grouping.h"
 #include "editing/SelectLayerObjects.h"
 #include "model/Document.h"
@@ -51,6 +54,34 @@ void BM_Ungroup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Ungroup)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_RubberBandAll(benchmark::State& state) {
+    std::unique_ptr<Document> document;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = std::make_unique<Document>();
+        FillLayer(*document, static_cast<int>(state.range(0)));
+        document->View.InverseViewMatrix = Matrix::Identity();
+        state.ResumeTiming();
+        RubberBandSelect(*document, {-10, -10}, {static_cast<i32>(state.range(0)) + 10, 10}, 0);
+        benchmark::DoNotOptimize(document->Selection.Count());
+    }
+}
+BENCHMARK(BM_RubberBandAll)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_SelectAllAndDelete(benchmark::State& state) {
+    std::unique_ptr<Document> document;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = std::make_unique<Document>();
+        FillLayer(*document, static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        SelectLayerObjects(*document);
+        DeleteFromDocument(*document, nullptr);
+        benchmark::DoNotOptimize(document->CountObjects());
+    }
+}
+BENCHMARK(BM_SelectAllAndDelete)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmar

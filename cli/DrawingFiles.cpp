@@ -1,8 +1,10 @@
 // Reading and writing drawings by file kind through the engine's own file functions.
 #include "cli/DrawingFiles.h"
 
+#include "exchange/ExchangeFile.h"
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
+#include "output/SvgExport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,27 +37,32 @@ FileKind KindOfFile(const std::string& path) {
 }
 
 bool CanRead(FileKind kind) {
-    return kind == FileKind::Native;
+    return kind == FileKind::Native || kind == FileKind::Exchange;
 }
 
 bool CanWrite(FileKind kind) {
-    return kind == FileKind::Native;
+    return kind != FileKind::Unknown;
 }
 
 bool ReadDrawing(Document& doc, const std::string& path) {
     switch (KindOfFile(path)) {
     case FileKind::Native:
         return LoadFile(doc, path.c_str()) > 0;
+    case FileKind::Exchange:
+        return ImportExchangeFile(doc, path.c_str());
     default:
         return false;
     }
 }
 
 bool WriteDrawing(Document& doc, const std::string& path, bool plain) {
-    (void)plain;
     switch (KindOfFile(path)) {
     case FileKind::Native:
         return WriteFile(doc, path.c_str()) > 0;
+    case FileKind::Svg:
+        return WriteSvgFile(doc, path.c_str());
+    case FileKind::Exchange:
+        return WriteExchangeFile(doc, path.c_str(), !plain);
     default:
         return false;
     }

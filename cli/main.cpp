@@ -30,9 +30,9 @@ int Usage(const std::string& problem) {
 // Checks the file names of a command before anything is read.
 int CheckFiles(const std::string& in, const std::string* out) {
     if (!CanRead(KindOfFile(in)))
-        return Usage("'" + in + "' ist kein lesbares Dateiformat (.velMar)");
+        return Usage("'" + in + "' ist kein lesbares Dateiformat (.velMar, .g, .jgs)");
     if (out && !CanWrite(KindOfFile(*out)))
-        return Usage("'" + *out + "' ist kein schreibbares Dateiformat (.velMar)");
+        return Usage("'" + *out + "' ist kein schreibbares Dateiformat (.velMar, .svg, .g, .jgs)");
     return 0;
 }
 

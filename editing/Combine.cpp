@@ -28,10 +28,11 @@ void CombineSelection(Document& document) {
     // Deleting shortens the selection while it is walked; every entry is visited once.
     std::vector<GraphicObject*> selected(document.Selection.begin(), document.Selection.end());
     GraphicObject* first = selected.front();
+    std::vector<GraphicObject*> taken;
     for (std::size_t i = 1; i < selected.size(); ++i)
         if (first->Append(selected[i]))
-            DeleteFromDocument(document, selected[i]);
-    SelectionChanged(document);
+            taken.push_back(selected[i]);
+    DeleteObjects(document, taken);
 }
 
 void UncombineSelection(Document& document) {

@@ -58,6 +58,10 @@ String ExchangeExportName(const Document& document) {
     return name;
 }
 
+String ExchangeImportName() {
+    return TheExchangeState().lastName;
+}
+
 bool ExportExchangeFile(Document& document, const String& chosenName, bool packed) {
     const String path = AddDefaultExtension(chosenName.CStr(), ".g");
     return WriteExchangeFile(document, path.CStr(), packed);

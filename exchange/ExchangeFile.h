@@ -11,6 +11,8 @@ class Document;
 // The name the dialogs propose (and from then on keep proposing): the drawing's name with the
 // ending .g, or "Grafik.g".
 String ExchangeExportName(const Document& document);
+// The name the import dialog proposes: the last export name, empty before the first export.
+String ExchangeImportName();
 // Writes the drawing to the name chosen in the dialog (".g" added when it has no extension),
 // packed in the container unless `packed` is false (Shift and Ctrl held at the confirmation).
 bool ExportExchangeFile(Document& document, const String& chosenName, bool packed);

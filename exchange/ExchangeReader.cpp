@@ -4,6 +4,7 @@
 #include "editing/Selection.h"
 #include "exchange/ExchangeState.h"
 #include "exchange/ExchangeText.h"
+#include "exchange/ExchangeWriter.h"
 #include "model/Document.h"
 #include "model/Hotspot.h"
 #include "model/Layer.h"
@@ -40,7 +41,7 @@ void ReadDash(std::string_view line, const Matrix& m, ExchangeState& state) {
         if (a == 0 || b == 0)
             return;
         for (const i32 length : {a, b}) {
-            const i32 value = std::max<i32>(1, static_cast<i32>(m.MappedLength(length) + 0.5));
+            const i32 value = std::max<i32>(1, ExchangeRound(m.MappedLength(length)));
             state.dash[state.dashCount++] = static_cast<u8>(value); // lengths above 255 keep their low bits
         }
     }
@@ -102,13 +103,13 @@ void PaintPath(PathObject* path, char paint, const Matrix& m, const ExchangeStat
     }
 }
 
-// A text line: the mode comes from the keyword ("T1" 1, "T2" 2, otherwise 0).
+// A text line. The mode is the number behind the "T" ("T1" 1, "T2" 2), except for "T3" and "Td".
 void ReadText(Group& container, Document* doc, std::string_view keyword, std::string_view line,
               const Matrix& m, PointerArray& added) {
     const char variant = keyword.size() > 1 ? keyword[1] : 0;
     u32 mode = 0;
-    if (variant == '1' || variant == '2')
-        mode = static_cast<u32>(variant - '0');
+    if (variant != '3' && variant != 'd')
+        mode = static_cast<u32>(ParseExchangeInt(keyword.substr(1)));
     auto text = std::make_unique<TextObject>();
     TextObject* placed = text.get();
     container.Insert(text.release(), doc, false, 0, -1, 0);

@@ -20,7 +20,8 @@ void Hotspot::WriteExchange(String& out, Matrix m) {
     EndExchangeLine(out);
     out.Append("%a1 r");
     // Written unsigned; the reader takes such numbers back as the signed values they were.
-    for (const i32 value : {a.x, a.y, b.x - a.x, b.y - a.y})
+    const std::int64_t width = std::int64_t{b.x} - a.x, height = std::int64_t{b.y} - a.y;
+    for (const std::int64_t value : {std::int64_t{a.x}, std::int64_t{a.y}, width, height})
         AppendExchangeNumber(out, static_cast<u32>(value));
     EndExchangeLine(out);
 }

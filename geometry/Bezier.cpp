@@ -5,15 +5,6 @@
 
 namespace velmar {
 
-Point BezierPoint(Point p0, Point p1, Point p2, Point p3, double t) {
-    const double u = 1 - t;
-    const double w0 = u * u * u;
-    const double w1 = 3 * t * u * u;
-    const double w2 = 3 * t * t * u;
-    const double w3 = t * t * t;
-    return {w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x, w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y};
-}
-
 bool SplitBezier(Point q0, Point q1, Point q2, Point q3, double t, BezierSegment& left,
                  BezierSegment& right) {
     if (t < 0.001 || t > 0.999)

@@ -5,7 +5,9 @@
 #include "core/WideString.h"
 #include "editing/DeleteFromDocument.h"
 #include "editing/Selection.h"
+#include "editing/SelectionStatus.h"
 #include "model/Document.h"
+#include "model/Layer.h"
 #include "nativeformat/NativeFrame.h"
 #include "nativeformat/NativeReader.h"
 #include "nativeformat/NativeStyleState.h"
@@ -15,6 +17,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmar {
 
@@ -39,6 +42,30 @@ bool ReadClipboard(String& text) {
         bytes[i] = static_cast<char>(units[i] & 0xFF);
     text = String(std::string_view(bytes));
     return true;
+}
+
+// The number of children of each layer, so that what a paste appends can be told apart.
+std::vector<u32> LayerChildCounts(const Document& document) {
+    std::vector<u32> counts;
+    for (u32 i = 0; i < document.LayerCount(); ++i) {
+        const Layer* layer = document.LayerAt(i);
+        counts.push_back(layer ? layer->ChildCount() : 0);
+    }
+    return counts;
+}
+
+// Selects every object appended directly to a layer since the counts were taken. They come in
+// document order behind an empty selection, so they are appended without searching, which keeps
+// pasting a large drawing linear.
+void SelectPasted(Document& document, const std::vector<u32>& before) {
+    for (u32 i = 0; i < document.LayerCount(); ++i) {
+        Layer* layer = document.LayerAt(i);
+        if (!layer)
+            continue;
+        for (u32 k = i < before.size() ? before[i] : 0; k < layer->ChildCount(); ++k)
+            AppendToSelection(document, layer->ChildAt(k));
+    }
+    SelectionChanged(document);
 }
 
 } // namespace
@@ -73,7 +100,9 @@ void PasteClipboard(Document& document) {
     TextCursor cursor(text.View());
     cursor.SkipLine();
     Deselect(document, nullptr);
-    ReadNativeRecords(document, cursor, true);
+    const std::vector<u32> before = LayerChildCounts(document);
+    ReadNativeRecords(document, cursor, false);
+    SelectPasted(document, before);
 }
 
 } // namespace velmar

@@ -1,7 +1,6 @@
 // The native record of a hotspot: one line with mode, name and corners.
 #include "model/Hotspot.h"
 
-#include "core/RoundTo.h"
 #include "nativeformat/NativeNumber.h"
 #include "nativeformat/NativeStyleState.h"
 
@@ -30,7 +29,7 @@ void Hotspot::WriteNative(String& out, bool resetState) {
     char* end = numbers;
     for (double value : {area.left, area.top, area.right, area.bottom}) {
         *end++ = ' ';
-        end = FormatG(RoundTo(value, 4), end);
+        end = FormatRounded(value, 4, end);
     }
     *end++ = '\r';
     *end++ = '\n';

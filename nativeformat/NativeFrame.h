@@ -7,8 +7,9 @@ constexpr char kHeader[] = "Velmar";
 constexpr char kVersion[] = "Version 1.0";
 constexpr char kEnd[] = "VelmarEnd";
 constexpr char kLineEnd[] = "\r\n";
-// Every layer is written with these options; a lower-case v in them hides a layer on reading.
+// The option letters of a layer line; a lower-case v hides the layer on reading.
 constexpr char kLayerOptions[] = "EVP";
+constexpr char kHiddenLayerOptions[] = "EvP";
 // The default extension of a drawing file.
 constexpr char kExtension[] = ".velMar";
 

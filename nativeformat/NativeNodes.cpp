@@ -2,7 +2,6 @@
 // the entry that carries the close bit.
 #include "nativeformat/NativeNodes.h"
 
-#include "core/RoundTo.h"
 #include "nativeformat/NativeNumber.h"
 
 #include <algorithm>
@@ -17,7 +16,7 @@ constexpr char kClosePath[] = "ClosePath\r\n";
 
 char* AppendCoordinate(double value, double divisor, char* out) {
     *out++ = '\t';
-    return FormatG(RoundTo(value / divisor, 4), out);
+    return FormatRounded(value / divisor, 4, out);
 }
 
 char* AppendPoint(const Point& p, double divisor, char* out) {
@@ -36,9 +35,15 @@ char* EndLine(char* out) {
 u32 AppendNodes(String& out, const Point* points, const u8* types, u32 count, bool inMillimetres) {
     const double divisor = inMillimetres ? kPointsPerMillimetre : 1.0;
     const u32 before = out.Length();
-    char line[8 + 6 * (kNumberTextRoom + 1) + sizeof(kClosePath)];
+    // Lines are gathered in a block and appended together.
+    constexpr std::size_t kLongestLine = 8 + 6 * (kNumberTextRoom + 1) + sizeof(kClosePath);
+    char block[4096];
+    char* end = block;
     for (u32 i = 0; i < count; ++i) {
-        char* end = line;
+        if (end + kLongestLine > block + sizeof block) {
+            out.Append(block, static_cast<u32>(end - block));
+            end = block;
+        }
         switch (types[i] & kKindBits) {
         case 2:
         case 3:
@@ -66,8 +71,8 @@ u32 AppendNodes(String& out, const Point* points, const u8* types, u32 count, bo
         default:
             break;
         }
-        out.Append(line, static_cast<u32>(end - line));
     }
+    out.Append(block, static_cast<u32>(end - block));
     return out.Length() - before;
 }
 

@@ -14,6 +14,10 @@ constexpr int kNumberTextRoom = 32;
 // printf "%g" of value (six significant digits, "." as decimal point), whatever the locale.
 // Writes no terminator; returns the end of the text.
 char* FormatG(double value, char* out);
+// RoundTo(value, decimals) without its power computation; the same result for every value.
+double RoundForText(double value, int decimals);
+// FormatG of RoundTo(value, decimals): how the file writes coordinates, widths and sizes.
+char* FormatRounded(double value, int decimals, char* out);
 // printf "%0*X" of value: upper-case hexadecimal with at least minDigits digits.
 char* FormatHex(u32 value, int minDigits, char* out);
 // printf "%u".
@@ -21,6 +25,9 @@ char* FormatUnsigned(u32 value, char* out);
 
 // atof of a token: its leading decimal (or 0x hexadecimal) number, 0 when it has none.
 double ReadDouble(std::string_view token);
+// The short plain form [-]digits[.digits] at the start of [first, last), read exactly; false for
+// anything else (the caller then reads it as ReadDouble does). stop receives the end of the number.
+bool ReadPlainDecimal(const char* first, const char* last, const char*& stop, double& value);
 // atoi of a token, clamped to the range of int.
 int ReadInt(std::string_view token);
 // strtoul(token, 16) cut to 32 bits; a value beyond the range reads as all ones.

@@ -35,7 +35,7 @@ struct ReadLevel {
 };
 
 double NextNumber(LineTokens& tokens) {
-    return ReadDouble(tokens.Next());
+    return tokens.NextNumber();
 }
 
 String ToString(std::string_view text) {
@@ -49,6 +49,14 @@ std::string_view TrimFields(std::string_view text) {
         text.remove_suffix(1);
     return text;
 }
+
+// Moves the cursor past the line when its handling is done, looking for the line end from where
+// the tokens stopped, so each line is walked once.
+struct ConsumeLine {
+    TextCursor& text;
+    const LineTokens& tokens;
+    ~ConsumeLine() { text.SkipLine(tokens.Position()); }
+};
 
 bool IsGroupLevel(const ReadLevel& level) {
     return level.container->GetKind() == KindGroup;
@@ -158,12 +166,11 @@ int ReadNative(Group& container, TextCursor& text, bool select) {
     bool reported = false;
 
     while (!text.AtEnd()) {
-        std::string_view line = text.PeekLine();
-        LineTokens tokens(line);
+        LineTokens tokens(text.Remaining());
         std::string_view word = tokens.Next();
         ReadLevel& level = levels.back();
         if (word.empty()) {
-            text.SkipLine();
+            text.SkipLine(tokens.Position());
             continue;
         }
         if (word == "Layer" && IsGroupLevel(level)) {
@@ -174,7 +181,7 @@ int ReadNative(Group& container, TextCursor& text, bool select) {
                 return 1;
             continue;
         }
-        text.SkipLine();
+        ConsumeLine consume{text, tokens};
         switch (word.front()) {
         case 'M':
             if (word == "M") {

@@ -1,7 +1,6 @@
 // The native record of a text, and the text made from a "Text" line by the reader.
 #include "text/TextObject.h"
 
-#include "core/RoundTo.h"
 #include "nativeformat/NativeAttributes.h"
 #include "nativeformat/NativeNumber.h"
 #include "nativeformat/NativeStyleState.h"
@@ -35,9 +34,9 @@ void TextObject::WriteNative(String& out, bool resetState) {
     WriteTextTransform(out, {m.m11, m.m12, m.m21, m.m22});
 
     char head[8 + 2 * (kNumberTextRoom + 1)] = {'T', 'e', 'x', 't', ' ', PaintLetter(fill, stroke), ' '};
-    char* end = FormatG(RoundTo(GetPosition().x, 4), head + 7);
+    char* end = FormatRounded(GetPosition().x, 4, head + 7);
     *end++ = ' ';
-    end = FormatG(RoundTo(GetPosition().y, 4), end);
+    end = FormatRounded(GetPosition().y, 4, end);
     *end++ = ' ';
     out.Append(head, static_cast<u32>(end - head));
     // The text stays on its line.

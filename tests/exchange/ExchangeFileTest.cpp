@@ -100,10 +100,12 @@ TEST_F(ExchangeFileTest, BrokenFilesAreReported) {
 }
 
 TEST_F(ExchangeFileTest, NamesAndExtension) {
+    EXPECT_STREQ(ExchangeImportName().CStr(), "");
     document.FileName.Assign("/zeichnungen/plan.velmar");
     EXPECT_STREQ(ExchangeExportName(document).CStr(), "/zeichnungen/plan.g");
     Document unnamed;
     EXPECT_STREQ(ExchangeExportName(unnamed).CStr(), "/zeichnungen/plan.g"); // kept for the run
+    EXPECT_STREQ(ExchangeImportName().CStr(), "/zeichnungen/plan.g");
     TheExchangeState().ResetAll();
     EXPECT_STREQ(ExchangeExportName(unnamed).CStr(), "Grafik.g");
 

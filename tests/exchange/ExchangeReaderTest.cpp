@@ -127,9 +127,10 @@ TEST_F(ExchangeReaderTest, StyleLines) {
 }
 
 TEST_F(ExchangeReaderTest, TextLines) {
-    ASSERT_TRUE(Read(std::string(kHeader) + "TF 3 240 c\r\nT 0 0 Hi\r\nTF 0 100 Arial Black \r\nTR 900\r\n"
-                                            "T 100 200   two  blanks\r\nTF 0 0 \r\nT1 0 0 \xe4\r\n%end "));
-    ASSERT_EQ(layer().ChildCount(), 3u);
+    ASSERT_TRUE(Read(std::string(kHeader) +
+                     "TF 3 240 c\r\nT 0 0 Hi\r\nTF 0 100 Arial Black \r\nTR 900\r\n"
+                     "T 100 200   two  blanks\r\nTF 0 0 \r\nT1 0 0 \xe4\r\nTd 10 0 x\r\n%end "));
+    ASSERT_EQ(layer().ChildCount(), 4u);
     auto* hi = Child<TextObject>(0);
     EXPECT_STREQ(hi->GetText().CStr(), "Hi");
     EXPECT_STREQ(hi->GetFontName().CStr(), "Courier");
@@ -144,6 +145,10 @@ TEST_F(ExchangeReaderTest, TextLines) {
     EXPECT_STREQ(small->GetFontName().CStr(), "Helvetica");
     EXPECT_DOUBLE_EQ(small->GetSize(), 1.0);
     EXPECT_EQ(small->GetExchangeTextMode(), 1u);
+    // "Td" starts at the cursor the "T1" text left: n·(h / 4) = 0 behind it, scaled by m11 once more.
+    auto* next = Child<TextObject>(3);
+    EXPECT_DOUBLE_EQ(next->GetPosition().x - small->GetPosition().x, 10.0 / 20);
+    EXPECT_EQ(next->GetExchangeTextMode(), 0u);
 }
 
 TEST_F(ExchangeReaderTest, PointLinesAndCurves) {

@@ -86,6 +86,57 @@ TEST(CurveFitError, EqualsThePlainMeasureExactly) {
     }
 }
 
+// The random search written out plainly over the plain measure.
+BezierFit PlainFitBezier(const std::vector<Point>& r, FitRandom& random) {
+    const std::size_t n = r.size();
+    double length = 0;
+    for (std::size_t i = 1; i < n; ++i)
+        length += Distance(r[i - 1], r[i]);
+    BezierSegment c{r[0], PointTowards(r[0], r[1], length / 3), PointTowards(r[n - 1], r[n - 2], length / 3),
+                    r[n - 1]};
+    const double s = std::max(length / 100, 0.001);
+    double e = PlainCurveFitError(r, c);
+    const auto attempt = [&](Point& p, double x, double y) {
+        const Point old = p;
+        p = {p.x + x, p.y + y};
+        const double moved = PlainCurveFitError(r, c);
+        if (moved < e)
+            e = moved;
+        else
+            p = old;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const double dx = random.Uniform(s);
+        const double dy = random.Uniform(s);
+        attempt(c.p1, dx, dy);
+        attempt(c.p2, dx, dy);
+        attempt(c.p1, -dx, dy);
+        attempt(c.p2, -dx, dy);
+        attempt(c.p1, dx, -dy);
+        attempt(c.p2, dx, -dy);
+        attempt(c.p1, -dx, -dy);
+        attempt(c.p2, -dx, -dy);
+    }
+    return {c, e};
+}
+
+TEST(FitBezier, EqualsThePlainSearchExactly) {
+    const std::vector<std::vector<Point>> runs{
+        {{0, 0}, {3, 4}, {6, 5}, {9, 4}, {12, 0}, {14, -3}, {15, -7}},
+        {{10, 10}, {10, 12}, {11, 14}, {13, 15}, {15, 15}, {16, 14}, {16, 12}, {15, 10}, {13, 9}},
+        {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0.5}, {0.5, 0.5}}, // a tight loop: nearest samples jump
+    };
+    for (const auto& run : runs) {
+        FitRandom fast, plain;
+        fast.Draw(); // start somewhere inside the sequence
+        plain.Draw();
+        const BezierFit expected = PlainFitBezier(run, plain);
+        const BezierFit fit = FitBezier(run, fast);
+        EXPECT_EQ(fit.curve, expected.curve);
+        EXPECT_EQ(fit.error, expected.error);
+    }
+}
+
 TEST(FitBezier, TooFewPoints) {
     FitRandom random;
     const BezierFit none = FitBezier({}, random);

@@ -200,7 +200,6 @@ TEST(Clipboard, PlainTextBecomesAGroupOfTexts) {
         EXPECT_EQ(text->GetFillColor(), 0u);
         EXPECT_TRUE(text->HasFill());
         EXPECT_FALSE(text->HasStroke());
-        EXPECT_FALSE(text->IsSelected());
     }
 }
 

@@ -44,7 +44,25 @@ TEST(NativeNumber, FormatGMatchesPrintfOnRoundedCoordinates) {
         v = s >= 0 ? v / std::pow(10.0, s) : v;
         for (double candidate : {v, RoundTo(v, 4), RoundTo(v, 2), RoundTo(v, 1)})
             ASSERT_EQ(G(candidate), PrintfG(candidate)) << candidate;
+        for (int decimals : {0, 1, 2, 4, 9}) {
+            ASSERT_EQ(RoundForText(v, decimals), RoundTo(v, decimals)) << v;
+            char text[kNumberTextRoom];
+            ASSERT_EQ(std::string(text, FormatRounded(v, decimals, text)), PrintfG(RoundTo(v, decimals)))
+                << v;
+        }
     }
+}
+
+TEST(NativeNumber, FormatRoundedOnTiesAndDecadeEdges) {
+    const double values[] = {123.4565,   -123.4565, 1234.565, 12345.65, 99999.95, 99999.9949,
+                             9999.99995, -0.00001,  0.00004,  0.00005,  999999.5, 100000,
+                             0.333,      12.46,     86.60254, 1e300};
+    for (double v : values)
+        for (int decimals : {1, 2, 4}) {
+            char text[kNumberTextRoom];
+            EXPECT_EQ(std::string(text, FormatRounded(v, decimals, text)), PrintfG(RoundTo(v, decimals)))
+                << v;
+        }
 }
 
 TEST(NativeNumber, FormatHexAndUnsigned) {

@@ -94,6 +94,16 @@ TEST(NativeWriter, EmptyLayerAndEmptyGroupsWriteOnlyTheFrame) {
     EXPECT_EQ(Written(doc), Crlf("Velmar Version 1.0\n\nLayer EVP \n\nVelmarEnd\n"));
 }
 
+TEST(NativeWriter, HiddenLayerStaysHidden) {
+    Document doc;
+    doc.NewLayer("A", "EVP");
+    doc.AddObject(new Hotspot());
+    doc.NewLayer("B", "EvP");
+    EXPECT_EQ(Written(doc).substr(20), Crlf("\nLayer EVP A\nHotspot p ") +
+                                           std::string(doc.LayerAt(0)->ChildAt(0)->GetName().View()) +
+                                           Crlf(" 0 1 1 0\n\nLayer EvP B\n\nVelmarEnd\n"));
+}
+
 TEST(NativeWriter, GroupsWriteTheirContentsBetweenGroupLines) {
     Document doc;
     auto* group = new Group();

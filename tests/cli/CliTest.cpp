@@ -1,0 +1,192 @@
+// velmar-cli as a script uses it: exit codes, one-line errors, output only on success.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string Content(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Example(const std::string& name) {
+    return std::string(VELMAR_SOURCE_DIR) + "/examples/" + name;
+}
+
+std::string Data(const std::string& name) {
+    return std::string(VELMAR_TEST_DATA) + "/cli/" + name;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("velmar-cli-test-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Out(const std::string& name) const { return (folder_ / name).string(); }
+
+    CliRun Cli(const std::vector<std::string>& args) const {
+        std::string command = Quote(VELMAR_CLI);
+        for (const std::string& arg : args)
+            command += " " + Quote(arg);
+        command += " >" + Quote(Out("stdout")) + " 2>" + Quote(Out("stderr"));
+        int status = std::system(command.c_str());
+        CliRun run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = Content(Out("stdout"));
+        run.err = Content(Out("stderr"));
+        fs::remove(Out("stdout"));
+        fs::remove(Out("stderr"));
+        return run;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(CliTest, ConvertingANativeFileGivesTheSameText) {
+    for (const char* name : {"isobox.velMar", "label.velMar", "layers.velMar"}) {
+        CliRun run = Cli({"convert", Example(name), Out(name)});
+        EXPECT_EQ(run.exitCode, 0) << name << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(Content(Out(name)), Content(Example(name))) << name;
+    }
+}
+
+TEST_F(CliTest, ConvertWritesEveryOutputKind) {
+    struct Case {
+        std::vector<std::string> extra;
+        std::string name;
+        std::string start;
+    };
+    const Case cases[] = {
+        {{}, "box.svg", "<?xml"},
+        {{}, "box.g", std::string("sz\x01\x01", 4)},
+        {{"--plain"}, "box.jgs", "% JGS"},
+        {{"--plain"}, "BOX.SVG", "<?xml"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"convert", Example("isobox.velMar"), Out(c.name)};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        CliRun run = Cli(args);
+        EXPECT_EQ(run.exitCode, 0) << c.name << run.err;
+        EXPECT_EQ(Content(Out(c.name)).substr(0, c.start.size()), c.start) << c.name;
+    }
+    // Exchange files are read back, packed or plain.
+    for (const char* name : {"box.g", "box.jgs"}) {
+        CliRun run = Cli({"info", Out(name)});
+        EXPECT_EQ(run.exitCode, 0) << name << run.err;
+        EXPECT_NE(run.out.find("Pfade: 4\n"), std::string::npos) << run.out;
+    }
+}
+
+TEST_F(CliTest, ApplyRunsOperationsInOrderAndWritesOnlyOnSuccess) {
+    CliRun run =
+        Cli({"apply", Example("isobox.velMar"), Out("one.velMar"), "select-name", "Kante", "delete"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    CliRun info = Cli({"info", Out("one.velMar")});
+    EXPECT_NE(info.out.find("Pfade: 3\n"), std::string::npos) << info.out;
+
+    CliRun bad = Cli({"apply", Example("isobox.velMar"), Out("two.velMar"), "select-all", "rotate", "quer"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.err.rfind("velmar-cli: 'rotate': ", 0), 0u) << bad.err;
+    EXPECT_FALSE(fs::exists(Out("two.velMar")));
+}
+
+TEST_F(CliTest, InfoListsLayersCountsAndBounds) {
+    CliRun run = Cli({"info", Example("layers.velMar")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Ebenen: 3\n"
+                       "Ebene 1 \"Hintergrund\" sichtbar, 2 Objekte\n"
+                       "Ebene 2 \"Teile\" sichtbar, 20 Objekte\n"
+                       "Ebene 3 \"Beschriftung\" verborgen, 2 Objekte\n"
+                       "Pfade: 20\n"
+                       "Texte: 2\n"
+                       "Hotspots: 2\n"
+                       "Gruppen: 3\n"
+                       "Grenzen: links 0, unten 0, rechts 595, oben 842\n");
+}
+
+TEST_F(CliTest, BadUsageIsExitCodeTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"paint", Example("isobox.velMar")},
+        {"convert", Example("isobox.velMar")},
+        {"convert", Example("isobox.velMar"), Out("out.png")},
+        {"convert", Example("isobox.velMar"), Out("a.velMar"), Out("b.velMar")},
+        {"info"},
+        {"info", Example("isobox.velMar"), Example("label.velMar")},
+        {"apply", Example("isobox.velMar"), Out("out.velMar")},
+        {"apply", Example("isobox.velMar"), Out("out.velMar"), "no-such-operation"},
+    };
+    for (const auto& args : cases) {
+        CliRun run = Cli(args);
+        std::string shown = args.empty() ? "(none)" : args[0];
+        EXPECT_EQ(run.exitCode, 2) << shown;
+        EXPECT_EQ(run.err.rfind("velmar-cli: ", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err; // one line
+    }
+    EXPECT_FALSE(fs::exists(Out("out.velMar")));
+    EXPECT_FALSE(fs::exists(Out("a.velMar")));
+}
+
+TEST_F(CliTest, BadInputIsExitCodeOneAndWritesNothing) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"convert", Out("missing.velMar"), Out("out.velMar")},
+        {"convert", Data("not-a-drawing.velMar"), Out("out.velMar")},
+        {"convert", Example("isobox.velMar"), Out("no-folder/out.velMar")},
+        {"info", Data("not-a-drawing.velMar")},
+    };
+    for (const auto& args : cases) {
+        CliRun run = Cli(args);
+        EXPECT_EQ(run.exitCode, 1) << args[1];
+        EXPECT_EQ(run.err.rfind("velmar-cli: ", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(fs::exists(Out("out.velMar")));
+}
+
+TEST_F(CliTest, HostileFilesAreReadTolerantly) {
+    std::ofstream deep(Out("deep.velMar"), std::ios::binary);
+    deep << "Velmar Version 1.0\r\n";
+    for (int i = 0; i < 100000; ++i)
+        deep << "Group\r\n";
+    deep << "M 0 0\r\nL 1 1\r\nB\r\nP 2147483648\r\n";
+    deep.close();
+    for (const std::string& file : {Data("truncated.velMar"), Data("garbage.velMar"), Out("deep.velMar")}) {
+        CliRun run = Cli({"convert", file, Out("out.velMar")});
+        EXPECT_EQ(run.exitCode, 0) << file << run.err;
+        CliRun again = Cli({"info", Out("out.velMar")});
+        EXPECT_EQ(again.exitCode, 0) << file << again.err;
+    }
+}
+
+} // namespace
