@@ -1,16 +1,19 @@
 // `velmar-cli apply` operations of the editing commands: selection, grouping, combining, text to
-// path, hotspot, delete, arrange, isometric projection and property scripts.
+// path, hotspot, delete, arrange, isometric projection, property scripts and node operations.
 #include "cli/ApplyOperation.h"
 
 #include "editing/Arrange.h"
+#include "editing/NodeMenu.h"
 #include "editing/ObjectMenu.h"
 #include "editing/SelectLayerObjects.h"
 #include "editing/Selection.h"
 #include "model/Document.h"
+#include "model/PathObject.h"
 #include "properties/PropertyCommands.h"
 #include "transforms/IsoProjection.h"
 
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace velmar::cli {
@@ -24,6 +27,12 @@ bool ReadInteger(const std::string& word, long& value) {
     const char* end = word.data() + word.size();
     auto result = std::from_chars(word.data(), end, value);
     return result.ec == std::errc() && result.ptr == end;
+}
+
+bool ReadNumber(const std::string& word, double& value) {
+    const char* end = word.data() + word.size();
+    auto result = std::from_chars(word.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
 }
 
 bool SelectAll(Document& document, Args, std::string&) {
@@ -57,8 +66,7 @@ bool Iso(Document& document, Args args, std::string& error) {
     return false;
 }
 
-// The object commands run as the context menu runs them: only when their entry
-// is enabled.
+// The object commands run as the context menu runs them: only when their entry is enabled.
 template <int Entry> bool ObjectCommand(Document& document, Args, std::string&) {
     RunObjectMenuEntry(document, Entry);
     return true;
@@ -79,6 +87,58 @@ bool Property(Document& document, Args args, std::string&) {
     return true;
 }
 
+PathObject* FirstSelectedPath(Document& document) {
+    GraphicObject* first = document.Selection.At(0);
+    return first && first->GetKind() == KindPath ? static_cast<PathObject*>(first) : nullptr;
+}
+
+bool IsAnchor(const PathObject& path, u32 i) {
+    if (i >= path.CountNodes())
+        return false;
+    if (NodeKind(path.GetNodeType(i)) != NodeBezier)
+        return true;
+    // The third entry of a Bézier triple: count the Bézier entries back to the segment start.
+    u32 run = 0;
+    for (u32 k = i + 1; k-- > 0 && NodeKind(path.GetNodeType(k)) == NodeBezier;)
+        ++run;
+    return run % 3 == 0;
+}
+
+bool NodesSelect(Document& document, Args args, std::string& error) {
+    std::vector<long> indexes;
+    for (const std::string& word : args) {
+        long index = 0;
+        if (!ReadInteger(word, index)) {
+            error = "'" + word + "' ist keine Knotennummer";
+            return false;
+        }
+        indexes.push_back(index);
+    }
+    PathObject* path = FirstSelectedPath(document);
+    if (!path)
+        return true;
+    path->ClearNodeMarks(-1);
+    for (long index : indexes)
+        if (index >= 0 && IsAnchor(*path, static_cast<u32>(index)))
+            path->SelectNode(static_cast<int>(index), false);
+    return true;
+}
+
+bool NodeInsert(Document& document, Args args, std::string& error) {
+    double x = 0.0, y = 0.0;
+    if (!ReadNumber(args[0], x) || !ReadNumber(args[1], y)) {
+        error = "X und Y müssen Zahlen sein";
+        return false;
+    }
+    RunNodeMenuEntry(document, NodeMenuInsert, {x, y});
+    return true;
+}
+
+template <int Entry> bool NodeCommand(Document& document, Args, std::string&) {
+    RunNodeMenuEntry(document, Entry, {});
+    return true;
+}
+
 const RegisterApplyOperations registration{
     {"select-all", 0, 0, SelectAll},
     {"select-name", 1, 1, SelectName},
@@ -93,6 +153,15 @@ const RegisterApplyOperations registration{
     {"delete", 0, 0, ObjectCommand<ObjectMenuDelete>},
     {"arrange", 1, 1, ArrangeStep},
     {"property", 1, 1, Property},
+    {"nodes-select", 1, kAnyNumberOfArgs, NodesSelect},
+    {"node-insert", 2, 2, NodeInsert},
+    {"node-join-line", 0, 0, NodeCommand<NodeMenuJoinLine>},
+    {"node-join-intersection", 0, 0, NodeCommand<NodeMenuJoinIntersection>},
+    {"node-delete", 0, 0, NodeCommand<NodeMenuDelete>},
+    {"node-split", 0, 0, NodeCommand<NodeMenuSplit>},
+    {"node-to-curve", 0, 0, NodeCommand<NodeMenuToCurve>},
+    {"node-to-line", 0, 0, NodeCommand<NodeMenuToLine>},
+    {"node-reduce", 0, 0, NodeCommand<NodeMenuAutoReduce>},
 };
 
 } // namespace

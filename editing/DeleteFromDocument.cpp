@@ -2,7 +2,11 @@
 #include "editing/DeleteFromDocument.h"
 
 #include "editing/SelectionStatus.h"
+#include "geometry/DeleteSelectedNodes.h"
 #include "model/Document.h"
+#include "model/PathObject.h"
+
+#include <unordered_set>
 
 namespace velmar {
 
@@ -12,33 +16,70 @@ namespace {
 constexpr u32 kNodeToolsBit = 4;
 constexpr u32 kToolNumberMask = 0x0FFFFFFF;
 
-// Searched from the end: deleting the selection takes its last entries first.
-void RemoveFromSelection(Document& document, GraphicObject* object) {
-    PointerArray& selection = document.Selection;
-    for (u32 i = selection.Count(); i-- > 0;) {
-        if (selection[i] == object) {
-            selection.RemoveAt(i);
-            object->SetSelected(false);
-            return;
-        }
-    }
+using ObjectSet = std::unordered_set<const GraphicObject*>;
+
+bool HasAncestorIn(const GraphicObject* object, const ObjectSet& set) {
+    for (const GraphicObject* up = object->GetParent(); up; up = up->GetParent())
+        if (set.count(up))
+            return true;
+    return false;
 }
 
-void DeleteOne(Document& document, GraphicObject* object) {
-    RemoveFromSelection(document, object);
+// Takes the objects of set out of the selection, keeping the order of the rest.
+void RemoveFromSelection(Document& document, const ObjectSet& set) {
+    PointerArray& selection = document.Selection;
+    u32 kept = 0;
+    for (u32 i = 0; i < selection.Count(); ++i) {
+        GraphicObject* listed = selection[i];
+        if (set.count(listed))
+            listed->SetSelected(false);
+        else
+            selection[kept++] = listed;
+    }
+    selection.Truncate(kept);
+}
+
+void Destroy(GraphicObject* object) {
     if (GraphicObject* parent = object->GetParent())
         parent->RemoveChild(object, true);
 }
 
 } // namespace
 
+void DeleteObjects(Document& document, const std::vector<GraphicObject*>& objects) {
+    const ObjectSet set(objects.begin(), objects.end());
+    // The selection is shortened first, so that destroying each object finds little left in it.
+    RemoveFromSelection(document, set);
+    // Decided before anything is destroyed: members of listed groups go with their group.
+    std::vector<GraphicObject*> roots;
+    ObjectSet seen;
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+        if (!HasAncestorIn(*it, set) && seen.insert(*it).second)
+            roots.push_back(*it);
+    for (GraphicObject* root : roots)
+        Destroy(root);
+    SelectionChanged(document);
+}
+
 void DeleteFromDocument(Document& document, GraphicObject* object) {
-    PointerArray& selection = document.Selection;
     if (object) {
-        DeleteOne(document, object);
+        RemoveFromSelection(document, ObjectSet{object});
+        Destroy(object);
+        SelectionChanged(document);
     } else if (((document.Tool.ToolState & kToolNumberMask) & kNodeToolsBit) == 0) {
-        while (!selection.IsEmpty())
-            DeleteOne(document, selection.Last());
+        DeleteObjects(document, {document.Selection.begin(), document.Selection.end()});
+    } else {
+        DeleteSelectedNodesOfPath(document);
+    }
+}
+
+void DeleteSelectedNodesOfPath(Document& document) {
+    GraphicObject* first = document.Selection.At(0);
+    if (first && first->GetKind() == KindPath) {
+        auto* path = static_cast<PathObject*>(first);
+        DeleteSelectedNodes(*path);
+        if (path->CountNodes() < 2)
+            DeleteFromDocument(document, path);
     }
     SelectionChanged(document);
 }

@@ -20,40 +20,63 @@ double SearchedError(std::span<const Point> reference, SampledCurve& curve, doub
     return ErrorSum(reference, curve, bound, [&](std::size_t, Point r) { return curve.NearestSample(r); });
 }
 
-// What the random search knows of each reference point on the current curve: its nearest sample
-// and how much farther the next nearest sample lies. A trial moves one control point by |δ|, which
-// moves no sample by more than 4/9·|δ|; while the gap exceeds twice that (plus a margin far above
-// rounding), the nearest sample cannot change and is not searched again.
+// What the random search knows of each reference point on the current curve: its distances from
+// the samples 0..19 and the first nearest sample. A trial moves one control point by |δ|, which
+// moves no sample by more than 4/9·|δ|: a sample farther than the nearest one by more than twice
+// that (plus a margin far above rounding) cannot become the nearest, so only the few samples
+// within that reach are measured again, and none when the next nearest lies beyond it.
 class NearestOnCurrentCurve {
 public:
-    explicit NearestOnCurrentCurve(std::size_t count) : nearest_(count, 0), gaps_(count, 0.0) {}
+    explicit NearestOnCurrentCurve(std::size_t count) : points_(count) {}
 
     void Measure(std::span<const Point> reference, const SampledCurve& curve) {
         for (std::size_t i = 1; i < reference.size(); ++i) {
+            Known& known = points_[i];
             std::array<double, SampledCurve::kSamples> squared;
             int j = 0;
             for (int k = 0; k < SampledCurve::kSamples; ++k) {
                 squared[k] = SquaredDistance(reference[i], curve.Sample(k));
+                known.distances[k] = std::sqrt(squared[k]);
                 if (k > 0 && NearerThan(squared[k], squared[j]))
                     j = k;
             }
             double next = kNoBound;
             for (int k = 0; k < SampledCurve::kSamples; ++k) {
                 if (k != j)
-                    next = std::min(next, squared[k]);
+                    next = std::min(next, known.distances[k]);
             }
-            nearest_[i] = j;
-            gaps_[i] = std::sqrt(next) - std::sqrt(squared[j]);
+            known.nearest = j;
+            known.gap = next - known.distances[j];
         }
     }
 
-    int NearestFor(std::size_t i, Point r, SampledCurve& trial, double reach) const {
-        return gaps_[i] > reach ? nearest_[i] : trial.NearestSample(r);
+    int NearestFor(std::size_t i, Point r, const SampledCurve& trial, double reach) const {
+        const Known& known = points_[i];
+        if (known.gap > reach)
+            return known.nearest;
+        // The scan of NearestSample over the samples within reach, in index order.
+        const double within = known.distances[known.nearest] + reach;
+        int nearest = -1;
+        double best = 0.0;
+        for (int k = 0; k < SampledCurve::kSamples; ++k) {
+            if (known.distances[k] > within)
+                continue;
+            const double candidate = SquaredDistance(r, trial.Sample(k));
+            if (nearest < 0 || NearerThan(candidate, best)) {
+                best = candidate;
+                nearest = k;
+            }
+        }
+        return nearest;
     }
 
 private:
-    std::vector<int> nearest_;
-    std::vector<double> gaps_;
+    struct Known {
+        std::array<double, SampledCurve::kSamples> distances{};
+        int nearest = 0;
+        double gap = 0.0;
+    };
+    std::vector<Known> points_;
 };
 
 double LargestCoordinate(std::span<const Point> points) {
@@ -116,14 +139,16 @@ BezierFit FitBezier(std::span<const Point> reference, FitRandom& random) {
     for (int iteration = 0; iteration < 5000; ++iteration) {
         const double dx = random.Uniform(step);
         const double dy = random.Uniform(step);
-        const double size = std::max({referenceSize, std::fabs(curve.p1.x), std::fabs(curve.p1.y),
-                                      std::fabs(curve.p2.x), std::fabs(curve.p2.y)}) +
-                            2 * step;
-        const double reach = 2 * (4.0 / 9) * std::sqrt(dx * dx + dy * dy) * (1 + 1e-9) + 1e-9 * (1 + size);
+        const double shift = 2 * (4.0 / 9) * std::sqrt(dx * dx + dy * dy) * (1 + 1e-9);
         for (const Trial& trial : trials) {
             BezierSegment moved = curve;
             Point& p = moved.*trial.point;
             p = {p.x + trial.sx * dx, p.y + trial.sy * dy};
+            // The margin covers rounding, which stays far below 1e-9 of the largest coordinate.
+            const double size =
+                std::max({referenceSize, std::fabs(curve.p1.x), std::fabs(curve.p1.y), std::fabs(curve.p2.x),
+                          std::fabs(curve.p2.y), std::fabs(p.x), std::fabs(p.y)});
+            const double reach = shift + 1e-9 * (1 + size);
             SampledCurve sampled(moved);
             const double movedError = ErrorSum(reference, sampled, error, [&](std::size_t i, Point r) {
                 return nearest.NearestFor(i, r, sampled, reach);

@@ -23,6 +23,17 @@ SampledCurve::Chord::Chord(Point from, Point to)
     }
 }
 
+SampledCurve::Chord SampledCurve::Chord::None() {
+    Chord none;
+    none.u = {};
+    none.minX = none.minY = kOutside;
+    none.maxX = none.maxY = -kOutside;
+    none.horizontal = true;
+    none.vertical = false;
+    none.m = none.k = none.mPlusK = 0;
+    return none;
+}
+
 namespace {
 
 const std::array<BezierWeights, SampledCurve::kSamples>& SampleWeights() {
@@ -43,9 +54,7 @@ SampledCurve::SampledCurve(const BezierSegment& curve) {
     for (int k = 1; k < kSamples; ++k)
         samples_[k] = BezierPoint(curve.p0, curve.p1, curve.p2, curve.p3, weights[k]);
     samples_[kSamples] = curve.p3;
-    chords_[0].horizontal = true;
-    chords_[0].minX = kOutside;
-    chords_[0].maxX = -kOutside;
+    chords_[0] = Chord::None();
 }
 
 int SampledCurve::NearestSample(Point r) const {

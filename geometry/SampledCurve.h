@@ -46,8 +46,7 @@ public:
 
 private:
     // A chord with the line constants of FootOfPerpendicular taken out of the per-point work; the
-    // per-point arithmetic is FootOfPerpendicular's.
-    // Left uninitialised until built: most trials build only a few of them.
+    // per-point arithmetic is FootOfPerpendicular's. Left uninitialised until it is built.
     struct Chord {
         Point u;
         double minX, maxX, minY, maxY;
@@ -56,6 +55,8 @@ private:
 
         Chord() = default;
         Chord(Point from, Point to);
+        // The stand-in before sample 0, whose box holds no point.
+        static Chord None();
         // Squared distance of r from the foot of its perpendicular, kOutside when the foot lies
         // outside the chord's box.
         double FootSquared(Point r) const;

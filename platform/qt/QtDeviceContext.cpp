@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QList>
 #include <QPolygon>
+#include <cmath>
 
 namespace velmar::platform {
 
@@ -49,6 +50,14 @@ QColor QtDeviceContext::ToQColor(u32 colour) {
 
 QtDeviceContext::QtDeviceContext(QPainter& painter) : painter_(painter) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
+    // Painting a plain 32-bit image without transform or clip: fills and hairlines can be written
+    // straight into its pixels (the raster painter draws at once, so the order is kept). The bits
+    // are taken without detaching, so they are the very pixels the painter works on.
+    auto* image = dynamic_cast<QImage*>(painter_.device());
+    if (image && image->format() == QImage::Format_RGB32 && painter_.transform().isIdentity() &&
+        !painter_.hasClipping())
+        fast_.emplace(const_cast<uchar*>(image->constBits()), image->width(), image->height(),
+                      image->bytesPerLine());
     pen_ = QPen(Qt::black, 0);
     brush_ = QBrush(Qt::white);
     ApplyPen();
@@ -104,9 +113,30 @@ void QtDeviceContext::SelectNullBrush() {
     ApplyBrush();
 }
 
+FastRaster* QtDeviceContext::FastFill() {
+    return fast_ && !invert_ && brush_.style() == Qt::SolidPattern ? &*fast_ : nullptr;
+}
+
+FastRaster* QtDeviceContext::FastStroke() {
+    return fast_ && !invert_ && pen_.style() == Qt::SolidLine && pen_.isCosmetic() && pen_.widthF() == 0
+               ? &*fast_
+               : nullptr;
+}
+
 void QtDeviceContext::StrokeTrace(const DevicePoint* points, const u8* types, std::size_t count) {
     if (count == 0 || pen_.style() == Qt::NoPen)
         return;
+    if (FastRaster* fast = FastStroke(); fast && WithinFastRange(points, count)) {
+        FlattenTrace(points, types, count, figures_);
+        const QRgb colour = pen_.color().rgb();
+        for (const auto& figure : figures_)
+            for (std::size_t i = 1; i < figure.size(); ++i)
+                fast->Line(static_cast<int>(std::lround(figure[i - 1].x)),
+                           static_cast<int>(std::lround(figure[i - 1].y)),
+                           static_cast<int>(std::lround(figure[i].x)),
+                           static_cast<int>(std::lround(figure[i].y)), colour);
+        return;
+    }
     if (IsOpenPolyline(types, count)) {
         QPolygon polygon(static_cast<int>(count));
         for (std::size_t i = 0; i < count; ++i)
@@ -120,6 +150,11 @@ void QtDeviceContext::StrokeTrace(const DevicePoint* points, const u8* types, st
 void QtDeviceContext::FillTrace(const DevicePoint* points, const u8* types, std::size_t count) {
     if (count == 0 || brush_.style() == Qt::NoBrush)
         return;
+    if (FastRaster* fast = FastFill(); fast && WithinFastRange(points, count)) {
+        FlattenTrace(points, types, count, figures_);
+        fast->FillEvenOdd(figures_, brush_.color().rgb());
+        return;
+    }
     painter_.fillPath(TraceToPath(points, types, count), brush_);
 }
 
@@ -136,6 +171,7 @@ void QtDeviceContext::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void QtDeviceContext::SetInvertMode(bool on) {
+    invert_ = on;
     painter_.setCompositionMode(on ? QPainter::RasterOp_NotDestination
                                    : QPainter::CompositionMode_SourceOver);
 }

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "platform/DeviceContext.h"
+#include "platform/qt/FastRaster.h"
 
 #include <QBrush>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <optional>
+#include <vector>
 
 namespace velmar::platform {
 
@@ -47,10 +50,16 @@ public:
 private:
     void ApplyPen();
     void ApplyBrush();
+    // The direct rasteriser when it can stand in for the painter (plain image, normal mode).
+    FastRaster* FastFill();
+    FastRaster* FastStroke();
 
     QPainter& painter_;
     QPen pen_;
     QBrush brush_;
+    bool invert_ = false;
+    std::optional<FastRaster> fast_;
+    std::vector<std::vector<RasterPoint>> figures_;
     QPainterPath recorded_;
     QColor textColour_ = Qt::black;
     FontRequest font_;

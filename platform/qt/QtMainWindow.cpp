@@ -10,9 +10,11 @@
 #include "platform/qt/UiTemplates.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <vector>
@@ -85,7 +87,11 @@ QtMainWindow::QtMainWindow() {
     BuildMenu();
     BuildAccelerators();
     ConnectPalette();
-    resize(1024, 720);
+    // Large enough to show the page origin, which the default view puts at pixel row 800.
+    const QRect screen = QGuiApplication::primaryScreen()
+                             ? QGuiApplication::primaryScreen()->availableGeometry()
+                             : QRect(0, 0, 1280, 1024);
+    resize(std::min(screen.width(), 1280), std::min(screen.height(), 960));
 }
 
 void QtMainWindow::BuildMenu() {

@@ -1,6 +1,7 @@
 // When the entries of the node context menu are enabled.
 #include "EditingFixture.h"
 
+#include "editing/DeleteFromDocument.h"
 #include "editing/NodeMenu.h"
 #include "editing/Selection.h"
 #include "model/Hotspot.h"
@@ -95,6 +96,68 @@ TEST_F(NodeMenuTest, JoinOfTwoSubpathStarts) {
     Select(path, {1, 2}); // end of the first, start of the second
     EXPECT_EQ(Enabled().substr(1, 2), "11");
     EXPECT_FALSE(SplitTestHolds(*path)); // node 1 is followed by a move-to
+}
+
+} // namespace
+} // namespace velmar::testing
+
+namespace velmar::testing {
+namespace {
+
+constexpr u32 kToolNode = 4;
+
+class NodeCommandsTest : public EditingTest {
+protected:
+    PathObject* Polyline(int nodes) {
+        auto* path = Put(document, FirstLayer(), new PathObject);
+        for (int i = 0; i < nodes; ++i)
+            path->AddNode(i * 10, 0, i == 0 ? NodeMoveTo : NodeLineTo);
+        AddToSelection(document, path, false);
+        return path;
+    }
+};
+
+TEST_F(NodeCommandsTest, DeleteWithTheNodeToolRemovesSelectedNodesThenAShortPath) {
+    document.Tool.ToolState = kToolNode;
+    PathObject* path = Polyline(5);
+    path->SelectNode(1, false);
+    path->SelectNode(3, false);
+    DeleteFromDocument(document, nullptr);
+    ASSERT_EQ(FirstLayer().ChildCount(), 1u);
+    EXPECT_EQ(path->CountNodes(), 3u);
+    EXPECT_EQ(path->GetNode(1), (Point{20, 0}));
+    path->SelectNode(0, false);
+    path->SelectNode(1, false);
+    DeleteFromDocument(document, nullptr);
+    EXPECT_EQ(FirstLayer().ChildCount(), 0u);
+    EXPECT_TRUE(document.Selection.IsEmpty());
+}
+
+TEST_F(NodeCommandsTest, DeleteWithTheNodeToolLeavesOtherKindsAlone) {
+    document.Tool.ToolState = kToolNode;
+    Group* group = AddGroup({MakeRect(0, 0, 1, 1)});
+    AddToSelection(document, group, false);
+    DeleteFromDocument(document, nullptr);
+    EXPECT_EQ(FirstLayer().ChildCount(), 1u);
+    EXPECT_EQ(document.Selection.Count(), 1u);
+}
+
+TEST_F(NodeCommandsTest, EntriesRunOnlyWhenEnabled) {
+    PathObject* path = Polyline(4);
+    EXPECT_FALSE(RunNodeMenuEntry(document, NodeMenuToCurve, {}));
+    EXPECT_FALSE(RunNodeMenuEntry(document, NodeMenuProperties, {}));
+    EXPECT_TRUE(RunNodeMenuEntry(document, NodeMenuInsert, {15, 1}));
+    EXPECT_EQ(path->CountNodes(), 5u);
+    EXPECT_EQ(path->GetNode(2), (Point{15, 0}));
+    path->SelectNode(2, false);
+    EXPECT_FALSE(RunNodeMenuEntry(document, NodeMenuInsert, {25, 1}));
+    EXPECT_TRUE(RunNodeMenuEntry(document, NodeMenuToCurve, {}));
+    EXPECT_EQ(NodeKind(path->GetNodeType(4)), NodeBezier);
+    EXPECT_TRUE(RunNodeMenuEntry(document, NodeMenuToLine, {}));
+    EXPECT_EQ(path->CountNodes(), 5u);
+    EXPECT_TRUE(RunNodeMenuEntry(document, NodeMenuDelete, {}));
+    EXPECT_EQ(path->CountNodes(), 4u);
+    EXPECT_EQ(FirstLayer().ChildCount(), 1u);
 }
 
 } // namespace

@@ -3,14 +3,16 @@
 #include "EditingFixture.h"
 
 #include "editing/Combine.h"
-#include "editing/ObjectMenu.h"
 #include "editing/DeleteFromDocument.h"
 #include "editing/HotspotForSelection.h"
+#include "editing/ObjectMenu.h"
 #include "editing/Selection.h"
 #include "editing/TextToPath.h"
 #include "model/Hotspot.h"
 #include "tests/text/FakeFontEngine.h"
 #include "text/TextObject.h"
+
+#include <memory>
 
 namespace velmar::testing {
 namespace {
@@ -46,8 +48,9 @@ TEST_F(ObjectCommandsTest, CombineLeavesWhatTheFirstObjectRefuses) {
 
 TEST_F(ObjectCommandsTest, UncombineSplitsEverySubpathIntoASelectedPath) {
     PathObject* a = AddRect(0, 0, 1, 1);
+    const std::unique_ptr<PathObject> third(MakeRect(0, 0, 1, 1));
     a->AppendNodesOffset(*a, 5, 0);
-    a->AppendNodesOffset(*MakeRect(0, 0, 1, 1), 10, 0);
+    a->AppendNodesOffset(*third, 10, 0);
     a->SetFillColor(0x123456);
     AddToSelection(document, a, false);
     UncombineSelection(document);
@@ -131,6 +134,20 @@ TEST_F(ObjectCommandsTest, DeletingAnUnselectedObjectKeepsTheSelection) {
     ASSERT_EQ(document.Selection.Count(), 1u);
     EXPECT_EQ(document.Selection[0], a);
     DeleteFromDocument(document, a);
+    EXPECT_TRUE(document.Selection.IsEmpty());
+    EXPECT_EQ(FirstLayer().ChildCount(), 0u);
+}
+
+TEST_F(ObjectCommandsTest, DeletingAGroupListedAfterItsOwnMemberDestroysEachOnce) {
+    PathObject* member = MakeRect(0, 0, 1, 1);
+    Group* group = AddGroup({member, MakeRect(2, 2, 3, 3)});
+    PathObject* other = AddRect(10, 10, 11, 11);
+    AddToSelection(document, member, false);
+    document.SelectInRect(document.Selection, Rect{-1, 20, 20, -1}, 0); // appends group, other
+    ASSERT_EQ(document.Selection.Count(), 3u);
+    ASSERT_EQ(document.Selection[1], group);
+    (void)other;
+    DeleteFromDocument(document, nullptr);
     EXPECT_TRUE(document.Selection.IsEmpty());
     EXPECT_EQ(FirstLayer().ChildCount(), 0u);
 }

@@ -1,9 +1,12 @@
 // The painted canvas: page frame, guide lines, fills and the selection hairline where they belong.
 #include "WindowFixture.h"
 
+#include "app/FileCommands.h"
 #include "app/View.h"
+#include "platform/Files.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 namespace velmar::gui {
 namespace {
@@ -36,6 +39,29 @@ TEST_F(ScreenshotTest, PaintsFrameGuideLinesFillAndSelectionHairline) {
             yellow = yellow || At(picture, {x, y + dy}) == QColor(255, 255, 0);
     }
     EXPECT_TRUE(yellow);
+}
+
+TEST_F(ScreenshotTest, ExampleDrawingIsPaintedInsideItsBounds) {
+    const std::string example = VELMAR_SOURCE_DIR "/examples/isobox.velMar";
+    if (!platform::FileExists(example))
+        GTEST_SKIP() << "no example drawing";
+    Window().resize(1200, 950); // the default view puts the page origin at pixel row 800
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(OpenFileByName(Doc(), example.c_str()));
+    EXPECT_EQ(Window().windowTitle().toStdString(), example + " - Velmar");
+    InvalidateCanvas(true);
+    const QImage picture = CanvasPicture();
+    picture.save(VELMAR_GUI_OUTPUT "/isobox.png");
+    Rect bounds;
+    Doc().GetBounds(bounds, false);
+    const QPoint a = PixelOf(bounds.left, bounds.top), b = PixelOf(bounds.right, bounds.bottom);
+    int painted = 0;
+    for (int y = a.y(); y <= b.y(); ++y)
+        for (int x = a.x(); x <= b.x(); ++x)
+            if (picture.rect().contains(x, y) && QColor(picture.pixel(x, y)) != QColor(255, 255, 255) &&
+                QColor(picture.pixel(x, y)) != QColor(255, 255, 0))
+                ++painted;
+    EXPECT_GT(painted, (b.x() - a.x()) * (b.y() - a.y()) / 10);
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+// The path editing operations behind the entries of the node context menu.
+#include "editing/NodeMenu.h"
+
+#include "editing/DeleteFromDocument.h"
+#include "geometry/AutoReduce.h"
+#include "geometry/CurveLineConversion.h"
+#include "geometry/InsertNodeAt.h"
+#include "geometry/JoinNodes.h"
+#include "geometry/SplitAtSelectedNodes.h"
+#include "model/Document.h"
+#include "model/PathObject.h"
+
+namespace velmar {
+
+bool RunNodeMenuEntry(Document& document, int entry, Point click) {
+    const NodeSelection nodes = ReadNodeSelection(document);
+    if (entry == NodeMenuProperties || !NodeMenuEntryEnabled(nodes, entry))
+        return false;
+    PathObject* path = nodes.path;
+    switch (entry) {
+    case NodeMenuInsert:
+        InsertNodeAt(*path, click.x, click.y);
+        break;
+    case NodeMenuJoinLine:
+        JoinWithLine(*path, static_cast<u32>(nodes.first), static_cast<u32>(nodes.second));
+        break;
+    case NodeMenuJoinIntersection:
+        JoinAtIntersection(*path, static_cast<u32>(nodes.first), static_cast<u32>(nodes.second));
+        break;
+    case NodeMenuDelete:
+        DeleteSelectedNodesOfPath(document);
+        break;
+    case NodeMenuSplit:
+        SplitAtSelectedNodes(*path);
+        break;
+    case NodeMenuToCurve:
+        ToCurve(*path, static_cast<u32>(nodes.first));
+        break;
+    case NodeMenuToLine:
+        ToLine(*path, static_cast<u32>(nodes.first));
+        break;
+    case NodeMenuAutoReduce:
+        AutoReduce(*path);
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+} // namespace velmar

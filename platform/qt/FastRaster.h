@@ -1,0 +1,57 @@
+// Direct rasterisation into 32-bit images for the two operations that dominate screen painting:
+// filling traced figures (alternate rule) and one-pixel solid lines. The results match Qt's
+// aliased painting: a pixel is filled when its centre lies inside, lines include both ends.
+#pragma once
+
+#include "core/Types.h"
+#include "platform/DeviceContext.h"
+
+#include <QImage>
+#include <vector>
+
+namespace velmar::platform {
+
+struct RasterPoint {
+    double x, y;
+};
+
+// The figures of a traced point list as closed polygons, Béziers flattened finely enough for
+// whole pixels.
+void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count,
+                  std::vector<std::vector<RasterPoint>>& figures);
+
+// Whether every point lies within the range the direct rasteriser handles (larger coordinates,
+// from extreme zooms, go through the painter).
+bool WithinFastRange(const DevicePoint* points, std::size_t count);
+
+class FastRaster {
+public:
+    // bits: the first pixel of an image of width × height 32-bit pixels, bytesPerLine apart.
+    FastRaster(uchar* bits, int width, int height, qsizetype bytesPerLine)
+        : bits_(bits), width_(width), height_(height), stride_(bytesPerLine) {}
+
+    // Fills the polygons together with the alternate (even-odd) rule.
+    void FillEvenOdd(const std::vector<std::vector<RasterPoint>>& figures, QRgb colour);
+    // A one-pixel line, both end pixels included, clipped to the image.
+    void Line(int x1, int y1, int x2, int y2, QRgb colour);
+
+private:
+    void Plot(int x, int y, QRgb colour) {
+        if (x >= 0 && y >= 0 && x < width_ && y < height_)
+            reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour;
+    }
+
+    struct Edge {
+        int first, last; // scanlines whose pixel centres the edge crosses
+        double x, step;  // x at the current centre, change per scanline
+    };
+
+    uchar* bits_;
+    int width_, height_;
+    qsizetype stride_;
+    std::vector<double> crossings_;
+    std::vector<Edge> edges_;
+    std::vector<Edge> active_;
+};
+
+} // namespace velmar::platform
