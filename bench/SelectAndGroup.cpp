@@ -1,9 +1,11 @@
 // Selection operations on a 100 000-object layer: select all and group, ungroup, rubber band,
-// delete the selection.
+// arrange every hundredth object, delete the selection.
+#include "editing/Arrange.h"
 #include "editing/ClickSelect.h"
 #include "editing/DeleteFromDocument.h"
 #include "editing/Grouping.h"
 #include "editing/SelectLayerObjects.h"
+#include "editing/Selection.h"
 #include "model/Document.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
@@ -68,6 +70,23 @@ void BM_RubberBandAll(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RubberBandAll)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Every hundredth object selected, then moved to the top (or one place down).
+void BM_ArrangeSpreadSelection(benchmark::State& state) {
+    std::unique_ptr<Document> document;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = std::make_unique<Document>();
+        FillLayer(*document, 100000);
+        Layer* layer = document->CurrentLayer();
+        for (u32 i = 0; i < layer->ChildCount(); i += 100)
+            AppendToSelection(*document, layer->ChildAt(i));
+        state.ResumeTiming();
+        ArrangeSelection(*document, static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(layer->ChildAt(0));
+    }
+}
+BENCHMARK(BM_ArrangeSpreadSelection)->Arg(ArrangeToTop)->Arg(ArrangeDownOne)->Unit(benchmark::kMillisecond);
 
 void BM_SelectAllAndDelete(benchmark::State& state) {
     std::unique_ptr<Document> document;

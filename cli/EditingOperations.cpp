@@ -66,8 +66,7 @@ bool Iso(Document& document, Args args, std::string& error) {
     return false;
 }
 
-// The object commands run as the context menu runs them: only when their entry
-// is enabled.
+// The object commands run as the context menu runs them: only when their entry is enabled.
 template <int Entry> bool ObjectCommand(Document& document, Args, std::string&) {
     RunObjectMenuEntry(document, Entry);
     return true;
@@ -98,8 +97,7 @@ bool IsAnchor(const PathObject& path, u32 i) {
         return false;
     if (NodeKind(path.GetNodeType(i)) != NodeBezier)
         return true;
-    // The third entry of a Bézier triple: count the Bézier entries back to the
-    // segment start.
+    // The third entry of a Bézier triple: count the Bézier entries back to the segment start.
     u32 run = 0;
     for (u32 k = i + 1; k-- > 0 && NodeKind(path.GetNodeType(k)) == NodeBezier;)
         ++run;

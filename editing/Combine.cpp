@@ -43,9 +43,15 @@ void UncombineSelection(Document& document) {
     if (!parent || !IsContainerKind(parent->GetKind()))
         return;
     auto* container = static_cast<Group*>(parent);
+    // With the path as the only selected object, every piece, appended to the path's parent,
+    // sorts behind everything listed and is appended without a search.
+    const bool alone = document.Selection.Count() == 1;
     while (GraphicObject* piece = first->SplitOff()) {
         container->Insert(piece, &document, false, 0, -1, 0);
-        AddToSelection(document, piece, false);
+        if (alone)
+            AppendToSelection(document, piece);
+        else
+            AddToSelection(document, piece, false);
     }
     SelectionChanged(document);
 }

@@ -50,7 +50,6 @@ void GroupSelection(Document& document) {
     Deselect(document, nullptr);
     layer->Insert(group, &document, false, 0, -1, 0);
     AddToSelection(document, group, false);
-    SelectionChanged(document);
 }
 
 void UngroupSelection(Document& document) {

@@ -2,7 +2,6 @@
 #include "editing/HotspotForSelection.h"
 
 #include "editing/SelectionBox.h"
-#include "editing/SelectionStatus.h"
 #include "model/Document.h"
 #include "model/Hotspot.h"
 
@@ -16,7 +15,6 @@ void AddHotspotForSelection(Document& document) {
     auto* hotspot = new Hotspot;
     hotspot->SetArea(bounds.left, bounds.top, bounds.right, bounds.bottom);
     document.AddObject(hotspot);
-    SelectionChanged(document);
 }
 
 } // namespace velmar

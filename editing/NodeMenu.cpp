@@ -12,9 +12,9 @@ bool IsSelectedNode(u8 type) {
     return (type & NodeSelected) != 0;
 }
 
-// Walks the anchors of path and counts the selected ends of segments of the
-// wanted kind; a selected end of the other kind fails, as does a selected start
-// whose closing node is not selected too. Holds with exactly one counted end.
+// Walks the anchors of path and counts the selected ends of segments of the wanted kind; a selected end of
+// the other kind fails, as does a selected start whose closing node is not selected too. Holds with exactly
+// one counted end.
 bool ExactlyOneSelectedEnd(const PathObject& path, u8 wantedKind) {
     const ByteArray& types = path.Types();
     const u32 n = types.Count();

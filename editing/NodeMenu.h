@@ -1,6 +1,5 @@
-// The node context menu of the node, text, rectangle and ellipse tools: when
-// its entries are enabled, and what a chosen entry runs on the first selected
-// path.
+// The node context menu of the node, text, rectangle and ellipse tools: when its entries are enabled, and
+// what a chosen entry runs on the first selected path.
 #pragma once
 
 #include "core/Point.h"
@@ -31,22 +30,18 @@ struct NodeSelection {
     int second = -1;            // the selected anchor after it
 };
 
-// Brings the closed-subpath selection of the path in line first, as the node
-// menu does.
+// Brings the closed-subpath selection of the path in line first, as the node menu does.
 NodeSelection ReadNodeSelection(Document& document);
 bool NodeMenuEntryEnabled(const NodeSelection& nodes, int entry);
 
-// Exactly one selected straight segment end (for "In Kurve") or curve end (for
-// "In Linie").
+// Exactly one selected straight segment end (for "In Kurve") or curve end (for "In Linie").
 bool CurveTestHolds(const PathObject& path);
 bool LineTestHolds(const PathObject& path);
-// Some selected segment end is closed or followed by another node of its
-// subpath.
+// Some selected segment end is closed or followed by another node of its subpath.
 bool SplitTestHolds(const PathObject& path);
 
-// Runs an entry when it is enabled; false when greyed. The properties entry
-// belongs to the window and is not run here. click: the document point where
-// the menu was opened (for "Hinzufügen").
+// Runs an entry when it is enabled; false when greyed. The properties entry belongs to the window and is not
+// run here. click: the document point where the menu was opened (for "Hinzufügen").
 bool RunNodeMenuEntry(Document& document, int entry, Point click);
 
 } // namespace velmar

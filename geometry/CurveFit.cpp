@@ -139,14 +139,16 @@ BezierFit FitBezier(std::span<const Point> reference, FitRandom& random) {
     for (int iteration = 0; iteration < 5000; ++iteration) {
         const double dx = random.Uniform(step);
         const double dy = random.Uniform(step);
-        const double size = std::max({referenceSize, std::fabs(curve.p1.x), std::fabs(curve.p1.y),
-                                      std::fabs(curve.p2.x), std::fabs(curve.p2.y)}) +
-                            2 * step;
-        const double reach = 2 * (4.0 / 9) * std::sqrt(dx * dx + dy * dy) * (1 + 1e-9) + 1e-9 * (1 + size);
+        const double shift = 2 * (4.0 / 9) * std::sqrt(dx * dx + dy * dy) * (1 + 1e-9);
         for (const Trial& trial : trials) {
             BezierSegment moved = curve;
             Point& p = moved.*trial.point;
             p = {p.x + trial.sx * dx, p.y + trial.sy * dy};
+            // The margin covers rounding, which stays far below 1e-9 of the largest coordinate.
+            const double size =
+                std::max({referenceSize, std::fabs(curve.p1.x), std::fabs(curve.p1.y), std::fabs(curve.p2.x),
+                          std::fabs(curve.p2.y), std::fabs(p.x), std::fabs(p.y)});
+            const double reach = shift + 1e-9 * (1 + size);
             SampledCurve sampled(moved);
             const double movedError = ErrorSum(reference, sampled, error, [&](std::size_t i, Point r) {
                 return nearest.NearestFor(i, r, sampled, reach);

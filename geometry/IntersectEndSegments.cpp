@@ -10,7 +10,7 @@ namespace velmar {
 
 bool IntersectEndSegments(PathObject& path, u32 i, u32 j) {
     const u32 n = path.CountNodes();
-    if (i < 1 || i >= n || j + 1 >= n)
+    if (i < 1 || i >= n || j >= n || j + 1 >= n)
         return false;
     if (j + 2 == i || j + 1 == i || j == i) // two of the four entries would be the same
         return false;

@@ -109,6 +109,14 @@ TEST_F(SelectionBoxTest, RubberBandModes) {
     EXPECT_FALSE(a->IsSelected());
 }
 
+TEST_F(SelectionBoxTest, RubberBandAlsoReachesHiddenLayers) {
+    Layer* hidden = document.NewLayer("H", "v");
+    PathObject* a = Put(document, *hidden, MakeRect(10, 10, 20, 20));
+    RubberBandSelect(document, {0, 0}, {50, 50}, 0);
+    EXPECT_EQ(Listed(), (std::vector<GraphicObject*>{a}));
+    EXPECT_EQ(hooks.status, "Pfad mit 5 Knoten");
+}
+
 TEST_F(SelectionBoxTest, RubberBandWithoutPixelWidthOrHeightSelectsNothing) {
     AddRect(10, 10, 20, 20);
     RubberBandSelect(document, {0, 0}, {0, 500}, 0);

@@ -66,12 +66,16 @@ TEST_F(SpiralGenerator, TheFirstQuarterIsDrawnEvenBeyondTheRadius) {
 }
 
 TEST_F(SpiralGenerator, GrowthIsForcedIntoItsRange) {
-    Spiral(50, 1, SpiralLogarithmic);
-    EXPECT_EQ(RememberedSpiralSettings().growth, 1.01);
-    EXPECT_STREQ(SpiralGrowthText(RememberedSpiralSettings()).CStr(), "1,01");
-    document.Reset();
-    Spiral(50, 0, SpiralArchimedean);
+    SpiralSettings entered;
+    entered.mode = SpiralLogarithmic;
+    entered.growth = 1;
+    const SpiralSettings prepared = PrepareSpiralSettings(entered);
+    EXPECT_EQ(prepared.growth, 1.01);
+    EXPECT_STREQ(SpiralGrowthText(prepared).CStr(), "1,01");
+    Spiral(1, 0, SpiralArchimedean); // what OK remembers is the prepared value
     EXPECT_EQ(RememberedSpiralSettings().growth, 1);
+    entered.growth = 5000;
+    EXPECT_EQ(PrepareSpiralSettings(entered).growth, 1000);
 }
 
 TEST_F(SpiralGenerator, GrowthTextFollowsTheMode) {
