@@ -5,8 +5,12 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Qt takes the number format from the desktop; the file writers need the decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     velmar::platform::QtMainWindow window;
     velmar::platform::InstallQtServices(window);
     window.show();

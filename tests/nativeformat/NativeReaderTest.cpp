@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
 #include <string>
 
 namespace velmar {
@@ -191,6 +195,56 @@ TEST(NativeReader, DeepGroupNestingIsBounded) {
     }
     EXPECT_EQ(levels, kMaxNativeGroupDepth);
     EXPECT_EQ(object->GetKind(), KindPath);
+}
+
+// Reads text into a fresh drawing and writes that drawing; empty when the text is refused.
+std::string ReadAndWrite(std::string_view text) {
+    auto doc = std::make_unique<Document>();
+    String out;
+    if (LoadNativeText(*doc, text))
+        doc->WriteNative(out, true);
+    return std::string(out.View());
+}
+
+// Whatever was read, its text settles: written again it reads back to the same text.
+void ExpectSettles(std::string_view text, const std::string& what) {
+    std::string first = ReadAndWrite(text);
+    if (first.empty())
+        return;
+    std::string second = ReadAndWrite(first);
+    EXPECT_EQ(ReadAndWrite(second), second) << what;
+}
+
+TEST(NativeReader, ExamplesReadBackToTheSameText) {
+    for (const char* name : {"isobox.velMar", "label.velMar", "layers.velMar"}) {
+        std::ifstream in(std::string(VELMAR_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        ASSERT_FALSE(text.str().empty()) << name;
+        EXPECT_EQ(ReadAndWrite(text.str()), text.str()) << name;
+    }
+}
+
+TEST(NativeReader, TruncatedAndGarbledTextsLoadTolerantly) {
+    RecordingUi ui;
+    std::ifstream in(std::string(VELMAR_SOURCE_DIR) + "/examples/layers.velMar", std::ios::binary);
+    std::stringstream example;
+    example << in.rdbuf();
+    const std::string text = example.str();
+    for (std::size_t cut = 0; cut <= text.size(); cut += 7)
+        ExpectSettles(std::string_view(text).substr(0, cut), "cut at " + std::to_string(cut));
+
+    std::mt19937 random(11);
+    for (int round = 0; round < 200; ++round) {
+        std::string garbled = text;
+        for (int k = 0; k < 20; ++k)
+            garbled[20 + random() % (garbled.size() - 20)] = static_cast<char>(random());
+        ExpectSettles(garbled, "garbled round " + std::to_string(round));
+        std::string binary = "Velmar\n";
+        for (int k = 0; k < 500; ++k)
+            binary += static_cast<char>(random());
+        ExpectSettles(binary, "binary round " + std::to_string(round));
+    }
 }
 
 } // namespace
