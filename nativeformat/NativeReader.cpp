@@ -32,6 +32,7 @@ struct ReadLevel {
     bool select = false;
     std::unique_ptr<PathObject> path;
     String pendingName;
+    u32 lastNodeCount = 0; // of the path finished before, to size the next one
 };
 
 std::string_view TrimFields(std::string_view text) {
@@ -62,6 +63,7 @@ void FinishPath(ReadLevel& level, Document& doc, char letter) {
     if (!level.path)
         return;
     std::unique_ptr<PathObject> path = std::move(level.path);
+    level.lastNodeCount = path->CountNodes();
     if (path->CountNodes() < 2)
         return;
     PathObject* object = path.release();
@@ -72,8 +74,16 @@ void FinishPath(ReadLevel& level, Document& doc, char letter) {
 }
 
 PathObject& BuildingPath(ReadLevel& level) {
-    if (!level.path)
+    // Paths of a drawing tend to be alike: a new one gets the room the previous one needed, up
+    // to a bound, which saves most regrowth of its node arrays.
+    constexpr u32 kMostReserved = 4096;
+    if (!level.path) {
         level.path = std::make_unique<PathObject>();
+        if (level.lastNodeCount >= 2 && level.lastNodeCount <= kMostReserved) {
+            level.path->Points().Reserve(level.lastNodeCount);
+            level.path->Types().Reserve(level.lastNodeCount);
+        }
+    }
     return *level.path;
 }
 
@@ -153,7 +163,7 @@ int ReadNative(Group& container, TextCursor& text, bool select) {
         return 0;
     NativeStyleState& style = TheNativeStyleState();
     std::vector<ReadLevel> levels;
-    levels.push_back({&container, select, nullptr, String()});
+    levels.push_back({&container, select, nullptr, String(), 0});
     int dissolved = 0; // open groups beyond the depth bound, read into the deepest real one
     bool reported = false;
 
@@ -229,7 +239,7 @@ int ReadNative(Group& container, TextCursor& text, bool select) {
             auto* group = new Group();
             Insert(level, *doc, group);
             group->SetName(String(tokens.RestAfterSeparator()).CStr());
-            levels.push_back({group, false, nullptr, String()});
+            levels.push_back({group, false, nullptr, String(), 0});
         } else if (word == "GroupEnd") {
             if (!IsGroupLevel(level))
                 continue;
