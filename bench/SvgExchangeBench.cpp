@@ -1,10 +1,9 @@
-// SVG export and exchange writing and reading of large generated drawings.
+// SVG export and exchange writing and reading of the generated large drawings.
+#include "bench/LargeDrawing.h"
 #include "core/String.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ExchangeWriter.h"
 #include "model/Document.h"
-#include "model/Layer.h"
-#include "model/PathObject.h"
 #include "output/SvgExport.h"
 
 #include <benchmark/benchmark.h>
@@ -12,23 +11,10 @@
 namespace velmar {
 namespace {
 
-// n paths in ten layers, each a closed outline of four lines and one curve.
-void FillDrawing(Document& document, int n) {
-    for (int i = 0; i < n; ++i) {
-        if (i % (n / 10 + 1) == 0)
-            document.NewLayer("Ebene", "");
-        const double x = (i % 400) * 2.5, y = (i / 400) * 3.25;
-        auto* path = new PathObject;
-        path->MoveTo(x, y);
-        path->LineTo(x + 2.125, y);
-        path->LineTo(x + 2.125, y + 1.5);
-        path->CurveTo({x + 1.75, y + 2.75}, {x + 0.5, y + 2.875}, {x + 0.25, y + 1.625});
-        path->LineTo(x, y + 0.5);
-        path->ClosePath();
-        path->SetFillColor(static_cast<u32>(i * 2654435761u) & 0xFFFFFF);
-        path->SetPenWidth(0.25 + (i % 4) * 0.25);
-        document.CurrentLayer()->Insert(path, &document, false, 0, -1, 0);
-    }
+void FillDrawing(Document& document, int paths) {
+    bench::LargeDrawingShape shape;
+    shape.paths = static_cast<u32>(paths);
+    bench::BuildLargeDrawing(document, shape);
 }
 
 void BM_BuildSvg(benchmark::State& state) {

@@ -1,19 +1,50 @@
 // WriteSvg of a path: one path element with an inline style; runs of lines share one "L" and
 // runs of curves one "C".
-#include "core/RoundTo.h"
 #include "model/PathObject.h"
 #include "output/SvgFormat.h"
+
+#include <cstring>
 
 namespace velmar {
 
 namespace {
 
-void AppendPoint(String& out, double x, double y) {
-    out.Append(" ");
-    AppendSvgNumber(out, x);
-    out.Append(" ");
-    AppendSvgNumber(out, y);
-}
+// Collects the path data in a small buffer and hands it to the output in large pieces.
+class PathData {
+public:
+    explicit PathData(String& out) : out_(out) {}
+    ~PathData() { Flush(); }
+
+    void Text(const char* text) {
+        const std::size_t n = std::strlen(text);
+        Room(n);
+        std::memcpy(buffer_ + used_, text, n);
+        used_ += n;
+    }
+    // " x y", the coordinates rounded to four decimals or as they are.
+    void Point(double x, double y, bool rounded) {
+        Room(2 * (kSvgNumberRoom + 1));
+        buffer_[used_++] = ' ';
+        char* end = rounded ? FormatSvgCoordinate(buffer_ + used_, x) : FormatSvgNumber(buffer_ + used_, x);
+        *end++ = ' ';
+        end = rounded ? FormatSvgCoordinate(end, y) : FormatSvgNumber(end, y);
+        used_ = static_cast<std::size_t>(end - buffer_);
+    }
+
+private:
+    void Room(std::size_t n) {
+        if (used_ + n > sizeof buffer_)
+            Flush();
+    }
+    void Flush() {
+        out_.Append(buffer_, static_cast<u32>(used_));
+        used_ = 0;
+    }
+
+    String& out_;
+    char buffer_[2048];
+    std::size_t used_ = 0;
+};
 
 } // namespace
 
@@ -27,44 +58,47 @@ void PathObject::WriteSvg(String& out, Matrix m, int indent) {
     AppendSvgFill(out, HasFill(), GetFillColor());
     out.TrimRight(0); // the style ends in a word, so this stays inside the element
     out.Append("\" d=\"");
-    enum class Segment { None, Move, Line, Curve } last = Segment::None;
-    const Point* points = Points().Data();
-    const u8* types = Types().Data();
-    for (u32 i = 0; i < count; ++i) {
-        double x = points[i].x, y = points[i].y;
-        m.Apply(x, y);
-        switch (NodeKind(types[i])) {
-        case NodeMoveTo:
-            if (i > 0)
-                out.Append((types[i - 1] & NodeClose) ? " z " : " ");
-            out.Append("M");
-            AppendPoint(out, RoundTo(x, 4), RoundTo(y, 4));
-            last = Segment::Move;
-            break;
-        case NodeLineTo:
-            if (last != Segment::Line)
-                out.Append(" L");
-            AppendPoint(out, RoundTo(x, 4), RoundTo(y, 4));
-            last = Segment::Line;
-            break;
-        case NodeBezier:
-            if (last != Segment::Curve)
-                out.Append(" C");
-            AppendPoint(out, x, y);
-            for (u32 k = i + 1; k <= i + 2; ++k) {
-                Point p = GetNode(k);
-                m.Apply(p.x, p.y);
-                AppendPoint(out, p.x, p.y);
+    {
+        PathData data(out);
+        enum class Segment { None, Move, Line, Curve } last = Segment::None;
+        const velmar::Point* points = Points().Data();
+        const u8* types = Types().Data();
+        for (u32 i = 0; i < count; ++i) {
+            double x = points[i].x, y = points[i].y;
+            m.Apply(x, y);
+            switch (NodeKind(types[i])) {
+            case NodeMoveTo:
+                if (i > 0)
+                    data.Text((types[i - 1] & NodeClose) ? " z " : " ");
+                data.Text("M");
+                data.Point(x, y, true);
+                last = Segment::Move;
+                break;
+            case NodeLineTo:
+                if (last != Segment::Line)
+                    data.Text(" L");
+                data.Point(x, y, true);
+                last = Segment::Line;
+                break;
+            case NodeBezier:
+                if (last != Segment::Curve)
+                    data.Text(" C");
+                data.Point(x, y, false);
+                for (u32 k = i + 1; k <= i + 2; ++k) {
+                    velmar::Point p = GetNode(k);
+                    m.Apply(p.x, p.y);
+                    data.Point(p.x, p.y, false);
+                }
+                i += 2;
+                last = Segment::Curve;
+                break;
+            default:
+                break;
             }
-            i += 2;
-            last = Segment::Curve;
-            break;
-        default:
-            break;
         }
+        if (types[count - 1] & NodeClose)
+            data.Text(" z");
     }
-    if (types[count - 1] & NodeClose)
-        out.Append(" z");
     out.Append("\"/>\r\n");
 }
 

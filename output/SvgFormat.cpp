@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace velmar {
 
@@ -44,59 +45,87 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
-// "%g" of a value with at most four decimals (the rounded coordinates), written from its integer
-// digits; null for every other value and for the rare halfway case, which the library writes.
-char* FormatFewDecimals(char* out, double value) {
+// "%g" of a value that printf writes without an exponent (10^-4 up to below 10^6), computed from
+// its six significant digits; null when the value is not in that range or lies so near a
+// halfway point between two six-digit numbers that only exact arithmetic can tell, which the
+// library then does.
+char* FormatFixedG(char* out, double value) {
+    static constexpr double kPowers[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    static constexpr double kScales[] = {1e9, 1e8, 1e7, 1e6, 1e5, 1e4, 1e3, 1e2, 1e1, 1e0};
     const double magnitude = std::fabs(value);
-    if (!(magnitude < 1e11))
+    if (magnitude == 0) {
+        if (std::signbit(value))
+            *out++ = '-';
+        *out++ = '0';
+        return out;
+    }
+    if (!(magnitude >= kPowers[0] && magnitude < kPowers[10]))
         return nullptr;
-    u64 k = static_cast<u64>(magnitude * 10000.0 + 0.5);
-    if (static_cast<double>(k) / 10000.0 != magnitude)
+    int slot = 0; // magnitude lies in [10^(slot - 4), 10^(slot - 3))
+    while (magnitude >= kPowers[slot + 1])
+        ++slot;
+    // One correctly rounded product: its error stays far below the margin around halfway points.
+    const double scaled = magnitude * kScales[slot];
+    u64 digits = static_cast<u64>(scaled);
+    const double fraction = scaled - static_cast<double>(digits);
+    if (std::fabs(fraction - 0.5) < 1e-7)
         return nullptr;
-    u64 power = 1; // 10^(digits of k)
-    int digits = 0;
-    while (power <= k) {
-        power *= 10;
+    if (fraction > 0.5)
         ++digits;
+    int exponent = slot - 4;
+    if (digits == 1000000) {
+        digits = 100000;
+        ++exponent;
     }
-    if (digits > 6) { // round to six significant digits as printf does
-        u64 unit = 1;
-        for (int i = 6; i < digits; ++i)
-            unit *= 10;
-        const u64 rest = k % unit;
-        if (2 * rest == unit)
-            return nullptr;
-        k = k - rest + (2 * rest > unit ? unit : 0);
-        if (k >= power)
-            ++digits;
-    }
-    const int exponent = digits - 5; // of the first significant digit
-    if (k != 0 && (exponent < -4 || exponent >= 6))
+    if (exponent >= 6)
         return nullptr;
+    char text[8];
+    std::to_chars(text, text + sizeof text, digits); // six digits d1..d6 = digits × 10^(exponent - 5)
+    int last = 6;
+    while (last > 1 && text[last - 1] == '0')
+        --last;
     if (std::signbit(value))
         *out++ = '-';
-    out = std::to_chars(out, out + 16, k / 10000).ptr;
-    u64 fraction = k % 10000;
-    if (fraction == 0)
-        return out;
-    *out++ = '.';
-    for (u64 place = 1000; fraction != 0; place /= 10) {
-        *out++ = static_cast<char>('0' + fraction / place);
-        fraction %= place;
+    if (exponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = exponent + 1; i < 0; ++i)
+            *out++ = '0';
+        std::memcpy(out, text, static_cast<std::size_t>(last));
+        return out + last;
+    }
+    const int integerDigits = exponent + 1;
+    std::memcpy(out, text, static_cast<std::size_t>(integerDigits));
+    out += integerDigits;
+    if (last > integerDigits) {
+        *out++ = '.';
+        std::memcpy(out, text + integerDigits, static_cast<std::size_t>(last - integerDigits));
+        out += last - integerDigits;
     }
     return out;
 }
 
 } // namespace
 
-void AppendSvgNumber(String& out, double value) {
+char* FormatSvgNumber(char* out, double value) {
     if (!std::isfinite(value))
         value = 0;
-    char digits[32];
-    char* end = FormatFewDecimals(digits, value);
-    if (!end)
-        end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6).ptr;
-    out.Append(digits, static_cast<u32>(end - digits));
+    char* end = FormatFixedG(out, value);
+    return end ? end : std::to_chars(out, out + kSvgNumberRoom, value, std::chars_format::general, 6).ptr;
+}
+
+char* FormatSvgCoordinate(char* out, double value) {
+    // RoundTo's rule with its factor for four decimals written out: path data holds millions of
+    // coordinates, and this saves a power computation for each.
+    constexpr double kFactor = 10000.0;
+    const double rounded =
+        value >= 0 ? std::floor(value * kFactor + 0.5) / kFactor : std::ceil(value * kFactor - 0.5) / kFactor;
+    return FormatSvgNumber(out, rounded);
+}
+
+void AppendSvgNumber(String& out, double value) {
+    char text[kSvgNumberRoom];
+    out.Append(text, static_cast<u32>(FormatSvgNumber(text, value) - text));
 }
 
 void AppendSvgIndent(String& out, int level) {

@@ -9,7 +9,13 @@
 
 namespace velmar {
 
-// "%g" of value (six significant digits); a value that is not finite is written as 0.
+// Room that one formatted number needs.
+constexpr int kSvgNumberRoom = 32;
+// "%g" of value (six significant digits) into out; a value that is not finite is written as 0.
+// Returns the end of the text.
+char* FormatSvgNumber(char* out, double value);
+// A point coordinate of path data: RoundTo(value, 4), then as FormatSvgNumber.
+char* FormatSvgCoordinate(char* out, double value);
 void AppendSvgNumber(String& out, double value);
 // level tabs, at most 20.
 void AppendSvgIndent(String& out, int level);

@@ -9,11 +9,18 @@ namespace velmar::platform {
 
 namespace {
 
+// ceil and round to nearest for coordinates well inside the int range, without library calls.
+int CeilInt(double v) {
+    const int i = static_cast<int>(v);
+    return i < v ? i + 1 : i;
+}
+
 void FlattenBezier(RasterPoint p0, RasterPoint p1, RasterPoint p2, RasterPoint p3,
                    std::vector<RasterPoint>& out) {
-    const double length = std::hypot(p1.x - p0.x, p1.y - p0.y) + std::hypot(p2.x - p1.x, p2.y - p1.y) +
-                          std::hypot(p3.x - p2.x, p3.y - p2.y);
-    const int steps = std::clamp(static_cast<int>(std::sqrt(length)), 1, 128);
+    // The control polygon's length (in the cheap |dx| + |dy| measure) bounds the curve's length.
+    const double length = std::fabs(p1.x - p0.x) + std::fabs(p1.y - p0.y) + std::fabs(p2.x - p1.x) +
+                          std::fabs(p2.y - p1.y) + std::fabs(p3.x - p2.x) + std::fabs(p3.y - p2.y);
+    const int steps = std::clamp(static_cast<int>(std::sqrt(length * 0.75)), 1, 128);
     for (int i = 1; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps, u = 1 - t;
         const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
@@ -27,33 +34,35 @@ RasterPoint ToRaster(const DevicePoint& p) {
 
 } // namespace
 
-void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count,
-                  std::vector<std::vector<RasterPoint>>& figures) {
-    figures.clear();
+void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count, RasterFigures& figures) {
+    figures.points.clear();
+    figures.starts.clear();
+    std::size_t start = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const u8 instruction = types[i] & 6;
-        if (instruction == kTraceMoveTo || figures.empty()) {
-            figures.emplace_back();
-            figures.back().push_back(ToRaster(points[i]));
+        if (instruction == kTraceMoveTo || figures.starts.empty()) {
+            start = figures.points.size();
+            figures.starts.push_back(start);
+            figures.points.push_back(ToRaster(points[i]));
             if (instruction == kTraceMoveTo)
                 continue;
         }
-        std::vector<RasterPoint>& figure = figures.back();
         if (instruction == kTraceLineTo) {
-            figure.push_back(ToRaster(points[i]));
+            figures.points.push_back(ToRaster(points[i]));
         } else if (instruction == kTraceBezierTo && i + 2 < count) {
-            FlattenBezier(figure.back(), ToRaster(points[i]), ToRaster(points[i + 1]),
-                          ToRaster(points[i + 2]), figure);
+            FlattenBezier(figures.points.back(), ToRaster(points[i]), ToRaster(points[i + 1]),
+                          ToRaster(points[i + 2]), figures.points);
             i += 2;
         } else {
             continue;
         }
         if (types[i] & kTraceClose) {
-            const RasterPoint start = figure.front();
-            figure.push_back(start);
+            const RasterPoint first = figures.points[start];
+            figures.points.push_back(first);
             // Later segments start a new figure at the closing point, as in a path.
-            figures.emplace_back();
-            figures.back().push_back(start);
+            start = figures.points.size();
+            figures.starts.push_back(start);
+            figures.points.push_back(first);
         }
     }
 }
@@ -66,24 +75,24 @@ bool WithinFastRange(const DevicePoint* points, std::size_t count) {
     return true;
 }
 
-void FastRaster::FillEvenOdd(const std::vector<std::vector<RasterPoint>>& figures, QRgb colour) {
+void FastRaster::FillEvenOdd(const RasterFigures& figures, QRgb colour) {
     // Edge table: each non-horizontal edge with the first and last scanline whose pixel centre it
     // crosses, its x at that first centre and its step per scanline.
     edges_.clear();
-    for (const auto& figure : figures) {
-        const std::size_t n = figure.size();
-        if (n < 2)
+    for (std::size_t f = 0; f < figures.Count(); ++f) {
+        const std::size_t begin = figures.Begin(f), end = figures.End(f);
+        if (end - begin < 2)
             continue;
-        for (std::size_t i = 0; i < n; ++i) {
-            RasterPoint a = figure[i];
-            RasterPoint b = figure[(i + 1) % n]; // the last point joins the first
+        for (std::size_t i = begin; i < end; ++i) {
+            RasterPoint a = figures.points[i];
+            RasterPoint b = figures.points[i + 1 < end ? i + 1 : begin]; // the last point joins the first
             if (a.y == b.y)
                 continue;
             if (a.y > b.y)
                 std::swap(a, b);
             // Centres yc with a.y <= yc < b.y.
-            const int first = std::max(0, static_cast<int>(std::ceil(a.y - 0.5)));
-            const int last = std::min(height_ - 1, static_cast<int>(std::ceil(b.y - 0.5)) - 1);
+            const int first = std::max(0, CeilInt(a.y - 0.5));
+            const int last = std::min(height_ - 1, CeilInt(b.y - 0.5) - 1);
             if (first > last)
                 continue;
             const double step = (b.x - a.x) / (b.y - a.y);
@@ -101,14 +110,21 @@ void FastRaster::FillEvenOdd(const std::vector<std::vector<RasterPoint>>& figure
     for (int y = edges_.front().first; y <= last; ++y) {
         while (next < edges_.size() && edges_[next].first == y)
             active_.push_back(edges_[next++]);
+        if (active_.empty())
+            continue;
         crossings_.clear();
-        for (const Edge& edge : active_)
+        for (const Edge& edge : active_) {
+            // Few crossings per row: insertion keeps them sorted cheaply.
+            std::size_t at = crossings_.size();
             crossings_.push_back(edge.x);
-        std::sort(crossings_.begin(), crossings_.end());
+            for (; at > 0 && crossings_[at - 1] > edge.x; --at)
+                crossings_[at] = crossings_[at - 1];
+            crossings_[at] = edge.x;
+        }
         QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * stride_);
         for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
-            const int xa = std::max(0, static_cast<int>(std::ceil(crossings_[i] - 0.5)));
-            const int xb = std::min(width_, static_cast<int>(std::ceil(crossings_[i + 1] - 0.5)));
+            const int xa = std::max(0, CeilInt(crossings_[i] - 0.5));
+            const int xb = std::min(width_, CeilInt(crossings_[i + 1] - 0.5));
             if (xa < xb)
                 std::fill(row + xa, row + xb, colour);
         }
@@ -126,11 +142,16 @@ void FastRaster::Line(int x1, int y1, int x2, int y2, QRgb colour) {
     if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= width_ && x2 >= width_) ||
         (y1 >= height_ && y2 >= height_))
         return;
+    const bool inside = x1 >= 0 && x2 >= 0 && y1 >= 0 && y2 >= 0 && x1 < width_ && x2 < width_ &&
+                        y1 < height_ && y2 < height_;
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int error = dx + dy;
     for (;;) {
-        Plot(x1, y1, colour);
+        if (inside)
+            reinterpret_cast<QRgb*>(bits_ + y1 * stride_)[x1] = colour;
+        else
+            Plot(x1, y1, colour);
         if (x1 == x2 && y1 == y2)
             break;
         const int twice = 2 * error;

@@ -129,12 +129,13 @@ void QtDeviceContext::StrokeTrace(const DevicePoint* points, const u8* types, st
     if (FastRaster* fast = FastStroke(); fast && WithinFastRange(points, count)) {
         FlattenTrace(points, types, count, figures_);
         const QRgb colour = pen_.color().rgb();
-        for (const auto& figure : figures_)
-            for (std::size_t i = 1; i < figure.size(); ++i)
-                fast->Line(static_cast<int>(std::lround(figure[i - 1].x)),
-                           static_cast<int>(std::lround(figure[i - 1].y)),
-                           static_cast<int>(std::lround(figure[i].x)),
-                           static_cast<int>(std::lround(figure[i].y)), colour);
+        const auto pixel = [](double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); };
+        for (std::size_t f = 0; f < figures_.Count(); ++f)
+            for (std::size_t i = figures_.Begin(f) + 1; i < figures_.End(f); ++i) {
+                const RasterPoint& a = figures_.points[i - 1];
+                const RasterPoint& b = figures_.points[i];
+                fast->Line(pixel(a.x), pixel(a.y), pixel(b.x), pixel(b.y), colour);
+            }
         return;
     }
     if (IsOpenPolyline(types, count)) {

@@ -59,7 +59,7 @@ private:
     QBrush brush_;
     bool invert_ = false;
     std::optional<FastRaster> fast_;
-    std::vector<std::vector<RasterPoint>> figures_;
+    RasterFigures figures_;
     QPainterPath recorded_;
     QColor textColour_ = Qt::black;
     FontRequest font_;

@@ -40,6 +40,19 @@ TEST(SvgNumber, WritesWhatPrintfWrites) {
     }
 }
 
+TEST(SvgNumber, CoordinatesAreRoundedToFourDecimals) {
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 100000; ++i) {
+        const double value = unit(random) * std::pow(10.0, static_cast<int>(random() % 12) - 5);
+        char coordinate[kSvgNumberRoom];
+        ASSERT_EQ(std::string(coordinate, FormatSvgCoordinate(coordinate, value)), Number(RoundTo(value, 4)))
+            << value;
+    }
+    char halves[kSvgNumberRoom];
+    EXPECT_EQ(std::string(halves, FormatSvgCoordinate(halves, -0.00005)), "-0.0001");
+}
+
 TEST(SvgNumber, ValuesThatAreNoNumbersBecomeZero) {
     EXPECT_EQ(Number(std::nan("")), "0");
     EXPECT_EQ(Number(INFINITY), "0");
