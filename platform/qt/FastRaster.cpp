@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace velmar::platform {
 
@@ -76,9 +77,26 @@ bool WithinFastRange(const DevicePoint* points, std::size_t count) {
 }
 
 void FastRaster::FillEvenOdd(const RasterFigures& figures, QRgb colour) {
-    // Edge table: each non-horizontal edge with the first and last scanline whose pixel centre it
-    // crosses, its x at that first centre and its step per scanline.
-    edges_.clear();
+    // Edge flags: every edge toggles a flag at the first pixel, per scanline, whose centre lies
+    // right of it; a sweep along each row then fills where an odd number of toggles was passed.
+    // No sorting and few branches, which matters for the many small figures of a drawing.
+    double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+    for (const RasterPoint& p : figures.points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const int x0 = std::max(0, CeilInt(left - 0.5));
+    const int x1 = std::min(width_, CeilInt(right - 0.5)); // first column not filled
+    const int y0 = std::max(0, CeilInt(top - 0.5));
+    const int y1 = std::min(height_, CeilInt(bottom - 0.5)); // first row not filled
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const int w = x1 - x0;
+    // One flag byte per column plus one for toggles right of the box, rows padded to whole words.
+    const int rowBytes = (w + 1 + 7) & ~7;
+    flags_.assign(static_cast<std::size_t>(rowBytes) * (y1 - y0), 0);
     for (std::size_t f = 0; f < figures.Count(); ++f) {
         const std::size_t begin = figures.Begin(f), end = figures.End(f);
         if (end - begin < 2)
@@ -90,50 +108,41 @@ void FastRaster::FillEvenOdd(const RasterFigures& figures, QRgb colour) {
                 continue;
             if (a.y > b.y)
                 std::swap(a, b);
-            // Centres yc with a.y <= yc < b.y.
-            const int first = std::max(0, CeilInt(a.y - 0.5));
-            const int last = std::min(height_ - 1, CeilInt(b.y - 0.5) - 1);
-            if (first > last)
-                continue;
+            // Rows whose centre yc satisfies a.y <= yc < b.y.
+            const int first = std::max(y0, CeilInt(a.y - 0.5));
+            const int last = std::min(y1, CeilInt(b.y - 0.5));
+            // x - 0.5 - x0 in 16.16 fixed point, so the column is an integer ceiling.
             const double step = (b.x - a.x) / (b.y - a.y);
-            edges_.push_back({first, last, a.x + (first + 0.5 - a.y) * step, step});
+            const double x = a.x + (first + 0.5 - a.y) * step - 0.5 - x0;
+            long long fixed = static_cast<long long>(x * 65536.0);
+            const long long fixedStep = static_cast<long long>(step * 65536.0);
+            u8* flag = &flags_[static_cast<std::size_t>(first - y0) * rowBytes];
+            for (int y = first; y < last; ++y, fixed += fixedStep, flag += rowBytes) {
+                const long long column = (fixed + 65535) >> 16;
+                flag[column < 0 ? 0 : (column > w ? w : column)] ^= 1;
+            }
         }
     }
-    if (edges_.empty())
-        return;
-    std::sort(edges_.begin(), edges_.end(), [](const Edge& l, const Edge& r) { return l.first < r.first; });
-    int last = 0;
-    for (const Edge& edge : edges_)
-        last = std::max(last, edge.last);
-    std::size_t next = 0;
-    active_.clear();
-    for (int y = edges_.front().first; y <= last; ++y) {
-        while (next < edges_.size() && edges_[next].first == y)
-            active_.push_back(edges_[next++]);
-        if (active_.empty())
-            continue;
-        crossings_.clear();
-        for (const Edge& edge : active_) {
-            // Few crossings per row: insertion keeps them sorted cheaply.
-            std::size_t at = crossings_.size();
-            crossings_.push_back(edge.x);
-            for (; at > 0 && crossings_[at - 1] > edge.x; --at)
-                crossings_[at] = crossings_[at - 1];
-            crossings_[at] = edge.x;
+    for (int y = y0; y < y1; ++y) {
+        const u8* flag = &flags_[static_cast<std::size_t>(y - y0) * rowBytes];
+        QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * stride_) + x0;
+        // Toggles are few: find them a word at a time (a flag byte is 0 or 1) and fill between.
+        int start = -1;
+        for (int base = 0; base < rowBytes; base += 8) {
+            u64 word;
+            std::memcpy(&word, flag + base, 8);
+            for (; word != 0; word &= word - 1) {
+                const int x = std::min(w, base + __builtin_ctzll(word) / 8);
+                if (start < 0) {
+                    start = x;
+                } else {
+                    std::fill(row + start, row + x, colour);
+                    start = -1;
+                }
+            }
         }
-        QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * stride_);
-        for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
-            const int xa = std::max(0, CeilInt(crossings_[i] - 0.5));
-            const int xb = std::min(width_, CeilInt(crossings_[i + 1] - 0.5));
-            if (xa < xb)
-                std::fill(row + xa, row + xb, colour);
-        }
-        // Step the active edges to the next centre and drop those that end here.
-        std::size_t kept = 0;
-        for (const Edge& edge : active_)
-            if (edge.last > y)
-                active_[kept++] = {edge.first, edge.last, edge.x + edge.step, edge.step};
-        active_.resize(kept);
+        if (start >= 0)
+            std::fill(row + start, row + w, colour);
     }
 }
 

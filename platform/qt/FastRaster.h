@@ -52,17 +52,10 @@ private:
             reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour;
     }
 
-    struct Edge {
-        int first, last; // scanlines whose pixel centres the edge crosses
-        double x, step;  // x at the current centre, change per scanline
-    };
-
     uchar* bits_;
     int width_, height_;
     qsizetype stride_;
-    std::vector<double> crossings_;
-    std::vector<Edge> edges_;
-    std::vector<Edge> active_;
+    std::vector<u8> flags_;
 };
 
 } // namespace velmar::platform
