@@ -153,25 +153,41 @@ void FastRaster::Line(int x1, int y1, int x2, int y2, QRgb colour) {
         return;
     const bool inside = x1 >= 0 && x2 >= 0 && y1 >= 0 && y2 >= 0 && x1 < width_ && x2 < width_ &&
                         y1 < height_ && y2 < height_;
-    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        if (inside)
-            reinterpret_cast<QRgb*>(bits_ + y1 * stride_)[x1] = colour;
-        else
+    if (!inside) {
+        // Partly outside: the plain form with a bounds test per pixel.
+        int error = dx - dy;
+        for (;;) {
             Plot(x1, y1, colour);
-        if (x1 == x2 && y1 == y2)
-            break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x1 += sx;
+            if (x1 == x2 && y1 == y2)
+                break;
+            const int twice = 2 * error;
+            if (twice >= -dy) {
+                error -= dy;
+                x1 += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                y1 += sy;
+            }
         }
-        if (twice <= dx) {
-            error += dx;
-            y1 += sy;
+        return;
+    }
+    // Inside: walk the major axis with a pixel pointer; the minor step adds a row or a column.
+    QRgb* pixel = reinterpret_cast<QRgb*>(bits_ + y1 * stride_) + x1;
+    const qsizetype rowStep = sy * (stride_ / static_cast<qsizetype>(sizeof(QRgb)));
+    const bool xMajor = dx >= dy;
+    const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    const qsizetype majorStep = xMajor ? sx : rowStep, minorStep = xMajor ? rowStep : sx;
+    int error = 2 * minor - major;
+    for (int i = 0; i <= major; ++i, pixel += majorStep) {
+        *pixel = colour;
+        if (error > 0) {
+            pixel += minorStep;
+            error -= 2 * major;
         }
+        error += 2 * minor;
     }
 }
 
