@@ -6,6 +6,7 @@
 #include "app/ExportCommands.h"
 #include "app/FileCommands.h"
 #include "app/InfoDialog.h"
+#include "app/IsoSpaceDialogs.h"
 #include "app/TransformDialogs.h"
 #include "app/View.h"
 #include "editing/Arrange.h"
@@ -80,6 +81,10 @@ int Run(Document& document, CommandId id) {
         return ShearSelection(document), 1;
     case CommandId::Move:
         return MoveSelection(document), 1;
+    case CommandId::Cylinder:
+        return WrapSelectionOnCylinder(document), 1;
+    case CommandId::PlaneRotation:
+        return RotatePlaneInSpace(document), 1;
     case CommandId::IsoLeft:
         return IsoProjectSelection(document, 1), 1;
     case CommandId::IsoRight:
@@ -104,8 +109,6 @@ int Run(Document& document, CommandId id) {
         return RunInfoDialog(), 0;
     // Operations that other parts of the program provide later; consumed without effect.
     case CommandId::Settings:
-    case CommandId::Cylinder:
-    case CommandId::PlaneRotation:
     case CommandId::Polygon:
     case CommandId::Circle:
     case CommandId::Sine:

@@ -1,6 +1,8 @@
 // Message boxes, clipboard, file choosers, shell, keyboard and dialog host on Qt.
 #include "platform/qt/QtServices.h"
 
+#include "platform/qt/DrawArea.h"
+#include "platform/qt/QtDeviceContext.h"
 #include "platform/qt/QtDialogControls.h"
 #include "platform/qt/UiTemplates.h"
 
@@ -171,6 +173,11 @@ void ConnectControls(QDialog& dialog, DialogHandler& handler, DialogControls& co
         } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
             QObject::connect(combo, &QComboBox::currentIndexChanged, &dialog, [&handler, &controls, id] {
                 handler.OnCommand(controls, id, Notification::Selected);
+            });
+        } else if (auto* area = qobject_cast<DrawArea*>(child)) {
+            area->SetPainter([&handler, &controls, id, area](QPainter& painter) {
+                QtDeviceContext dc(painter);
+                handler.OnDrawItem(controls, id, dc, area->width(), area->height());
             });
         } else if (auto* list = qobject_cast<QListWidget*>(child)) {
             QObject::connect(list, &QListWidget::currentRowChanged, &dialog, [&handler, &controls, id] {

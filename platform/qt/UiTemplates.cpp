@@ -2,6 +2,7 @@
 // properties; enough for templates laid out like classic dialog resources.
 #include "platform/qt/UiTemplates.h"
 
+#include "platform/qt/DrawArea.h"
 #include "platform/qt/IconSet.h"
 #include "platform/qt/QtDialogControls.h"
 
@@ -57,6 +58,8 @@ QWidget* CreateWidget(const QString& className, QWidget* parent) {
         return new QListWidget(parent);
     if (className == "QFrame")
         return new QFrame(parent);
+    if (className == "DrawArea")
+        return new DrawArea(parent);
     return new QWidget(parent);
 }
 
