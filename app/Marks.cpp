@@ -20,6 +20,8 @@ void CircleMark(platform::DeviceContext& dc, int x, int y) {
 }
 
 void DrawSelectionHandles(Document& document, platform::DeviceContext& dc, const Rect& rect) {
+    // The marks use the device's own pen, whatever the objects drawn before left selected.
+    dc.SelectDefaultPen();
     dc.SetInvertMode(true);
     const PixelPoint a = DocumentToPixel(document, {rect.left, rect.top});
     const PixelPoint b = DocumentToPixel(document, {rect.right, rect.bottom});

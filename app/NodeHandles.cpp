@@ -69,6 +69,8 @@ void DrawNodeHandles(PathObject& path, platform::DeviceContext& dc, const platfo
     }
 
     dc.SelectSolidPen(1, kBlue);
+    // The device's own brush, white: hollow marks hide what lies under them.
+    dc.SelectSolidBrush(0xFFFFFF);
     for (u32 i = 0; i < n; ++i) {
         const u8 type = path.GetNodeType(i);
         if (IsBezier(type)) {

@@ -67,8 +67,8 @@ void OnZoomFieldFocus() {
     Document& document = TheDocument();
     std::vector<platform::PopupEntry> entries;
     for (int step : kZoomSteps)
-        entries.push_back({step, PercentText(step)});
-    const int chosen = window->TrackPaletteMenu(kZoomField, entries, ZoomPercent(document));
+        entries.push_back({step, PercentText(step), true, step == ZoomPercent(document)});
+    const int chosen = window->TrackPaletteMenu(kZoomField, entries);
     if (chosen > 0) {
         window->Palette().SetText(kZoomField, PercentText(chosen));
         SetZoom(document, chosen / 100.0, 0, 0);

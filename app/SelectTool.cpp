@@ -16,6 +16,7 @@
 #include "platform/CanvasWindow.h"
 #include "platform/DeviceContext.h"
 #include "platform/StatusHooks.h"
+#include "transforms/TransformSelection.h"
 
 namespace velmar {
 
@@ -68,11 +69,6 @@ void DrawSelectionInverted(Document& document) {
 }
 
 } // namespace
-
-void ApplyToSelection(Document& document, Matrix matrix) {
-    for (GraphicObject* object : document.Selection)
-        object->Transform(matrix);
-}
 
 void DrawDragPreview(Document& document, Matrix matrix) {
     matrix.Multiply(document.View.ViewMatrix);
@@ -151,7 +147,7 @@ void SelectToolRelease(Document& document, u32 flags, int, int, double x, double
         repaint = anchor.x != tool.LastMousePixel.x && anchor.y != tool.LastMousePixel.y;
         RubberBandSelect(document, tool.LastMousePixel, anchor, flags);
     } else if (tool.ToolState & MovingFlag) {
-        ApplyToSelection(document, CurrentDrag(document, x, y).transform);
+        TransformSelection(document, CurrentDrag(document, x, y).transform);
         platform::CurrentStatusHooks().RefreshPropertiesPanel(document);
     }
     tool.ToolState &= ~(RubberBand | MovingFlag);

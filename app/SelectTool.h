@@ -20,7 +20,4 @@ void SelectToolRelease(Document& document, u32 flags, int px, int py, double x, 
 void DrawDragPreview(Document& document, Matrix matrix);
 void EraseDragPreview(Document& document);
 
-// Applies matrix to every selected object (the selection transform of the handle drags).
-void ApplyToSelection(Document& document, Matrix matrix);
-
 } // namespace velmar

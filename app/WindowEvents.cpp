@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "app/CommandDispatch.h"
+#include "app/ContextMenu.h"
 #include "app/PaintCanvas.h"
 #include "app/Tools.h"
 #include "model/Document.h"
@@ -21,7 +22,9 @@ void OnCanvasMouseMove(u32 flags, int x, int y) {
 void OnCanvasMouseUp(u32 flags, int x, int y) {
     OnLButtonUp(TheDocument(), flags, x, y);
 }
-void OnCanvasRightButtonUp(int, int) {}
+void OnCanvasRightButtonUp(int x, int y) {
+    ShowContextMenu(TheDocument(), x, y);
+}
 void OnWindowKeyDown(int key, u32 flags) {
     OnKeyDown(TheDocument(), key, flags);
 }

@@ -2,6 +2,7 @@
 #include "LargeDrawing.h"
 
 #include "app/PaintCanvas.h"
+#include "platform/DeviceContext.h"
 #include "platform/qt/ImageDevice.h"
 
 #include <benchmark/benchmark.h>
@@ -35,6 +36,39 @@ void BM_RepaintLargeDrawingConcept(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RepaintLargeDrawingConcept)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velmar
+
+namespace velmar {
+namespace {
+
+// Takes every drawing call and draws nothing: what walking and mapping the drawing costs.
+class NullDeviceContext : public platform::DeviceContext {
+public:
+    void SelectSolidPen(int, u32) override {}
+    void SelectDottedPen(u32) override {}
+    void SelectDashPen(int, u32, const int*, int) override {}
+    void SelectNullPen() override {}
+    void SelectSolidBrush(u32) override {}
+    void SelectNullBrush() override {}
+    void StrokeTrace(const platform::DevicePoint*, const u8*, std::size_t) override {}
+    void FillTrace(const platform::DevicePoint*, const u8*, std::size_t) override {}
+    void Line(int, int, int, int) override {}
+    void Rectangle(int, int, int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void SetInvertMode(bool) override {}
+};
+
+void BM_WalkLargeDrawingWithoutRaster(benchmark::State& state) {
+    Document document;
+    bench::BuildLargeDrawing(document, bench::LargeDrawingShape{});
+    NullDeviceContext dc;
+    PaintCanvas(document, dc, 1920, 1080);
+    for (auto _ : state)
+        PaintCanvas(document, dc, 1920, 1080);
+}
+BENCHMARK(BM_WalkLargeDrawingWithoutRaster)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmar

@@ -5,9 +5,9 @@
 namespace velmar {
 
 double RoundTo(double value, int decimals) {
-    double factor = 1.0;
-    if (decimals >= 1 && decimals <= 9)
-        factor = std::pow(10.0, decimals);
+    // Writers round millions of coordinates: the exact powers come from a table, not from pow.
+    static constexpr double kFactors[10] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double factor = (decimals >= 1 && decimals <= 9) ? kFactors[decimals] : 1.0;
     if (value >= 0)
         return std::floor(value * factor + 0.5) / factor;
     return std::ceil(value * factor - 0.5) / factor;

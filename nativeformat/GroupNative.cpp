@@ -3,39 +3,22 @@
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/Layer.h"
-#include "model/PathObject.h"
-#include "text/TextObject.h"
 
 #include "nativeformat/NativeFrame.h"
 #include "nativeformat/NativeStyleState.h"
-
-#include <vector>
 
 namespace velmar {
 
 namespace {
 
-// About the length of the file text, a little more rather than less, so that the text is
-// allocated once instead of growing through copies.
-u64 EstimatedNativeSize(const Group& root) {
-    constexpr u64 kPerNode = 22;   // a node line with two rounded coordinates
-    constexpr u64 kPerObject = 48; // record frame, name and attribute lines
-    u64 size = 64;
-    std::vector<const Group*> pending{&root};
-    while (!pending.empty()) {
-        const Group* group = pending.back();
-        pending.pop_back();
-        for (GraphicObject* child : group->Children()) {
-            size += kPerObject + child->GetName().Length();
-            if (child->GetKind() == KindPath)
-                size += kPerNode * static_cast<const PathObject*>(child)->CountNodes();
-            else if (child->GetKind() == KindText)
-                size += static_cast<const TextObject*>(child)->GetText().Length() + 2 * kPerObject;
-            else if (IsContainerKind(child->GetKind()))
-                pending.push_back(static_cast<const Group*>(child));
-        }
-    }
-    return size;
+// Room for the file text, taken once so that a large text is not built through repeated growth
+// and copying. Judged from the ids handed out (about one per object) without walking the tree;
+// room that the text does not use is never touched and so costs no memory.
+u32 GenerousNativeSize(const Document& doc) {
+    constexpr u64 kPerObject = 512;
+    constexpr u64 kMost = 0x40000000; // beyond this the text grows as it needs
+    u64 size = (static_cast<u64>(doc.GetIdCounter()) + 1) * kPerObject;
+    return static_cast<u32>(size < kMost ? size : kMost);
 }
 
 } // namespace
@@ -60,9 +43,7 @@ void Group::WriteNative(String& out, bool resetState) {
 void Document::WriteNative(String& out, bool resetState) {
     (void)resetState; // a file text always starts from the reset state
     ResetWriterState();
-    u64 estimate = EstimatedNativeSize(*this);
-    if (estimate < 0x7FFFFFF0u)
-        out.Reserve(static_cast<u32>(estimate));
+    out.Reserve(GenerousNativeSize(*this));
     out.Assign(native::kHeader);
     out.Append(" ");
     out.Append(native::kVersion);

@@ -74,6 +74,9 @@ int CreateTemporary(const std::filesystem::path& target, std::string& name) {
 }
 
 bool ReplaceWith(const std::filesystem::path& target, const char* data, std::size_t size) {
+    // A file we may not write stays as it is, although the folder would let us replace it.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+        return false;
     std::string temporary;
     int fd = CreateTemporary(target, temporary);
     if (fd < 0)

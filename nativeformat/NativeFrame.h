@@ -6,11 +6,8 @@ namespace velmar::native {
 constexpr char kHeader[] = "Velmar";
 constexpr char kVersion[] = "Version 1.0";
 constexpr char kEnd[] = "VelmarEnd";
-constexpr char kLineEnd[] = "\r\n";
 // The option letters of a layer line; a lower-case v hides the layer on reading.
 constexpr char kLayerOptions[] = "EVP";
 constexpr char kHiddenLayerOptions[] = "EvP";
-// The default extension of a drawing file.
-constexpr char kExtension[] = ".velMar";
 
 } // namespace velmar::native

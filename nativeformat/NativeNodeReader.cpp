@@ -79,7 +79,7 @@ bool ReadNodeLine(std::string_view line, PathObject& path, double factor) {
 } // namespace
 
 bool ReadNodes(std::string_view text, PathObject& path, bool inMillimetres, std::size_t& errorPosition) {
-    const double factor = inMillimetres ? kPointsPerMillimetre : 1.0;
+    const double factor = inMillimetres ? PointsPerMillimetre : 1.0;
     TextCursor cursor(text);
     while (!cursor.AtEnd()) {
         std::size_t start = cursor.Offset();

@@ -33,7 +33,7 @@ char* EndLine(char* out) {
 } // namespace
 
 u32 AppendNodes(String& out, const Point* points, const u8* types, u32 count, bool inMillimetres) {
-    const double divisor = inMillimetres ? kPointsPerMillimetre : 1.0;
+    const double divisor = inMillimetres ? PointsPerMillimetre : 1.0;
     const u32 before = out.Length();
     // Lines are gathered in a block and appended together.
     constexpr std::size_t kLongestLine = 8 + 6 * (kNumberTextRoom + 1) + sizeof(kClosePath);

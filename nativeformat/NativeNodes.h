@@ -5,13 +5,12 @@
 #include "core/Point.h"
 #include "core/String.h"
 #include "core/Types.h"
+#include "generators/LengthEntry.h"
 
 namespace velmar {
 
-constexpr double kPointsPerMillimetre = 2.834653369727658;
-
 // Replaces out with the node lines of the list; inMillimetres divides every coordinate by
-// kPointsPerMillimetre first. Returns the length of the text.
+// PointsPerMillimetre first. Returns the length of the text.
 u32 WriteNodes(String& out, const Point* points, const u8* types, u32 count, bool inMillimetres);
 // The same lines appended to out; returns the length appended.
 u32 AppendNodes(String& out, const Point* points, const u8* types, u32 count, bool inMillimetres);

@@ -193,11 +193,19 @@ bool ReadPlainDecimal(const char* first, const char* last, const char*& stop, do
     u64 mantissa = 0;
     int digits = 0;
     int decimals = 0;
-    for (; p != last && *p >= '0' && *p <= '9'; ++p, ++digits)
-        mantissa = mantissa * 10 + static_cast<u64>(*p - '0');
-    if (p != last && *p == '.')
-        for (++p; p != last && *p >= '0' && *p <= '9'; ++p, ++digits, ++decimals)
-            mantissa = mantissa * 10 + static_cast<u64>(*p - '0');
+    bool point = false;
+    for (; p != last; ++p) {
+        unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+        if (digit < 10) {
+            mantissa = mantissa * 10 + digit;
+            ++digits;
+            decimals += point;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
     if (digits == 0 || digits > 15 || (p != last && (*p == 'e' || *p == 'E' || *p == 'x' || *p == 'X')))
         return false;
     double magnitude = static_cast<double>(mantissa) / kScale[decimals];

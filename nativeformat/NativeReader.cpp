@@ -32,15 +32,8 @@ struct ReadLevel {
     bool select = false;
     std::unique_ptr<PathObject> path;
     String pendingName;
+    u32 lastNodeCount = 0; // of the path finished before, to size the next one
 };
-
-double NextNumber(LineTokens& tokens) {
-    return tokens.NextNumber();
-}
-
-String ToString(std::string_view text) {
-    return String(text);
-}
 
 std::string_view TrimFields(std::string_view text) {
     while (!text.empty() && IsFieldSeparator(text.front()))
@@ -70,6 +63,7 @@ void FinishPath(ReadLevel& level, Document& doc, char letter) {
     if (!level.path)
         return;
     std::unique_ptr<PathObject> path = std::move(level.path);
+    level.lastNodeCount = path->CountNodes();
     if (path->CountNodes() < 2)
         return;
     PathObject* object = path.release();
@@ -80,8 +74,16 @@ void FinishPath(ReadLevel& level, Document& doc, char letter) {
 }
 
 PathObject& BuildingPath(ReadLevel& level) {
-    if (!level.path)
+    // Paths of a drawing tend to be alike: a new one gets the room the previous one needed, up
+    // to a bound, which saves most regrowth of its node arrays.
+    constexpr u32 kMostReserved = 4096;
+    if (!level.path) {
         level.path = std::make_unique<PathObject>();
+        if (level.lastNodeCount >= 2 && level.lastNodeCount <= kMostReserved) {
+            level.path->Points().Reserve(level.lastNodeCount);
+            level.path->Types().Reserve(level.lastNodeCount);
+        }
+    }
     return *level.path;
 }
 
@@ -91,7 +93,7 @@ void ReadAttribute(std::string_view word, LineTokens& tokens, NativeStyleState& 
     } else if (word == "FillColor") {
         style.fillColor = SwapRedBlue(ReadHex(tokens.Next()));
     } else if (word == "PenWidth") {
-        style.penWidth = NextNumber(tokens);
+        style.penWidth = tokens.NextNumber();
     } else if (word == "PenDash") {
         u64 dash = 0;
         for (int i = 0; i < 8; ++i)
@@ -99,27 +101,27 @@ void ReadAttribute(std::string_view word, LineTokens& tokens, NativeStyleState& 
         style.dash = dash;
     } else if (word == "TextFont") {
         std::string_view fontStyle = tokens.Next();
-        style.fontName = ToString(TrimFields(tokens.Rest()));
+        style.fontName = String(TrimFields(tokens.Rest()));
         style.bold = fontStyle.find('b') != std::string_view::npos;
         style.italic = fontStyle.find('i') != std::string_view::npos;
     } else if (word == "TextSize") {
-        style.textSize = NextNumber(tokens);
+        style.textSize = tokens.NextNumber();
     } else if (word == "TextTransform") {
         for (double& entry : style.textTransform)
-            entry = NextNumber(tokens);
+            entry = tokens.NextNumber();
     }
 }
 
 void ReadHotspot(ReadLevel& level, Document& doc, LineTokens& tokens) {
     std::string_view mode = tokens.Next();
     std::string_view name = tokens.Next();
-    double x1 = NextNumber(tokens);
-    double y1 = NextNumber(tokens);
-    double x2 = NextNumber(tokens);
-    double y2 = NextNumber(tokens);
+    double x1 = tokens.NextNumber();
+    double y1 = tokens.NextNumber();
+    double x2 = tokens.NextNumber();
+    double y2 = tokens.NextNumber();
     auto* hotspot = new Hotspot();
     Insert(level, doc, hotspot);
-    hotspot->SetName(ToString(name).CStr());
+    hotspot->SetName(String(name).CStr());
     // A missing mode keeps the default letter rather than writing a zero byte later.
     if (!mode.empty())
         hotspot->SetMode(mode.front());
@@ -128,8 +130,8 @@ void ReadHotspot(ReadLevel& level, Document& doc, LineTokens& tokens) {
 
 void ReadText(ReadLevel& level, Document& doc, LineTokens& tokens) {
     std::string_view letter = tokens.Next();
-    double x = NextNumber(tokens);
-    double y = NextNumber(tokens);
+    double x = tokens.NextNumber();
+    double y = tokens.NextNumber();
     std::string_view text = tokens.RestAfterSeparator();
     GraphicObject* object =
         MakeNativeText(letter.empty() ? '\0' : letter.front(), x, y, text, TheNativeStyleState());
@@ -161,7 +163,7 @@ int ReadNative(Group& container, TextCursor& text, bool select) {
         return 0;
     NativeStyleState& style = TheNativeStyleState();
     std::vector<ReadLevel> levels;
-    levels.push_back({&container, select, nullptr, String()});
+    levels.push_back({&container, select, nullptr, String(), 0});
     int dissolved = 0; // open groups beyond the depth bound, read into the deepest real one
     bool reported = false;
 
@@ -185,16 +187,16 @@ int ReadNative(Group& container, TextCursor& text, bool select) {
         switch (word.front()) {
         case 'M':
             if (word == "M") {
-                double x = NextNumber(tokens);
-                BuildingPath(level).MoveTo(x, NextNumber(tokens));
+                double x = tokens.NextNumber();
+                BuildingPath(level).MoveTo(x, tokens.NextNumber());
                 continue;
             }
             break;
         case 'L':
             if (word == "L") {
                 if (level.path) {
-                    double x = NextNumber(tokens);
-                    level.path->LineTo(x, NextNumber(tokens));
+                    double x = tokens.NextNumber();
+                    level.path->LineTo(x, tokens.NextNumber());
                 }
                 continue;
             }
@@ -204,7 +206,7 @@ int ReadNative(Group& container, TextCursor& text, bool select) {
                 if (level.path) {
                     double v[6];
                     for (double& value : v)
-                        value = NextNumber(tokens);
+                        value = tokens.NextNumber();
                     level.path->CurveTo({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]});
                 }
                 continue;
@@ -221,7 +223,7 @@ int ReadNative(Group& container, TextCursor& text, bool select) {
         if (word.size() == 1 && (word == "B" || word == "F" || word == "S" || word == "N")) {
             FinishPath(level, *doc, word.front());
         } else if (word == "PathObject" || word == "TextObject") {
-            level.pendingName = ToString(tokens.RestAfterSeparator());
+            level.pendingName = String(tokens.RestAfterSeparator());
         } else if (word == "Text") {
             ReadText(level, *doc, tokens);
         } else if (word == "Hotspot") {
@@ -236,8 +238,8 @@ int ReadNative(Group& container, TextCursor& text, bool select) {
             }
             auto* group = new Group();
             Insert(level, *doc, group);
-            group->SetName(ToString(tokens.RestAfterSeparator()).CStr());
-            levels.push_back({group, false, nullptr, String()});
+            group->SetName(String(tokens.RestAfterSeparator()).CStr());
+            levels.push_back({group, false, nullptr, String(), 0});
         } else if (word == "GroupEnd") {
             if (!IsGroupLevel(level))
                 continue;
@@ -250,7 +252,7 @@ int ReadNative(Group& container, TextCursor& text, bool select) {
                 return 1;
         } else if (word == "Layer") {
             std::string_view options = tokens.Next();
-            doc->NewLayer(ToString(tokens.RestAfterSeparator()).CStr(), ToString(options).CStr());
+            doc->NewLayer(String(tokens.RestAfterSeparator()).CStr(), String(options).CStr());
             return 1;
         } else if (word == native::kEnd) {
             // The end line closes the innermost open group; the enclosing level reads on.

@@ -57,8 +57,5 @@ private:
 constexpr bool IsFieldSeparator(char c) {
     return c == ' ' || c == '\t';
 }
-constexpr bool IsLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
 
 } // namespace velmar

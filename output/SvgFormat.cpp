@@ -115,12 +115,7 @@ char* FormatSvgNumber(char* out, double value) {
 }
 
 char* FormatSvgCoordinate(char* out, double value) {
-    // RoundTo's rule with its factor for four decimals written out: path data holds millions of
-    // coordinates, and this saves a power computation for each.
-    constexpr double kFactor = 10000.0;
-    const double rounded =
-        value >= 0 ? std::floor(value * kFactor + 0.5) / kFactor : std::ceil(value * kFactor - 0.5) / kFactor;
-    return FormatSvgNumber(out, rounded);
+    return FormatSvgNumber(out, RoundTo(value, 4));
 }
 
 void AppendSvgNumber(String& out, double value) {

@@ -1,7 +1,10 @@
 // The canvas window as the painting and the mouse tools use it outside the paint cycle.
 #pragma once
 
+#include "platform/PopupEntry.h"
+
 #include <memory>
+#include <span>
 
 namespace velmar::platform {
 
@@ -41,6 +44,8 @@ public:
     virtual void ReleaseMouse() = 0;
     // Sets the canvas cursor (for the pointer now and while it stays over the canvas).
     virtual void SetCursor(CursorId cursor) = 0;
+    // Tracks a popup menu with its top-left corner at client pixel (x, y); the chosen id or 0.
+    virtual int TrackPopupMenu(std::span<const PopupEntry> entries, int x, int y) = 0;
 };
 
 } // namespace velmar::platform

@@ -2,6 +2,8 @@
 // palette and status bar controls, the canvas, closing.
 #pragma once
 
+#include "platform/PopupEntry.h"
+
 #include <span>
 #include <string>
 
@@ -9,12 +11,6 @@ namespace velmar::platform {
 
 class CanvasWindow;
 class DialogControls;
-
-// One entry of a popup list tracked at a control (the zoom list of the palette).
-struct PopupEntry {
-    int id;
-    std::string text;
-};
 
 class MainWindow {
 public:
@@ -32,9 +28,8 @@ public:
     // The controls of the tool palette (dialog 129) and of the status bar (dialog 131).
     virtual DialogControls& Palette() = 0;
     virtual DialogControls& StatusBar() = 0;
-    // Tracks a popup list near control controlId of the palette with checkedId checked (none
-    // when no entry has it); returns the chosen id or 0.
-    virtual int TrackPaletteMenu(int controlId, std::span<const PopupEntry> entries, int checkedId) = 0;
+    // Tracks a popup list near control controlId of the palette; returns the chosen id or 0.
+    virtual int TrackPaletteMenu(int controlId, std::span<const PopupEntry> entries) = 0;
 };
 
 } // namespace velmar::platform

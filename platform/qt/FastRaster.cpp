@@ -4,16 +4,24 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace velmar::platform {
 
 namespace {
 
+// ceil and round to nearest for coordinates well inside the int range, without library calls.
+int CeilInt(double v) {
+    const int i = static_cast<int>(v);
+    return i < v ? i + 1 : i;
+}
+
 void FlattenBezier(RasterPoint p0, RasterPoint p1, RasterPoint p2, RasterPoint p3,
                    std::vector<RasterPoint>& out) {
-    const double length = std::hypot(p1.x - p0.x, p1.y - p0.y) + std::hypot(p2.x - p1.x, p2.y - p1.y) +
-                          std::hypot(p3.x - p2.x, p3.y - p2.y);
-    const int steps = std::clamp(static_cast<int>(std::sqrt(length)), 1, 128);
+    // The control polygon's length (in the cheap |dx| + |dy| measure) bounds the curve's length.
+    const double length = std::fabs(p1.x - p0.x) + std::fabs(p1.y - p0.y) + std::fabs(p2.x - p1.x) +
+                          std::fabs(p2.y - p1.y) + std::fabs(p3.x - p2.x) + std::fabs(p3.y - p2.y);
+    const int steps = std::clamp(static_cast<int>(std::sqrt(length * 0.75)), 1, 128);
     for (int i = 1; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps, u = 1 - t;
         const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
@@ -27,33 +35,35 @@ RasterPoint ToRaster(const DevicePoint& p) {
 
 } // namespace
 
-void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count,
-                  std::vector<std::vector<RasterPoint>>& figures) {
-    figures.clear();
+void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count, RasterFigures& figures) {
+    figures.points.clear();
+    figures.starts.clear();
+    std::size_t start = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const u8 instruction = types[i] & 6;
-        if (instruction == kTraceMoveTo || figures.empty()) {
-            figures.emplace_back();
-            figures.back().push_back(ToRaster(points[i]));
+        if (instruction == kTraceMoveTo || figures.starts.empty()) {
+            start = figures.points.size();
+            figures.starts.push_back(start);
+            figures.points.push_back(ToRaster(points[i]));
             if (instruction == kTraceMoveTo)
                 continue;
         }
-        std::vector<RasterPoint>& figure = figures.back();
         if (instruction == kTraceLineTo) {
-            figure.push_back(ToRaster(points[i]));
+            figures.points.push_back(ToRaster(points[i]));
         } else if (instruction == kTraceBezierTo && i + 2 < count) {
-            FlattenBezier(figure.back(), ToRaster(points[i]), ToRaster(points[i + 1]),
-                          ToRaster(points[i + 2]), figure);
+            FlattenBezier(figures.points.back(), ToRaster(points[i]), ToRaster(points[i + 1]),
+                          ToRaster(points[i + 2]), figures.points);
             i += 2;
         } else {
             continue;
         }
         if (types[i] & kTraceClose) {
-            const RasterPoint start = figure.front();
-            figure.push_back(start);
+            const RasterPoint first = figures.points[start];
+            figures.points.push_back(first);
             // Later segments start a new figure at the closing point, as in a path.
-            figures.emplace_back();
-            figures.back().push_back(start);
+            start = figures.points.size();
+            figures.starts.push_back(start);
+            figures.points.push_back(first);
         }
     }
 }
@@ -66,58 +76,77 @@ bool WithinFastRange(const DevicePoint* points, std::size_t count) {
     return true;
 }
 
-void FastRaster::FillEvenOdd(const std::vector<std::vector<RasterPoint>>& figures, QRgb colour) {
-    // Edge table: each non-horizontal edge with the first and last scanline whose pixel centre it
-    // crosses, its x at that first centre and its step per scanline.
-    edges_.clear();
-    for (const auto& figure : figures) {
-        const std::size_t n = figure.size();
-        if (n < 2)
+void FastRaster::FillEvenOdd(const RasterFigures& figures, QRgb colour) {
+    // Edge flags: every edge toggles a flag at the first pixel, per scanline, whose centre lies
+    // right of it; a sweep along each row then fills where an odd number of toggles was passed.
+    // No sorting and few branches, which matters for the many small figures of a drawing.
+    double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+    for (const RasterPoint& p : figures.points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const int x0 = std::max(0, CeilInt(left - 0.5));
+    const int x1 = std::min(width_, CeilInt(right - 0.5)); // first column not filled
+    const int y0 = std::max(0, CeilInt(top - 0.5));
+    const int y1 = std::min(height_, CeilInt(bottom - 0.5)); // first row not filled
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const int w = x1 - x0;
+    // Rows of a small figure lie far apart in memory; ask for them all at once, so their loads
+    // overlap while the edges are stepped.
+    for (int y = y0; y < y1; ++y)
+        __builtin_prefetch(bits_ + y * stride_ + x0 * 4, 1);
+    // One flag byte per column plus one for toggles right of the box, rows padded to whole words.
+    const int rowBytes = (w + 1 + 7) & ~7;
+    flags_.assign(static_cast<std::size_t>(rowBytes) * (y1 - y0), 0);
+    for (std::size_t f = 0; f < figures.Count(); ++f) {
+        const std::size_t begin = figures.Begin(f), end = figures.End(f);
+        if (end - begin < 2)
             continue;
-        for (std::size_t i = 0; i < n; ++i) {
-            RasterPoint a = figure[i];
-            RasterPoint b = figure[(i + 1) % n]; // the last point joins the first
+        for (std::size_t i = begin; i < end; ++i) {
+            RasterPoint a = figures.points[i];
+            RasterPoint b = figures.points[i + 1 < end ? i + 1 : begin]; // the last point joins the first
             if (a.y == b.y)
                 continue;
             if (a.y > b.y)
                 std::swap(a, b);
-            // Centres yc with a.y <= yc < b.y.
-            const int first = std::max(0, static_cast<int>(std::ceil(a.y - 0.5)));
-            const int last = std::min(height_ - 1, static_cast<int>(std::ceil(b.y - 0.5)) - 1);
-            if (first > last)
-                continue;
+            // Rows whose centre yc satisfies a.y <= yc < b.y.
+            const int first = std::max(y0, CeilInt(a.y - 0.5));
+            const int last = std::min(y1, CeilInt(b.y - 0.5));
+            // x - 0.5 - x0 in 16.16 fixed point, so the column is an integer ceiling.
             const double step = (b.x - a.x) / (b.y - a.y);
-            edges_.push_back({first, last, a.x + (first + 0.5 - a.y) * step, step});
+            const double x = a.x + (first + 0.5 - a.y) * step - 0.5 - x0;
+            long long fixed = static_cast<long long>(x * 65536.0);
+            const long long fixedStep = static_cast<long long>(step * 65536.0);
+            u8* flag = &flags_[static_cast<std::size_t>(first - y0) * rowBytes];
+            for (int y = first; y < last; ++y, fixed += fixedStep, flag += rowBytes) {
+                const long long column = (fixed + 65535) >> 16;
+                flag[column < 0 ? 0 : (column > w ? w : column)] ^= 1;
+            }
         }
     }
-    if (edges_.empty())
-        return;
-    std::sort(edges_.begin(), edges_.end(), [](const Edge& l, const Edge& r) { return l.first < r.first; });
-    int last = 0;
-    for (const Edge& edge : edges_)
-        last = std::max(last, edge.last);
-    std::size_t next = 0;
-    active_.clear();
-    for (int y = edges_.front().first; y <= last; ++y) {
-        while (next < edges_.size() && edges_[next].first == y)
-            active_.push_back(edges_[next++]);
-        crossings_.clear();
-        for (const Edge& edge : active_)
-            crossings_.push_back(edge.x);
-        std::sort(crossings_.begin(), crossings_.end());
-        QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * stride_);
-        for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
-            const int xa = std::max(0, static_cast<int>(std::ceil(crossings_[i] - 0.5)));
-            const int xb = std::min(width_, static_cast<int>(std::ceil(crossings_[i + 1] - 0.5)));
-            if (xa < xb)
-                std::fill(row + xa, row + xb, colour);
+    for (int y = y0; y < y1; ++y) {
+        const u8* flag = &flags_[static_cast<std::size_t>(y - y0) * rowBytes];
+        QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * stride_) + x0;
+        // Toggles are few: find them a word at a time (a flag byte is 0 or 1) and fill between.
+        int start = -1;
+        for (int base = 0; base < rowBytes; base += 8) {
+            u64 word;
+            std::memcpy(&word, flag + base, 8);
+            for (; word != 0; word &= word - 1) {
+                const int x = std::min(w, base + __builtin_ctzll(word) / 8);
+                if (start < 0) {
+                    start = x;
+                } else {
+                    std::fill(row + start, row + x, colour);
+                    start = -1;
+                }
+            }
         }
-        // Step the active edges to the next centre and drop those that end here.
-        std::size_t kept = 0;
-        for (const Edge& edge : active_)
-            if (edge.last > y)
-                active_[kept++] = {edge.first, edge.last, edge.x + edge.step, edge.step};
-        active_.resize(kept);
+        if (start >= 0)
+            std::fill(row + start, row + w, colour);
     }
 }
 
@@ -126,22 +155,43 @@ void FastRaster::Line(int x1, int y1, int x2, int y2, QRgb colour) {
     if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= width_ && x2 >= width_) ||
         (y1 >= height_ && y2 >= height_))
         return;
-    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const bool inside = x1 >= 0 && x2 >= 0 && y1 >= 0 && y2 >= 0 && x1 < width_ && x2 < width_ &&
+                        y1 < height_ && y2 < height_;
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        Plot(x1, y1, colour);
-        if (x1 == x2 && y1 == y2)
-            break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x1 += sx;
+    if (!inside) {
+        // Partly outside: the plain form with a bounds test per pixel.
+        int error = dx - dy;
+        for (;;) {
+            Plot(x1, y1, colour);
+            if (x1 == x2 && y1 == y2)
+                break;
+            const int twice = 2 * error;
+            if (twice >= -dy) {
+                error -= dy;
+                x1 += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                y1 += sy;
+            }
         }
-        if (twice <= dx) {
-            error += dx;
-            y1 += sy;
+        return;
+    }
+    // Inside: walk the major axis with a pixel pointer; the minor step adds a row or a column.
+    QRgb* pixel = reinterpret_cast<QRgb*>(bits_ + y1 * stride_) + x1;
+    const qsizetype rowStep = sy * (stride_ / static_cast<qsizetype>(sizeof(QRgb)));
+    const bool xMajor = dx >= dy;
+    const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    const qsizetype majorStep = xMajor ? sx : rowStep, minorStep = xMajor ? rowStep : sx;
+    int error = 2 * minor - major;
+    for (int i = 0; i <= major; ++i, pixel += majorStep) {
+        *pixel = colour;
+        if (error > 0) {
+            pixel += minorStep;
+            error -= 2 * major;
         }
+        error += 2 * minor;
     }
 }
 

@@ -15,10 +15,21 @@ struct RasterPoint {
     double x, y;
 };
 
-// The figures of a traced point list as closed polygons, Béziers flattened finely enough for
-// whole pixels.
-void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count,
-                  std::vector<std::vector<RasterPoint>>& figures);
+// Figures as one point list and the index where each figure starts (kept between uses, so
+// flattening allocates nothing once the lists are large enough).
+struct RasterFigures {
+    std::vector<RasterPoint> points;
+    std::vector<std::size_t> starts;
+    std::size_t Count() const { return starts.size(); }
+    std::size_t Begin(std::size_t figure) const { return starts[figure]; }
+    std::size_t End(std::size_t figure) const {
+        return figure + 1 < starts.size() ? starts[figure + 1] : points.size();
+    }
+};
+
+// The figures of a traced point list, Béziers flattened finely enough for whole pixels; a closed
+// figure ends with its first point again.
+void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count, RasterFigures& figures);
 
 // Whether every point lies within the range the direct rasteriser handles (larger coordinates,
 // from extreme zooms, go through the painter).
@@ -31,7 +42,7 @@ public:
         : bits_(bits), width_(width), height_(height), stride_(bytesPerLine) {}
 
     // Fills the polygons together with the alternate (even-odd) rule.
-    void FillEvenOdd(const std::vector<std::vector<RasterPoint>>& figures, QRgb colour);
+    void FillEvenOdd(const RasterFigures& figures, QRgb colour);
     // A one-pixel line, both end pixels included, clipped to the image.
     void Line(int x1, int y1, int x2, int y2, QRgb colour);
 
@@ -41,17 +52,10 @@ private:
             reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour;
     }
 
-    struct Edge {
-        int first, last; // scanlines whose pixel centres the edge crosses
-        double x, step;  // x at the current centre, change per scanline
-    };
-
     uchar* bits_;
     int width_, height_;
     qsizetype stride_;
-    std::vector<double> crossings_;
-    std::vector<Edge> edges_;
-    std::vector<Edge> active_;
+    std::vector<u8> flags_;
 };
 
 } // namespace velmar::platform

@@ -3,6 +3,7 @@
 
 #include "app/WindowEvents.h"
 #include "platform/qt/CursorSet.h"
+#include "platform/qt/PopupMenu.h"
 #include "platform/qt/QtDeviceContext.h"
 
 #include <QKeyEvent>
@@ -113,6 +114,10 @@ void QtCanvas::ReleaseMouse() {
 
 void QtCanvas::SetCursor(CursorId cursor) {
     setCursor(CursorFor(cursor));
+}
+
+int QtCanvas::TrackPopupMenu(std::span<const PopupEntry> entries, int x, int y) {
+    return RunPopupMenu(this, entries, mapToGlobal(QPoint(x, y)));
 }
 
 void QtCanvas::paintEvent(QPaintEvent*) {

@@ -22,6 +22,7 @@ public:
     void CaptureMouse() override;
     void ReleaseMouse() override;
     void SetCursor(CursorId cursor) override;
+    int TrackPopupMenu(std::span<const PopupEntry> entries, int x, int y) override;
 
     // The backing image as it is now (after any pending repaint was rendered).
     const QImage& Picture();

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QList>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 
 namespace velmar::platform {
@@ -113,6 +114,18 @@ void QtDeviceContext::SelectNullBrush() {
     ApplyBrush();
 }
 
+void QtDeviceContext::Flatten(const DevicePoint* points, const u8* types, std::size_t count) {
+    // A path is filled and then stroked from the same list: flatten it once.
+    const bool same = count == tracedTypes_.size() &&
+                      std::equal(types, types + count, tracedTypes_.begin()) &&
+                      std::equal(points, points + count, tracedPoints_.begin());
+    if (same)
+        return;
+    tracedPoints_.assign(points, points + count);
+    tracedTypes_.assign(types, types + count);
+    FlattenTrace(points, types, count, figures_);
+}
+
 FastRaster* QtDeviceContext::FastFill() {
     return fast_ && !invert_ && brush_.style() == Qt::SolidPattern ? &*fast_ : nullptr;
 }
@@ -127,14 +140,15 @@ void QtDeviceContext::StrokeTrace(const DevicePoint* points, const u8* types, st
     if (count == 0 || pen_.style() == Qt::NoPen)
         return;
     if (FastRaster* fast = FastStroke(); fast && WithinFastRange(points, count)) {
-        FlattenTrace(points, types, count, figures_);
+        Flatten(points, types, count);
         const QRgb colour = pen_.color().rgb();
-        for (const auto& figure : figures_)
-            for (std::size_t i = 1; i < figure.size(); ++i)
-                fast->Line(static_cast<int>(std::lround(figure[i - 1].x)),
-                           static_cast<int>(std::lround(figure[i - 1].y)),
-                           static_cast<int>(std::lround(figure[i].x)),
-                           static_cast<int>(std::lround(figure[i].y)), colour);
+        const auto pixel = [](double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); };
+        for (std::size_t f = 0; f < figures_.Count(); ++f)
+            for (std::size_t i = figures_.Begin(f) + 1; i < figures_.End(f); ++i) {
+                const RasterPoint& a = figures_.points[i - 1];
+                const RasterPoint& b = figures_.points[i];
+                fast->Line(pixel(a.x), pixel(a.y), pixel(b.x), pixel(b.y), colour);
+            }
         return;
     }
     if (IsOpenPolyline(types, count)) {
@@ -151,7 +165,7 @@ void QtDeviceContext::FillTrace(const DevicePoint* points, const u8* types, std:
     if (count == 0 || brush_.style() == Qt::NoBrush)
         return;
     if (FastRaster* fast = FastFill(); fast && WithinFastRange(points, count)) {
-        FlattenTrace(points, types, count, figures_);
+        Flatten(points, types, count);
         fast->FillEvenOdd(figures_, brush_.color().rgb());
         return;
     }

@@ -52,6 +52,8 @@ private:
     void ApplyBrush();
     // The direct rasteriser when it can stand in for the painter (plain image, normal mode).
     FastRaster* FastFill();
+    // Flattens the traced list into figures_ unless it is the list flattened last.
+    void Flatten(const DevicePoint* points, const u8* types, std::size_t count);
     FastRaster* FastStroke();
 
     QPainter& painter_;
@@ -59,7 +61,9 @@ private:
     QBrush brush_;
     bool invert_ = false;
     std::optional<FastRaster> fast_;
-    std::vector<std::vector<RasterPoint>> figures_;
+    RasterFigures figures_;
+    std::vector<DevicePoint> tracedPoints_;
+    std::vector<u8> tracedTypes_;
     QPainterPath recorded_;
     QColor textColour_ = Qt::black;
     FontRequest font_;

@@ -7,6 +7,7 @@
 #include "app/WindowEvents.h"
 #include "platform/Clipboard.h"
 #include "platform/qt/IconSet.h"
+#include "platform/qt/PopupMenu.h"
 #include "platform/qt/UiTemplates.h"
 
 #include <QAbstractButton>
@@ -209,20 +210,9 @@ void QtMainWindow::FocusFrame() {
     canvas_->setFocus(Qt::OtherFocusReason);
 }
 
-int QtMainWindow::TrackPaletteMenu(int controlId, std::span<const PopupEntry> entries, int checkedId) {
+int QtMainWindow::TrackPaletteMenu(int controlId, std::span<const PopupEntry> entries) {
     QWidget* field = paletteControls_.Find(controlId);
-    QMenu menu(this);
-    for (const PopupEntry& entry : entries) {
-        QAction* action = menu.addAction(QString::fromStdString(entry.text));
-        action->setData(entry.id);
-        if (entry.id == checkedId) {
-            action->setCheckable(true);
-            action->setChecked(true);
-        }
-    }
-    const QPoint at = field ? field->mapToGlobal(QPoint(-10, -10)) : QCursor::pos();
-    QAction* chosen = menu.exec(at);
-    return chosen ? chosen->data().toInt() : 0;
+    return RunPopupMenu(this, entries, field ? field->mapToGlobal(QPoint(-10, -10)) : QCursor::pos());
 }
 
 void QtMainWindow::keyPressEvent(QKeyEvent* event) {

@@ -25,7 +25,7 @@ public:
     CanvasWindow& Canvas() override { return *canvas_; }
     DialogControls& Palette() override { return paletteControls_; }
     DialogControls& StatusBar() override { return statusControls_; }
-    int TrackPaletteMenu(int controlId, std::span<const PopupEntry> entries, int checkedId) override;
+    int TrackPaletteMenu(int controlId, std::span<const PopupEntry> entries) override;
 
     QtCanvas& CanvasWidget() { return *canvas_; }
     QWidget& PaletteWidget() { return *palette_; }

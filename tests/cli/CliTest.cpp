@@ -134,6 +134,15 @@ TEST_F(CliTest, InfoListsLayersCountsAndBounds) {
                        "Grenzen: links 0, unten 0, rechts 595, oben 842\n");
 }
 
+TEST_F(CliTest, InfoOnAnEmptyDrawing) {
+    CliRun run = Cli({"info", Data("empty.velMar")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Ebenen: 1\n"
+                       "Ebene 1 \"\" sichtbar, 0 Objekte\n"
+                       "Pfade: 0\nTexte: 0\nHotspots: 0\nGruppen: 0\n"
+                       "Grenzen: keine\n");
+}
+
 TEST_F(CliTest, BadUsageIsExitCodeTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {},

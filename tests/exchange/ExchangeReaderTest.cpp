@@ -1,6 +1,7 @@
 #include "exchange/ExchangeReader.h"
 
 #include "ExchangeTestSupport.h"
+#include "bench/LargeDrawing.h"
 #include "editing/Selection.h"
 #include "exchange/ExchangeWriter.h"
 #include "model/Group.h"
@@ -92,6 +93,22 @@ TEST_F(ExchangeReaderTest, ExportedDrawingComesBackFlatAndSelected) {
     EXPECT_DOUBLE_EQ(text->GetSize(), 12.0);
     EXPECT_EQ(text->GetPosition(), (Point{6.5, 21.5}));
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ExchangeReaderTest, GeneratedDrawingComesBackWithEveryLeaf) {
+    Document source;
+    bench::LargeDrawingShape shape;
+    shape.paths = 3000;
+    shape.hotspotEvery = 500;
+    bench::BuildLargeDrawing(source, shape);
+    ASSERT_TRUE(ReadExchangeDocument(document, WriteExchangeDocument(source)));
+    EXPECT_EQ(layer().ChildCount(), source.CountObjects() + 1); // and the start hotspot
+    EXPECT_EQ(document.Selection.Count(), layer().ChildCount());
+    Rect before, after;
+    source.GetBounds(before, true);
+    document.GetBounds(after, true);
+    EXPECT_NEAR(after.Width(), before.Width() + 2, 0.1); // the start hotspot reaches one point beyond
+    EXPECT_NEAR(after.Height(), before.Height() + 2, 0.1);
 }
 
 TEST_F(ExchangeReaderTest, ReadObjectsJoinTheSelectionInDrawingOrder) {

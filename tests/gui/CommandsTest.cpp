@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 #include <unistd.h>
 
 namespace velmar::gui {
@@ -57,6 +58,16 @@ TEST_F(CommandsTest, ConceptToggleSetsTheFlagAndTheCheckMark) {
     Command(ToInt(CommandId::Concept));
     EXPECT_FALSE(Doc().IsConceptMode());
     EXPECT_FALSE(Window().ActionFor(ToInt(CommandId::Concept))->isChecked());
+}
+
+TEST_F(CommandsTest, IsometricProjectionOfTheSelection) {
+    PathObject* square = AddRectangle(100, 500, 200, 600);
+    Command(ToInt(CommandId::IsoLeft));
+    Rect box;
+    square->GetBounds(box, false);
+    // Mapped onto the left face: no longer an axis-parallel square of 100 × 100.
+    EXPECT_GT(std::abs(box.Height() - box.Width()), 1.0);
+    EXPECT_EQ(Doc().Selection.Count(), 1u);
 }
 
 TEST_F(CommandsTest, DeleteAndUnknownIds) {

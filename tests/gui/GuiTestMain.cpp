@@ -6,6 +6,8 @@
 int main(int argc, char** argv) {
     // Listing and running the tests both need a platform; without a display use the offscreen one.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The editor's start-up rewrites the file association; keep it out of the user's home.
+    setenv("XDG_DATA_HOME", VELMAR_GUI_OUTPUT "/xdg", 0);
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -41,7 +41,7 @@ TEST_F(ScreenshotTest, PaintsFrameGuideLinesFillAndSelectionHairline) {
     EXPECT_TRUE(yellow);
 }
 
-TEST_F(ScreenshotTest, ExampleDrawingIsPaintedInsideItsBounds) {
+TEST_F(ScreenshotTest, ExampleDrawingShowsFrameGuideLinesFillAndSelection) {
     const std::string example = VELMAR_SOURCE_DIR "/examples/isobox.velMar";
     if (!platform::FileExists(example))
         GTEST_SKIP() << "no example drawing";
@@ -49,19 +49,29 @@ TEST_F(ScreenshotTest, ExampleDrawingIsPaintedInsideItsBounds) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(OpenFileByName(Doc(), example.c_str()));
     EXPECT_EQ(Window().windowTitle().toStdString(), example + " - Velmar");
+    // The top face of the box ("oben", filled F0F0F0) around its centre (300, 430); select it.
+    GraphicObject* top = Doc().FindByName("oben", false);
+    ASSERT_NE(top, nullptr);
+    Click(PixelOf(196.077, 430)); // its left corner, shared with no other face's edge there
     InvalidateCanvas(true);
     const QImage picture = CanvasPicture();
     picture.save(VELMAR_GUI_OUTPUT "/isobox.png");
-    Rect bounds;
-    Doc().GetBounds(bounds, false);
-    const QPoint a = PixelOf(bounds.left, bounds.top), b = PixelOf(bounds.right, bounds.bottom);
-    int painted = 0;
-    for (int y = a.y(); y <= b.y(); ++y)
-        for (int x = a.x(); x <= b.x(); ++x)
-            if (picture.rect().contains(x, y) && QColor(picture.pixel(x, y)) != QColor(255, 255, 255) &&
-                QColor(picture.pixel(x, y)) != QColor(255, 255, 0))
-                ++painted;
-    EXPECT_GT(painted, (b.x() - a.x()) * (b.y() - a.y()) / 10);
+
+    EXPECT_EQ(At(picture, PixelOf(0, 421)), QColor(100, 100, 100)); // page frame, left edge
+    // An inverted handle mark at the selection box's top-left corner: black on white.
+    EXPECT_EQ(At(picture, PixelOf(196.077, 490)), QColor(0, 0, 0));
+    EXPECT_EQ(At(picture, PixelOf(300, 440)), QColor(240, 240, 240)); // the fill of the top face
+    ASSERT_TRUE(top->IsSelected());
+    // The blue hairline on the top face's upper right edge, halfway from (300, 490) to (403.9, 430).
+    EXPECT_EQ(At(picture, PixelOf(351.96, 460)), QColor(0, 0, 255));
+    // The guide line through (0, 100) rises 30° to the right.
+    int yellow = 0;
+    for (int x = 700; x < 720; ++x) {
+        const int y = 100 + static_cast<int>(x / 1.7320508 + 0.5);
+        for (int dy = -1; dy <= 1; ++dy)
+            yellow += At(picture, {x, y + dy}) == QColor(255, 255, 0);
+    }
+    EXPECT_GT(yellow, 5);
 }
 
 } // namespace

@@ -5,11 +5,15 @@
 #include "app/StatusBar.h"
 #include "app/Tools.h"
 #include "app/View.h"
+#include "app/WindowEvents.h"
 #include "editing/SelectionBox.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 namespace velmar::gui {
 namespace {
@@ -122,6 +126,32 @@ TEST_F(ToolsTest, SpaceBarScrollsWithTheHandAndReturnsToTheTool) {
     // The palette keeps showing the zoom tool all along.
     for (auto* button : Window().PaletteWidget().findChildren<QAbstractButton*>())
         EXPECT_EQ(button->isChecked(), button->property("controlId").toInt() == 1006);
+}
+
+TEST_F(ToolsTest, ZoomFieldListSetsTheZoomAboutTheCentre) {
+    const QPoint centre(Canvas().width() / 2, Canvas().height() / 2);
+    const Point before = PixelToDocument(Doc(), centre.x(), centre.y());
+    std::string checked;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* choice = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isChecked())
+                checked = action->text().toStdString();
+            if (action->text() == "150 %")
+                choice = action;
+        }
+        ASSERT_NE(choice, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(choice).center());
+    });
+    OnZoomFieldFocus();
+    EXPECT_EQ(checked, "50 %");
+    EXPECT_EQ(ZoomPercent(Doc()), 150);
+    EXPECT_EQ(platform::QtDialogControls(&Window().PaletteWidget()).GetText(1045), "150 %");
+    const Point after = PixelToDocument(Doc(), centre.x(), centre.y());
+    EXPECT_NEAR(after.x, before.x, 1.0);
+    EXPECT_NEAR(after.y, before.y, 1.0);
 }
 
 TEST_F(ToolsTest, PointerPositionShowsInPointsAndMillimetres) {

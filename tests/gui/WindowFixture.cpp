@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "app/Tools.h"
 #include "app/View.h"
+#include "editing/Selection.h"
 #include "platform/qt/QtServices.h"
 
 #include <QAction>
@@ -65,6 +66,10 @@ PathObject* WindowTest::AddRectangle(double left, double bottom, double right, d
     TheDocument().AddObject(path);
     InvalidateCanvas(true);
     return path;
+}
+
+void WindowTest::AddToSelectionForTest(GraphicObject* object) {
+    AddToSelection(TheDocument(), object, false);
 }
 
 void WindowTest::Press(QPoint at, Qt::KeyboardModifiers modifiers) {

@@ -35,6 +35,9 @@ protected:
     // A closed rectangle path with the default style, added to the document (and selected).
     PathObject* AddRectangle(double left, double bottom, double right, double top);
 
+    // Adds an object to the selection as a Shift-click would.
+    void AddToSelectionForTest(GraphicObject* object);
+
     // Mouse input on the canvas at a pixel.
     void Press(QPoint at, Qt::KeyboardModifiers modifiers = {});
     void MoveTo(QPoint at, Qt::KeyboardModifiers modifiers = {});

@@ -107,6 +107,16 @@ TEST_F(NativeFileTest, WriteReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
+TEST_F(NativeFileTest, WriteThroughALinkReplacesTheFileItPointsTo) {
+    std::string real = Put("real.velMar", "old");
+    fs::create_symlink(real, PathOf("link.velMar"));
+    Document doc;
+    Fill(doc);
+    ASSERT_GT(WriteFile(doc, PathOf("link.velMar").c_str()), 0u);
+    EXPECT_TRUE(fs::is_symlink(PathOf("link.velMar")));
+    EXPECT_EQ(Content(real).rfind("Velmar Version 1.0\r\n", 0), 0u);
+}
+
 TEST_F(NativeFileTest, FailedWriteIsReportedAndChangesNothing) {
     RecordingUi ui;
     Document doc;

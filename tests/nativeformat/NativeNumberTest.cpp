@@ -2,6 +2,7 @@
 #include "nativeformat/NativeNumber.h"
 
 #include "core/RoundTo.h"
+#include "nativeformat/TextCursor.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace velmar {
 namespace {
@@ -63,6 +65,30 @@ TEST(NativeNumber, FormatRoundedOnTiesAndDecadeEdges) {
             EXPECT_EQ(std::string(text, FormatRounded(v, decimals, text)), PrintfG(RoundTo(v, decimals)))
                 << v;
         }
+}
+
+TEST(NativeNumber, NumbersInALineReadAsStrtodReadsThem) {
+    std::mt19937_64 random(3);
+    std::vector<std::string> words = {"0",         "-0",       "12.",          ".5",          "-.25",
+                                      "1234567.5", "12345678", "123456789.25", "0.123456789", "99999999.9",
+                                      "7.1234567", "3x",       "4e2",          "-",           "1.5.5"};
+    std::uniform_int_distribution<int> digits(1, 9);
+    for (int i = 0; i < 20000; ++i) {
+        std::string word = random() % 4 == 0 ? "-" : "";
+        for (int k = digits(random); k > 0; --k)
+            word += static_cast<char>('0' + random() % 10);
+        if (random() % 3)
+            word += "." + std::to_string(random() % 100000000).substr(0, 1 + random() % 8);
+        words.push_back(word);
+    }
+    std::string line;
+    for (const std::string& word : words)
+        line += word + (random() % 2 ? "\t" : " ");
+    line += "\r\nM 1 2\r\n";
+    LineTokens tokens(line);
+    for (const std::string& word : words)
+        ASSERT_EQ(tokens.NextNumber(), std::strtod(word.c_str(), nullptr)) << word;
+    EXPECT_EQ(tokens.NextNumber(), 0.0); // the line has ended
 }
 
 TEST(NativeNumber, FormatHexAndUnsigned) {

@@ -1,5 +1,7 @@
 #include "output/SvgExport.h"
 
+#include "bench/LargeDrawing.h"
+
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/Hotspot.h"
@@ -243,6 +245,14 @@ TEST_F(SvgFileTest, OutsideReaderReadsEveryKindOfDrawing) {
     document.NewLayer("zwei", "v");
     AddPath(document, {{{-5, -5}, NodeMoveTo}, {{50, 60}, NodeLineTo}});
     ExpectReadable("drawing.svg");
+}
+
+TEST_F(SvgFileTest, OutsideReaderReadsAGeneratedDrawing) {
+    bench::LargeDrawingShape shape;
+    shape.paths = 2000;
+    shape.hotspotEvery = 300;
+    bench::BuildLargeDrawing(document, shape);
+    ExpectReadable("generated.svg");
 }
 
 TEST_F(SvgFileTest, ChosenNameGetsTheExtensionOnlyWhenItHasNone) {

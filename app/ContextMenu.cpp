@@ -1,0 +1,76 @@
+// Building the menu of the current tool with its greyed entries, then running the choice.
+#include "app/ContextMenu.h"
+
+#include "app/Tools.h"
+#include "app/View.h"
+#include "editing/NodeMenu.h"
+#include "editing/ObjectMenu.h"
+#include "model/Document.h"
+#include "model/PathObject.h"
+#include "platform/CanvasWindow.h"
+
+#include <vector>
+
+namespace velmar {
+
+namespace {
+
+const platform::PopupEntry kSeparator{};
+
+std::vector<platform::PopupEntry> ObjectMenu(Document& document) {
+    auto entry = [&](int id, const char* text) {
+        return platform::PopupEntry{id, text, ObjectMenuEntryEnabled(document, id)};
+    };
+    return {entry(ObjectMenuGroup, "Gruppieren"),
+            entry(ObjectMenuUngroup, "Gruppe auflösen"),
+            entry(ObjectMenuCombine, "Kombinieren"),
+            entry(ObjectMenuUncombine, "Kombination auflösen"),
+            kSeparator,
+            entry(ObjectMenuCopy, "Kopieren"),
+            entry(ObjectMenuDelete, "Löschen"),
+            kSeparator,
+            entry(ObjectMenuTextToPath, "Text zu Pfad konvertieren"),
+            entry(ObjectMenuHotspot, "Hotspot an Auswahl"),
+            kSeparator,
+            entry(ObjectMenuProperties, "Eigenschaften")};
+}
+
+std::vector<platform::PopupEntry> NodeMenu(const NodeSelection& nodes) {
+    auto entry = [&](int id, const char* text) {
+        return platform::PopupEntry{id, text, NodeMenuEntryEnabled(nodes, id)};
+    };
+    return {entry(NodeMenuInsert, "Hinzufügen"),
+            entry(NodeMenuJoinLine, "Verbinden mit Linie"),
+            entry(NodeMenuJoinIntersection, "Verbinden an Schnittpunkt"),
+            kSeparator,
+            entry(NodeMenuDelete, "Löschen"),
+            entry(NodeMenuSplit, "Trennen"),
+            kSeparator,
+            entry(NodeMenuToCurve, "In Kurve"),
+            entry(NodeMenuToLine, "In Linie"),
+            entry(NodeMenuAutoReduce, "Automatisch reduzieren"),
+            kSeparator,
+            entry(NodeMenuProperties, "Eigenschaften")};
+}
+
+} // namespace
+
+void ShowContextMenu(Document& document, int x, int y) {
+    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    if (!canvas)
+        return;
+    const Point click = PixelToDocument(document, x, y);
+    // The properties entries open the properties panel, which this window does not have yet.
+    if (document.Tool.ToolState & 4) {
+        const std::vector<platform::PopupEntry> entries = NodeMenu(ReadNodeSelection(document));
+        if (const int chosen = canvas->TrackPopupMenu(entries, x, y))
+            RunNodeMenuEntry(document, chosen, click);
+    } else {
+        const std::vector<platform::PopupEntry> entries = ObjectMenu(document);
+        if (const int chosen = canvas->TrackPopupMenu(entries, x, y))
+            RunObjectMenuEntry(document, chosen);
+    }
+    InvalidateCanvas(true);
+}
+
+} // namespace velmar

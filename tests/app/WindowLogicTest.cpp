@@ -1,0 +1,103 @@
+// View, zoom table, handle drags, status texts, command line and layout of the window logic.
+#include "app/HandleDrag.h"
+#include "app/Layout.h"
+#include "app/Startup.h"
+#include "app/StatusBar.h"
+#include "app/Tools.h"
+#include "app/View.h"
+#include "editing/SelectionBox.h"
+#include "model/Document.h"
+
+#include <gtest/gtest.h>
+
+namespace velmar {
+namespace {
+
+TEST(View, DefaultViewAndZoomAboutAPivot) {
+    Document document;
+    const PixelPoint origin = DocumentToPixel(document, {0, 0});
+    EXPECT_EQ(origin.x, 100);
+    EXPECT_EQ(origin.y, 800);
+    // Without a canvas the centre is (0, 0): the point under the pivot moves there.
+    const Point under = PixelToDocument(document, 300, 400);
+    SetZoom(document, 1.0, 300, 400);
+    const Point centre = PixelToDocument(document, 0, 0);
+    EXPECT_NEAR(centre.x, under.x, 1.0);
+    EXPECT_NEAR(centre.y, under.y, 1.0);
+    EXPECT_EQ(ZoomPercent(document), 100);
+    // A 10-point line is 17.6 pixels at 100 %.
+    EXPECT_NEAR(DocumentToPixel(document, {10, 0}).x - DocumentToPixel(document, {0, 0}).x, 18, 1);
+}
+
+TEST(ZoomTool, StepsOfTheTable) {
+    struct Case {
+        int percent;
+        bool out;
+        double factor;
+    };
+    for (const Case& c :
+         {Case{100, false, 1.5}, Case{150, false, 2}, Case{100, true, 0.75}, Case{10, true, 0.1},
+          Case{6000, false, 60}, Case{33, false, 0}, Case{25, true, 0.1}})
+        EXPECT_EQ(ZoomStepFrom(c.percent, c.out), c.factor) << c.percent;
+}
+
+TEST(HandleDrag, CornersKeepProportionsEdgesMirrorCentreMoves) {
+    const Rect box{0, 100, 100, 0}; // left, top, right, bottom
+    // Bottom-right dragged to (300, -50): 3 times the width, 1.5 times the height; the smaller wins.
+    HandleDragResult corner = DragHandle(HandleBottomRight, box, {300, -50}, {100, 0}, {100, 0});
+    EXPECT_DOUBLE_EQ(corner.workingBox.right, 150);
+    EXPECT_DOUBLE_EQ(corner.workingBox.bottom, -50);
+    EXPECT_DOUBLE_EQ(corner.transform.m11, 1.5);
+    EXPECT_DOUBLE_EQ(corner.transform.m22, 1.5);
+    // The top handle dragged below the bottom edge mirrors vertically.
+    HandleDragResult top = DragHandle(HandleTop, box, {50, -50}, {50, 100}, {50, 100});
+    EXPECT_DOUBLE_EQ(top.transform.m22, -0.5);
+    EXPECT_DOUBLE_EQ(top.workingBox.top, -50);
+    // The centre moves everything by the pointer's travel.
+    HandleDragResult centre = DragHandle(HandleCentre, box, {60, 70}, {50, 50}, {50, 50});
+    EXPECT_DOUBLE_EQ(centre.transform.dx, 10);
+    EXPECT_DOUBLE_EQ(centre.transform.dy, 20);
+    EXPECT_DOUBLE_EQ(centre.workingBox.left, 10);
+}
+
+TEST(HandleDrag, ScaleRatioGuardsZeroWidth) {
+    EXPECT_DOUBLE_EQ(ScaleRatio(0, 10, 20), 2);
+    EXPECT_NEAR(ScaleRatio(5, 5, 5 + 1e-9), 1, 1e-6);         // a zero width divides by 1e-9
+    EXPECT_NEAR(ScaleRatio(5, 5 - 1e-12, 5 - 1e-9), 1, 1e-6); // with the sign of b - a
+}
+
+TEST(StatusBar, CoordinatesWithDecimalCommas) {
+    char text[64];
+    EXPECT_STREQ(FormatPointCoordinates(2.834653369727658, -1.006, text), "pt: 2,83  -1,01");
+    EXPECT_STREQ(FormatMmCoordinates(2.834653369727658, 0, text), "mm: 1,00  0,00");
+}
+
+TEST(Startup, CommandLineJoinsArgumentsAndDropsQuotes) {
+    EXPECT_EQ(CommandLinePath({"\"/tmp/Plan A.velMar\""}), "/tmp/Plan A.velMar");
+    EXPECT_EQ(CommandLinePath({"/tmp/a", "b\"c\".velMar"}), "/tmp/a bc.velMar");
+    EXPECT_EQ(CommandLinePath({}), "");
+}
+
+TEST(Layout, PaletteLeftStatusBelowCanvasBetween) {
+    const ChildLayout layout = LayoutChildren(800, 600, 32, 22);
+    EXPECT_EQ(layout.status, (ChildRect{-1, 578, 802, 22}));
+    EXPECT_EQ(layout.palette, (ChildRect{-1, -1, 32, 579}));
+    EXPECT_EQ(layout.canvas, (ChildRect{32, 0, 768, 579}));
+}
+
+TEST(Tools, SetToolIgnoresUnknownNumbersAndKeepsGestureBits) {
+    Document document;
+    SetTool(document, 9);
+    EXPECT_EQ(document.Tool.ToolState, ToolSelect);
+    SetTool(document, ToolZoom);
+    EXPECT_EQ(CurrentTool(document), ToolZoom);
+    // Space saves the whole word and gives it back.
+    OnKeyDown(document, 0x20, 0);
+    EXPECT_EQ(CurrentTool(document), ToolScroll);
+    OnKeyDown(document, 0x20, 0);
+    OnKeyUp(document, 0x20, 0);
+    EXPECT_EQ(CurrentTool(document), ToolZoom);
+}
+
+} // namespace
+} // namespace velmar

@@ -1,0 +1,67 @@
+// The right-button menu: entries greyed by the selection, a chosen entry runs.
+#include "WindowFixture.h"
+
+#include "app/Tools.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <map>
+
+namespace velmar::gui {
+namespace {
+
+class ContextMenuTest : public WindowTest {
+protected:
+    // Right-clicks at the pixel; the open menu's enabled entries are recorded, then `choose` is
+    // triggered (or the menu closed when it is empty or greyed).
+    std::map<std::string, bool> RightClick(QPoint at, const std::string& choose) {
+        std::map<std::string, bool> entries;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                entries[action->text().toStdString()] = action->isEnabled();
+                if (action->text().toStdString() == choose && action->isEnabled())
+                    chosen = action;
+            }
+            if (chosen)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+            else
+                menu->close();
+        });
+        QTest::mouseClick(&Canvas(), Qt::RightButton, {}, at);
+        return entries;
+    }
+};
+
+TEST_F(ContextMenuTest, GroupsTwoSelectedObjects) {
+    PathObject* a = AddRectangle(100, 500, 150, 550);
+    PathObject* b = AddRectangle(200, 500, 250, 550);
+    AddToSelectionForTest(a);
+    AddToSelectionForTest(b);
+    const auto entries = RightClick({400, 300}, "Gruppieren");
+    EXPECT_TRUE(entries.at("Gruppieren"));
+    EXPECT_FALSE(entries.at("Kopieren"));
+    EXPECT_FALSE(entries.at("Gruppe auflösen"));
+    ASSERT_EQ(Doc().Selection.Count(), 1u);
+    EXPECT_EQ(Doc().Selection[0]->GetKind(), KindGroup);
+    EXPECT_EQ(Doc().CountObjects(), 2u);
+}
+
+TEST_F(ContextMenuTest, NodeToolsShowTheNodeMenu) {
+    AddRectangle(100, 500, 150, 550);
+    SetTool(Doc(), ToolRect);
+    const auto entries = RightClick({400, 300}, "");
+    EXPECT_EQ(entries.count("Hinzufügen"), 1u);
+    EXPECT_EQ(entries.count("Automatisch reduzieren"), 1u);
+    EXPECT_FALSE(entries.at("Trennen"));
+}
+
+} // namespace
+} // namespace velmar::gui

@@ -1,0 +1,91 @@
+// Templates built from their files, controls found by id, and a handler driven by the host.
+#include "platform/qt/QtDialogControls.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/UiTemplates.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace velmar::platform {
+namespace {
+
+constexpr const char* kTemplate = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <widget class="QDialog" name="Probe">
+  <property name="geometry"><rect><x>0</x><y>0</y><width>200</width><height>100</height></rect></property>
+  <widget class="QLineEdit" name="value">
+   <property name="geometry"><rect><x>10</x><y>10</y><width>80</width><height>20</height></rect></property>
+   <property name="text"><string>12,5</string></property>
+   <property name="controlId" stdset="0"><number>1200</number></property>
+  </widget>
+  <widget class="QCheckBox" name="flag">
+   <property name="text"><string>&amp;Verkürzt</string></property>
+   <property name="checked"><bool>true</bool></property>
+   <property name="controlId" stdset="0"><number>1201</number></property>
+  </widget>
+ </widget>
+</ui>)";
+
+TEST(UiTemplates, ControlsCarryTheirIds) {
+    std::unique_ptr<QWidget> root(CreateFromTemplateText(kTemplate, nullptr));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->size(), QSize(200, 100));
+    QtDialogControls controls(root.get());
+    EXPECT_EQ(controls.GetText(1200), "12,5");
+    EXPECT_TRUE(controls.IsChecked(1201));
+    EXPECT_EQ(controls.GetText(1201), "&Verkürzt");
+    controls.SetText(1200, "3");
+    controls.SetChecked(1201, false);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(controls.Find(1200))->text(), "3");
+    EXPECT_FALSE(controls.IsChecked(1201));
+    EXPECT_EQ(controls.Find(999), nullptr);
+    EXPECT_EQ(CreateFromTemplateText("not a template", nullptr), nullptr);
+}
+
+TEST(UiTemplates, EveryTemplateOfTheProgramLoads) {
+    for (int id : {103, 129, 131}) {
+        std::unique_ptr<QWidget> root(CreateFromTemplate(id, nullptr));
+        EXPECT_NE(root, nullptr) << id;
+    }
+    EXPECT_EQ(CreateFromTemplate(4711, nullptr), nullptr);
+}
+
+// Refuses the first OK, accepts the second; records what it saw.
+class ProbeHandler : public DialogHandler {
+public:
+    int inits = 0, oks = 0, helps = 0;
+    void OnInit(DialogControls&) override { ++inits; }
+    void OnCommand(DialogControls&, int id, Notification notification) override {
+        helps += id == 1097 && notification == Notification::Clicked;
+    }
+    bool OnOk(DialogControls&) override { return ++oks > 1; }
+};
+
+TEST(QtDialogHost, RoutesButtonsToTheHandler) {
+    QWidget owner;
+    QtDialogHost host(&owner);
+    ProbeHandler handler;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QtDialogControls controls(dialog);
+        qobject_cast<QPushButton*>(controls.Find(1097))->click();
+        qobject_cast<QPushButton*>(controls.Find(kIdOk))->click(); // refused: stays open
+        EXPECT_TRUE(dialog->isVisible());
+        qobject_cast<QPushButton*>(controls.Find(kIdOk))->click();
+    });
+    EXPECT_EQ(host.RunDialog(103, handler), kIdOk);
+    EXPECT_EQ(handler.inits, 1);
+    EXPECT_EQ(handler.helps, 1);
+    EXPECT_EQ(handler.oks, 2);
+    EXPECT_EQ(host.RunDialog(4711, handler), 0);
+}
+
+} // namespace
+} // namespace velmar::platform
