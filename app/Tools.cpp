@@ -76,6 +76,30 @@ double ZoomStepFrom(int percent, bool out) {
     return 0;
 }
 
+void WheelView(Document& document, int steps, u32 flags, int x, int y) {
+    if (steps == 0)
+        return;
+    if (flags & kMouseCtrl) {
+        const double factor = ZoomStepFrom(ZoomPercent(document), steps < 0);
+        if (factor <= 0)
+            return;
+        // Zoom about the pointer and keep the point under it where it is.
+        const Point under = PixelToDocument(document, x, y);
+        SetZoom(document, factor, x, y);
+        const PixelPoint now = DocumentToPixel(document, under);
+        document.View.ViewMatrix.dx += x - now.x;
+        document.View.ViewMatrix.dy += y - now.y;
+        UpdateInverseView(document);
+    } else if (flags & kMouseShift) {
+        document.View.ViewMatrix.dx += steps * kWheelStepPixels;
+        UpdateInverseView(document);
+    } else {
+        document.View.ViewMatrix.dy += steps * kWheelStepPixels;
+        UpdateInverseView(document);
+    }
+    InvalidateCanvas(true);
+}
+
 void SetTool(Document& document, u32 tool) {
     ToolFields& fields = document.Tool;
     if ((tool & kToolNumberMask) > ToolEllipse || tool == fields.ToolState)

@@ -31,6 +31,11 @@ void SetTool(Document& document, u32 tool);
 // percentage is not in the table.
 double ZoomStepFrom(int percent, bool out);
 
+// The wheel: scrolls by kWheelStepPixels per step (sideways with Shift), or with Ctrl zooms
+// in (steps > 0) or out one step of the table about the pointer.
+constexpr int kWheelStepPixels = 60;
+void WheelView(Document& document, int steps, u32 flags, int x, int y);
+
 void OnKeyDown(Document& document, int key, u32 flags);
 void OnKeyUp(Document& document, int key, u32 flags);
 

@@ -25,6 +25,9 @@ void OnCanvasMouseUp(u32 flags, int x, int y) {
 void OnCanvasRightButtonUp(int x, int y) {
     ShowContextMenu(TheDocument(), x, y);
 }
+void OnCanvasWheel(int steps, u32 flags, int x, int y) {
+    WheelView(TheDocument(), steps, flags, x, y);
+}
 void OnWindowKeyDown(int key, u32 flags) {
     OnKeyDown(TheDocument(), key, flags);
 }

@@ -26,6 +26,9 @@ void OnCanvasMouseDown(u32 flags, int x, int y);
 void OnCanvasMouseMove(u32 flags, int x, int y);
 void OnCanvasMouseUp(u32 flags, int x, int y);
 void OnCanvasRightButtonUp(int x, int y);
+// The mouse wheel turned by steps (positive: away from the user) at pixel (x, y): scrolls the
+// view up or down, with Shift sideways, with Ctrl zooms one step of the zoom tool's table.
+void OnCanvasWheel(int steps, u32 flags, int x, int y);
 // Key presses and releases of the frame and the canvas (auto-repeat already filtered out).
 void OnWindowKeyDown(int key, u32 flags);
 void OnWindowKeyUp(int key, u32 flags);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace velmar::platform {
 
@@ -148,6 +149,17 @@ void QtCanvas::mouseReleaseEvent(QMouseEvent* event) {
         OnCanvasMouseUp(MouseFlags(event->modifiers(), event->buttons()), p.x(), p.y());
     else if (event->button() == Qt::RightButton)
         OnCanvasRightButtonUp(p.x(), p.y());
+}
+
+void QtCanvas::wheelEvent(QWheelEvent* event) {
+    // One notch is 120 units; touchpads send smaller pieces, which add up.
+    wheelRest_ += event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    const int steps = wheelRest_ / 120;
+    wheelRest_ -= steps * 120;
+    const QPoint p = event->position().toPoint();
+    if (steps != 0)
+        OnCanvasWheel(steps, MouseFlags(event->modifiers(), event->buttons()), p.x(), p.y());
+    event->accept();
 }
 
 void QtCanvas::keyPressEvent(QKeyEvent* event) {

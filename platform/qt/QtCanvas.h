@@ -35,6 +35,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
@@ -42,6 +43,7 @@ private:
     QImage image_;
     bool dirty_ = true;
     bool captured_ = false;
+    int wheelRest_ = 0;
 };
 
 // The key code of the window logic for a Qt key (0 for keys it does not look at) and the mouse

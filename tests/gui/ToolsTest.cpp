@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace velmar::gui {
 namespace {
@@ -152,6 +153,23 @@ TEST_F(ToolsTest, ZoomFieldListSetsTheZoomAboutTheCentre) {
     const Point after = PixelToDocument(Doc(), centre.x(), centre.y());
     EXPECT_NEAR(after.x, before.x, 1.0);
     EXPECT_NEAR(after.y, before.y, 1.0);
+}
+
+TEST_F(ToolsTest, WheelScrollsAndZoomsWithCtrl) {
+    const double dy = Doc().View.ViewMatrix.dy;
+    const QPoint at(300, 200);
+    QWheelEvent up(at, Canvas().mapToGlobal(at), {}, {0, 240}, Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&Canvas(), &up);
+    EXPECT_EQ(Doc().View.ViewMatrix.dy, dy + 2 * kWheelStepPixels);
+    const Point under = PixelToDocument(Doc(), at.x(), at.y());
+    QWheelEvent zoom(at, Canvas().mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&Canvas(), &zoom);
+    EXPECT_EQ(ZoomPercent(Doc()), 75);
+    const Point still = PixelToDocument(Doc(), at.x(), at.y());
+    EXPECT_NEAR(still.x, under.x, 1.0);
+    EXPECT_NEAR(still.y, under.y, 1.0);
 }
 
 TEST_F(ToolsTest, PointerPositionShowsInPointsAndMillimetres) {
