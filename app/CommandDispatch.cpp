@@ -6,6 +6,7 @@
 #include "app/ExportCommands.h"
 #include "app/FileCommands.h"
 #include "app/InfoDialog.h"
+#include "app/TransformDialogs.h"
 #include "app/View.h"
 #include "editing/Arrange.h"
 #include "editing/DeleteFromDocument.h"
@@ -71,6 +72,14 @@ int Run(Document& document, CommandId id) {
         return ArrangeSelection(document, 111), 1;
     case CommandId::TextToPath:
         return ConvertSelectedTextToPaths(document), 1;
+    case CommandId::Rotate:
+        return RotateSelection(document), 1;
+    case CommandId::Stretch:
+        return StretchSelection(document), 1;
+    case CommandId::Shear:
+        return ShearSelection(document), 1;
+    case CommandId::Move:
+        return MoveSelection(document), 1;
     case CommandId::IsoLeft:
         return IsoProjectSelection(document, 1), 1;
     case CommandId::IsoRight:
@@ -97,10 +106,6 @@ int Run(Document& document, CommandId id) {
     case CommandId::Settings:
     case CommandId::Cylinder:
     case CommandId::PlaneRotation:
-    case CommandId::Rotate:
-    case CommandId::Stretch:
-    case CommandId::Shear:
-    case CommandId::Move:
     case CommandId::Polygon:
     case CommandId::Circle:
     case CommandId::Sine:

@@ -70,6 +70,24 @@ TEST_F(CommandsTest, IsometricProjectionOfTheSelection) {
     EXPECT_EQ(Doc().Selection.Count(), 1u);
 }
 
+TEST_F(CommandsTest, RotateDialogTurnsTheSelection) {
+    PathObject* square = AddRectangle(100, 500, 200, 600);
+    std::string title;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle().toStdString();
+        platform::QtDialogControls controls(dialog);
+        controls.SetText(1046, "45");
+        qobject_cast<QPushButton*>(controls.Find(1))->click();
+    });
+    Command(ToInt(CommandId::Rotate));
+    EXPECT_EQ(title, "Rotieren");
+    Rect box;
+    square->GetBounds(box, false);
+    EXPECT_NEAR(box.Width(), 100 * std::sqrt(2.0), 1e-6); // a square turned by 45°
+}
+
 TEST_F(CommandsTest, DeleteAndUnknownIds) {
     AddRectangle(10, 10, 50, 50);
     Command(ToInt(CommandId::Undo));

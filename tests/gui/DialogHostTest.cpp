@@ -49,7 +49,7 @@ TEST(UiTemplates, ControlsCarryTheirIds) {
 }
 
 TEST(UiTemplates, EveryTemplateOfTheProgramLoads) {
-    for (int id : {103, 129, 131}) {
+    for (int id : {103, 129, 131, 160, 161, 162, 164}) {
         std::unique_ptr<QWidget> root(CreateFromTemplate(id, nullptr));
         EXPECT_NE(root, nullptr) << id;
     }

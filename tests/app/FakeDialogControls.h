@@ -1,0 +1,47 @@
+// Dialog controls kept in maps; a change of a text is reported to the handler as the window
+// system would.
+#pragma once
+
+#include "platform/DialogControls.h"
+
+#include <map>
+#include <string>
+
+namespace velmar::test {
+
+class FakeDialogControls : public platform::DialogControls {
+public:
+    explicit FakeDialogControls(platform::DialogHandler& handler) : handler_(handler) {}
+
+    // Opens the dialog: the handler fills the controls.
+    void Open() { handler_.OnInit(*this); }
+    // The user types text into a field.
+    void Type(int id, const std::string& text) { SetText(id, text); }
+    bool PressOk() { return handler_.OnOk(*this); }
+
+    std::string GetText(int id) const override {
+        const auto found = texts.find(id);
+        return found == texts.end() ? std::string() : found->second;
+    }
+    void SetText(int id, const std::string& text) override {
+        texts[id] = text;
+        handler_.OnCommand(*this, id, platform::Notification::Changed);
+    }
+    bool IsChecked(int id) const override {
+        const auto found = checks.find(id);
+        return found != checks.end() && found->second;
+    }
+    void SetChecked(int id, bool checked) override { checks[id] = checked; }
+    void SetEnabled(int, bool) override {}
+    void SetFocus(int) override {}
+    void SelectRange(int, int, int) override {}
+    void EndDialog(int) override {}
+
+    std::map<int, std::string> texts;
+    std::map<int, bool> checks;
+
+private:
+    platform::DialogHandler& handler_;
+};
+
+} // namespace velmar::test
