@@ -1,6 +1,7 @@
 // Curve fitting by random search and its error measure.
 #include "geometry/CurveFit.h"
 
+#include "geometry/ErrorLowerBound.h"
 #include "geometry/PointMath.h"
 #include "geometry/SampledCurve.h"
 
@@ -29,7 +30,8 @@ class NearestOnCurrentCurve {
 public:
     explicit NearestOnCurrentCurve(std::size_t count) : points_(count) {}
 
-    void Measure(std::span<const Point> reference, const SampledCurve& curve) {
+    // widestReach bounds the reach of every trial until the next measure.
+    void Measure(std::span<const Point> reference, SampledCurve& curve, double widestReach) {
         for (std::size_t i = 1; i < reference.size(); ++i) {
             Known& known = points_[i];
             std::array<double, SampledCurve::kSamples> squared;
@@ -47,8 +49,33 @@ public:
             }
             known.nearest = j;
             known.gap = next - known.distances[j];
+            known.error = curve.SquaredError(reference[i], j);
+        }
+        // Largest errors first: a bound that reaches the best error does so after few points.
+        std::vector<std::size_t> order(reference.size() - 1);
+        for (std::size_t i = 1; i < reference.size(); ++i)
+            order[i - 1] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return points_[a].error > points_[b].error; });
+        candidates_.clear();
+        for (const std::size_t i : order) {
+            const Known& known = points_[i];
+            const double within = known.distances[known.nearest] + widestReach;
+            int first = known.nearest;
+            int last = known.nearest;
+            for (int k = 0; k < SampledCurve::kSamples; ++k) {
+                if (known.distances[k] <= within) {
+                    first = std::min(first, k);
+                    last = std::max(last, k);
+                }
+            }
+            candidates_.push_back({reference[i], first, last});
         }
     }
+
+    // The reference points after the first, by falling error on the current curve, each with the
+    // span of samples that may be its nearest on any trial.
+    std::span<const BoundedPoint> ByFallingError() const { return candidates_; }
 
     int NearestFor(std::size_t i, Point r, const SampledCurve& trial, double reach) const {
         const Known& known = points_[i];
@@ -75,8 +102,10 @@ private:
         std::array<double, SampledCurve::kSamples> distances{};
         int nearest = 0;
         double gap = 0.0;
+        double error = 0.0; // squared
     };
     std::vector<Known> points_;
+    std::vector<BoundedPoint> candidates_;
 };
 
 double LargestCoordinate(std::span<const Point> points) {
@@ -113,14 +142,22 @@ BezierFit FitBezier(std::span<const Point> reference, FitRandom& random) {
     BezierSegment curve{reference[0], PointTowards(reference[0], reference[1], length / 3),
                         PointTowards(reference[n - 1], reference[n - 2], length / 3), reference[n - 1]};
     const double step = std::max(length / 100, 0.001);
+    const double referenceSize = LargestCoordinate(reference);
+    // Above the reach of every trial from curve c: each moves a control point by at most one step
+    // per coordinate, and so by at most 1.5 steps from c in any coordinate.
+    const auto widestReach = [&](const BezierSegment& c) {
+        const double size = std::max({referenceSize, std::fabs(c.p1.x), std::fabs(c.p1.y), std::fabs(c.p2.x),
+                                      std::fabs(c.p2.y)}) +
+                            1.5 * step;
+        return 2 * (4.0 / 9) * (1.5 * std::sqrt(2.0) * step) * (1 + 1e-9) + 1e-9 * (1 + size);
+    };
     NearestOnCurrentCurve nearest(n);
     double error = 0.0;
     {
         SampledCurve sampled(curve);
-        nearest.Measure(reference, sampled);
+        nearest.Measure(reference, sampled, widestReach(curve));
         error = SearchedError(reference, sampled, kNoBound);
     }
-    const double referenceSize = LargestCoordinate(reference);
 
     // Each trial moves one control point by (±dx, ±dy); the order matters for the outcome.
     struct Trial {
@@ -150,13 +187,16 @@ BezierFit FitBezier(std::span<const Point> reference, FitRandom& random) {
                           std::fabs(curve.p2.y), std::fabs(p.x), std::fabs(p.y)});
             const double reach = shift + 1e-9 * (1 + size);
             SampledCurve sampled(moved);
+            const ErrorLowerBound lower(sampled, size);
+            if (lower.Usable() && lower.Reaches(nearest.ByFallingError(), error))
+                continue;
             const double movedError = ErrorSum(reference, sampled, error, [&](std::size_t i, Point r) {
                 return nearest.NearestFor(i, r, sampled, reach);
             });
             if (movedError < error) {
                 curve = moved;
                 error = movedError;
-                nearest.Measure(reference, sampled);
+                nearest.Measure(reference, sampled, widestReach(curve));
             }
         }
     }

@@ -137,6 +137,50 @@ TEST(FitBezier, EqualsThePlainSearchExactly) {
     }
 }
 
+// Runs where the early rejection of trials meets its margins: many jittery points, collinear
+// points (axis-parallel chords), a slope whose chords lie just above the axis-parallel switch,
+// far-off and tiny coordinates, and coordinates beyond the bound's range.
+TEST(FitBezier, EqualsThePlainSearchOnHardRuns) {
+    std::vector<std::vector<Point>> runs;
+    std::vector<Point> stroke;
+    for (int i = 0; i < 200; ++i) {
+        const double t = i / 199.0;
+        stroke.push_back({400 * t + 2 * std::sin(i * 1.7), 150 * std::sin(2.5 * t) + 2 * std::cos(i * 2.3)});
+    }
+    runs.push_back(stroke);
+    const auto line = [](Point from, Point step, int count) {
+        std::vector<Point> points;
+        for (int i = 0; i < count; ++i)
+            points.push_back({from.x + i * step.x, from.y + i * step.y});
+        return points;
+    };
+    runs.push_back(line({0, 5}, {1, 0}, 12));
+    runs.push_back(line({-3, 0}, {0, 2}, 12));
+    runs.push_back(line({0, 0}, {1, 1}, 12));
+    runs.push_back(line({0, 0}, {1, 3e-5}, 12));
+    std::vector<Point> wave;
+    for (int i = 0; i < 15; ++i)
+        wave.push_back({i * 1.0, 3 * std::sin(i * 0.9)});
+    for (const double scale : {1e-4, 1e7}) {
+        std::vector<Point> scaled;
+        for (const Point p : wave)
+            scaled.push_back({5e8 + p.x * scale, p.y * scale});
+        runs.push_back(scaled);
+    }
+    std::vector<Point> huge;
+    for (const Point p : wave)
+        huge.push_back({p.x * 1e55, p.y * 1e55});
+    runs.push_back(huge);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        FitRandom fast, plain;
+        const BezierFit expected = PlainFitBezier(runs[k], plain);
+        const BezierFit fit = FitBezier(runs[k], fast);
+        EXPECT_EQ(fit.curve, expected.curve) << k;
+        EXPECT_EQ(fit.error, expected.error) << k;
+        EXPECT_EQ(fast.State(), plain.State()) << k;
+    }
+}
+
 TEST(FitBezier, TooFewPoints) {
     FitRandom random;
     const BezierFit none = FitBezier({}, random);
