@@ -5,6 +5,7 @@
 #include "app/CommandId.h"
 #include "app/ExportCommands.h"
 #include "app/FileCommands.h"
+#include "app/GeneratorDialogs.h"
 #include "app/InfoDialog.h"
 #include "app/IsoSpaceDialogs.h"
 #include "app/TransformDialogs.h"
@@ -107,12 +108,16 @@ int Run(Document& document, CommandId id) {
         return ToggleConceptMode(document), 1;
     case CommandId::Info:
         return RunInfoDialog(), 0;
+    case CommandId::Polygon:
+        return PolygonCommand(document), 1;
+    case CommandId::Circle:
+        return CircleCommand(document), 1;
+    case CommandId::Sine:
+        return SineCommand(document), 1;
+    case CommandId::Spiral:
+        return SpiralCommand(document), 1;
     // Operations that other parts of the program provide later; consumed without effect.
     case CommandId::Settings:
-    case CommandId::Polygon:
-    case CommandId::Circle:
-    case CommandId::Sine:
-    case CommandId::Spiral:
         return 1;
     case CommandId::ExportEmf:
     case CommandId::Print:
