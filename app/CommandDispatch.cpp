@@ -8,6 +8,7 @@
 #include "app/GeneratorDialogs.h"
 #include "app/InfoDialog.h"
 #include "app/IsoSpaceDialogs.h"
+#include "app/PrintCommands.h"
 #include "app/TransformDialogs.h"
 #include "app/View.h"
 #include "editing/Arrange.h"
@@ -116,11 +117,12 @@ int Run(Document& document, CommandId id) {
         return SineCommand(document), 1;
     case CommandId::Spiral:
         return SpiralCommand(document), 1;
-    // Operations that other parts of the program provide later; consumed without effect.
     case CommandId::Settings:
-        return 1;
-    case CommandId::ExportEmf:
+        return SettingsCommand(document), 1;
     case CommandId::Print:
+        return PrintCommand(document), 0;
+    // The metafile export comes with the device rendering; consumed without effect until then.
+    case CommandId::ExportEmf:
         return 0;
     }
     return -1;

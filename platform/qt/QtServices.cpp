@@ -4,6 +4,7 @@
 #include "platform/qt/DrawArea.h"
 #include "platform/qt/QtDeviceContext.h"
 #include "platform/qt/QtDialogControls.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/UiTemplates.h"
 
 #include <QAbstractButton>
@@ -212,13 +213,15 @@ namespace velmar::platform {
 namespace {
 
 struct QtServiceSet {
-    explicit QtServiceSet(QWidget& owner) : ui(&owner), fileDialogs(&owner), dialogHost(&owner) {}
+    explicit QtServiceSet(QWidget& owner)
+        : ui(&owner), fileDialogs(&owner), dialogHost(&owner), printer(&owner) {}
     QtUi ui;
     QtClipboard clipboard;
     QtFileDialogs fileDialogs;
     QtShell shell;
     QtKeyboard keyboard;
     QtDialogHost dialogHost;
+    QtPrinter printer;
 };
 
 std::unique_ptr<QtServiceSet>& InstalledServices() {
@@ -237,6 +240,7 @@ void InstallQtServices(QWidget& owner) {
     SetShell(&services->shell);
     SetKeyboard(&services->keyboard);
     SetDialogHost(&services->dialogHost);
+    SetPrinter(&services->printer);
 }
 
 void UninstallQtServices() {
@@ -246,6 +250,7 @@ void UninstallQtServices() {
     SetShell(nullptr);
     SetKeyboard(nullptr);
     SetDialogHost(nullptr);
+    SetPrinter(nullptr);
     InstalledServices().reset();
 }
 

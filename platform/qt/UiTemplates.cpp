@@ -125,6 +125,8 @@ void ApplyProperty(QWidget* w, const QString& name, const QString& tag, const QS
     } else if (name == "readOnly") {
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             edit->setReadOnly(on);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+            plain->setReadOnly(on);
     } else if (name == "editable") {
         if (auto* combo = qobject_cast<QComboBox*>(w))
             combo->setEditable(on);
