@@ -24,8 +24,18 @@ void PathObject::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
     const u32 n = CountNodes();
     if (n == 0)
         return;
-    std::vector<platform::DevicePoint> pixels(n);
-    std::vector<u8> instructions(n);
+    // Most paths are short: their device points stay on the stack.
+    constexpr u32 kOnStack = 64;
+    platform::DevicePoint stackPixels[kOnStack];
+    u8 stackInstructions[kOnStack];
+    std::vector<platform::DevicePoint> heapPixels;
+    std::vector<u8> heapInstructions;
+    if (n > kOnStack) {
+        heapPixels.resize(n);
+        heapInstructions.resize(n);
+    }
+    platform::DevicePoint* pixels = n > kOnStack ? heapPixels.data() : stackPixels;
+    u8* instructions = n > kOnStack ? heapInstructions.data() : stackInstructions;
     for (u32 i = 0; i < n; ++i) {
         Point p = points_[i];
         view.Apply(p.x, p.y);
@@ -33,7 +43,7 @@ void PathObject::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
         instructions[i] = types_[i] & 7;
     }
     if (drawFlags & DrawNodes) {
-        DrawNodeHandles(*this, dc, pixels.data());
+        DrawNodeHandles(*this, dc, pixels);
         return;
     }
     const bool conceptDisplay = drawFlags & DrawConcept;
@@ -42,7 +52,7 @@ void PathObject::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
     if (conceptDisplay ? textOutline : (HasFill() && n > 2)) {
         dc.SelectNullPen();
         dc.SelectSolidBrush(conceptDisplay ? kBlack : GetFillColor());
-        dc.FillTrace(pixels.data(), instructions.data(), n);
+        dc.FillTrace(pixels, instructions, n);
     }
     if (!HasStroke() && !conceptDisplay && !(textOutline && selected))
         return;
@@ -63,10 +73,10 @@ void PathObject::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
         }
     }
     dc.SelectNullBrush();
-    dc.StrokeTrace(pixels.data(), instructions.data(), n);
+    dc.StrokeTrace(pixels, instructions, n);
     if (selected && !conceptDisplay) {
         dc.SelectSolidPen(1, kBlue);
-        dc.StrokeTrace(pixels.data(), instructions.data(), n);
+        dc.StrokeTrace(pixels, instructions, n);
     }
 }
 
