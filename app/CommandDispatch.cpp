@@ -5,7 +5,10 @@
 #include "app/CommandId.h"
 #include "app/ExportCommands.h"
 #include "app/FileCommands.h"
+#include "app/GeneratorDialogs.h"
 #include "app/InfoDialog.h"
+#include "app/IsoSpaceDialogs.h"
+#include "app/PrintCommands.h"
 #include "app/TransformDialogs.h"
 #include "app/View.h"
 #include "editing/Arrange.h"
@@ -80,6 +83,10 @@ int Run(Document& document, CommandId id) {
         return ShearSelection(document), 1;
     case CommandId::Move:
         return MoveSelection(document), 1;
+    case CommandId::Cylinder:
+        return WrapSelectionOnCylinder(document), 1;
+    case CommandId::PlaneRotation:
+        return RotatePlaneInSpace(document), 1;
     case CommandId::IsoLeft:
         return IsoProjectSelection(document, 1), 1;
     case CommandId::IsoRight:
@@ -102,17 +109,20 @@ int Run(Document& document, CommandId id) {
         return ToggleConceptMode(document), 1;
     case CommandId::Info:
         return RunInfoDialog(), 0;
-    // Operations that other parts of the program provide later; consumed without effect.
-    case CommandId::Settings:
-    case CommandId::Cylinder:
-    case CommandId::PlaneRotation:
     case CommandId::Polygon:
+        return PolygonCommand(document), 1;
     case CommandId::Circle:
+        return CircleCommand(document), 1;
     case CommandId::Sine:
+        return SineCommand(document), 1;
     case CommandId::Spiral:
-        return 1;
-    case CommandId::ExportEmf:
+        return SpiralCommand(document), 1;
+    case CommandId::Settings:
+        return SettingsCommand(document), 1;
     case CommandId::Print:
+        return PrintCommand(document), 0;
+    // The metafile export comes with the device rendering; consumed without effect until then.
+    case CommandId::ExportEmf:
         return 0;
     }
     return -1;

@@ -2,6 +2,8 @@
 // exact route for the values a drawing holds and leaves every doubtful case to std::to_chars.
 #include "nativeformat/NativeNumber.h"
 
+#include "core/RoundTo.h"
+
 #include <cctype>
 #include <charconv>
 #include <climits>
@@ -122,22 +124,14 @@ char* FormatG(double value, char* out) {
     return WriteFixed(static_cast<u32>(rounded), decimals, out);
 }
 
-double RoundForText(double value, int decimals) {
-    // The factors RoundTo computes with pow: powers of ten up to 10^9 are exact doubles.
-    double factor = decimals >= 1 && decimals <= 9 ? kPowersOfTen[decimals] : 1.0;
-    if (value >= 0)
-        return std::floor(value * factor + 0.5) / factor;
-    return std::ceil(value * factor - 0.5) / factor;
-}
-
 char* FormatRounded(double value, int decimals, char* out) {
     // RoundTo yields n / 10^decimals with the whole number n below; its "%g" text follows from
     // the digits of n alone, except in the few cases left to the general route.
     if (decimals < 1 || decimals > 4)
-        return FormatG(RoundForText(value, decimals), out);
+        return FormatG(RoundTo(value, decimals), out);
     double n = std::floor(std::fabs(value) * kPowersOfTen[decimals] + 0.5);
     if (!(n < 1e9))
-        return FormatG(RoundForText(value, decimals), out);
+        return FormatG(RoundTo(value, decimals), out);
     u32 whole = static_cast<u32>(n);
     if (whole >= 1000000) {
         // Seven to nine digits: "%g" keeps six; an exact tie or a carry into the next decade
@@ -153,7 +147,7 @@ char* FormatRounded(double value, int decimals, char* out) {
         }
         kept += rest > half ? 1 : 0;
         if (rest == half || kept >= 1000000 || decimals < dropped)
-            return FormatG(RoundForText(value, decimals), out);
+            return FormatG(RoundTo(value, decimals), out);
         whole = kept;
         decimals -= dropped;
     }

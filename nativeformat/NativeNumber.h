@@ -14,8 +14,6 @@ constexpr int kNumberTextRoom = 32;
 // printf "%g" of value (six significant digits, "." as decimal point), whatever the locale.
 // Writes no terminator; returns the end of the text.
 char* FormatG(double value, char* out);
-// RoundTo(value, decimals) without its power computation; the same result for every value.
-double RoundForText(double value, int decimals);
 // FormatG of RoundTo(value, decimals): how the file writes coordinates, widths and sizes.
 char* FormatRounded(double value, int decimals, char* out);
 // printf "%0*X" of value: upper-case hexadecimal with at least minDigits digits.

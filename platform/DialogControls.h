@@ -8,6 +8,8 @@
 
 namespace velmar::platform {
 
+class DeviceContext;
+
 // Every template's OK and Cancel buttons carry the ids kIdOk and kIdCancel of platform/Ui.h.
 
 // Notification codes passed to DialogHandler::OnCommand.
@@ -40,6 +42,8 @@ public:
     virtual void AddEntry(int id, const std::string& text) { (void)id, (void)text; }
     virtual int GetSelectedEntry(int id) const { return (void)id, -1; }
     virtual void SetSelectedEntry(int id, int index) { (void)id, (void)index; }
+    // Asks for a repaint of an owner-drawn control (DialogHandler::OnDrawItem paints it).
+    virtual void Redraw(int id) { (void)id; }
     // Ends a modal dialog; RunDialog returns result.
     virtual void EndDialog(int result) = 0;
 };
@@ -57,6 +61,10 @@ public:
     virtual bool OnOk(DialogControls& controls) { return (void)controls, true; }
     // Cancel was pressed or the dialog was closed.
     virtual void OnCancel(DialogControls& controls) { (void)controls; }
+    // Paints owner-drawn control id, whose client area is width × height pixels, into dc.
+    virtual void OnDrawItem(DialogControls& controls, int id, DeviceContext& dc, int width, int height) {
+        (void)controls, (void)id, (void)dc, (void)width, (void)height;
+    }
 };
 
 class DialogHost {

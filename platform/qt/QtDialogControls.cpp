@@ -119,6 +119,11 @@ void QtDialogControls::SetSelectedEntry(int id, int index) {
         list->setCurrentRow(index);
 }
 
+void QtDialogControls::Redraw(int id) {
+    if (QWidget* w = Find(id))
+        w->update();
+}
+
 void QtDialogControls::EndDialog(int result) {
     if (auto* dialog = qobject_cast<QDialog*>(root_.data()))
         dialog->done(result);

@@ -1,7 +1,10 @@
 // Message boxes, clipboard, file choosers, shell, keyboard and dialog host on Qt.
 #include "platform/qt/QtServices.h"
 
+#include "platform/qt/DrawArea.h"
+#include "platform/qt/QtDeviceContext.h"
 #include "platform/qt/QtDialogControls.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/UiTemplates.h"
 
 #include <QAbstractButton>
@@ -172,6 +175,11 @@ void ConnectControls(QDialog& dialog, DialogHandler& handler, DialogControls& co
             QObject::connect(combo, &QComboBox::currentIndexChanged, &dialog, [&handler, &controls, id] {
                 handler.OnCommand(controls, id, Notification::Selected);
             });
+        } else if (auto* area = qobject_cast<DrawArea*>(child)) {
+            area->SetPainter([&handler, &controls, id, area](QPainter& painter) {
+                QtDeviceContext dc(painter);
+                handler.OnDrawItem(controls, id, dc, area->width(), area->height());
+            });
         } else if (auto* list = qobject_cast<QListWidget*>(child)) {
             QObject::connect(list, &QListWidget::currentRowChanged, &dialog, [&handler, &controls, id] {
                 handler.OnCommand(controls, id, Notification::Selected);
@@ -205,13 +213,15 @@ namespace velmar::platform {
 namespace {
 
 struct QtServiceSet {
-    explicit QtServiceSet(QWidget& owner) : ui(&owner), fileDialogs(&owner), dialogHost(&owner) {}
+    explicit QtServiceSet(QWidget& owner)
+        : ui(&owner), fileDialogs(&owner), dialogHost(&owner), printer(&owner) {}
     QtUi ui;
     QtClipboard clipboard;
     QtFileDialogs fileDialogs;
     QtShell shell;
     QtKeyboard keyboard;
     QtDialogHost dialogHost;
+    QtPrinter printer;
 };
 
 std::unique_ptr<QtServiceSet>& InstalledServices() {
@@ -230,6 +240,7 @@ void InstallQtServices(QWidget& owner) {
     SetShell(&services->shell);
     SetKeyboard(&services->keyboard);
     SetDialogHost(&services->dialogHost);
+    SetPrinter(&services->printer);
 }
 
 void UninstallQtServices() {
@@ -239,6 +250,7 @@ void UninstallQtServices() {
     SetShell(nullptr);
     SetKeyboard(nullptr);
     SetDialogHost(nullptr);
+    SetPrinter(nullptr);
     InstalledServices().reset();
 }
 

@@ -2,6 +2,7 @@
 // properties; enough for templates laid out like classic dialog resources.
 #include "platform/qt/UiTemplates.h"
 
+#include "platform/qt/DrawArea.h"
 #include "platform/qt/IconSet.h"
 #include "platform/qt/QtDialogControls.h"
 
@@ -57,6 +58,8 @@ QWidget* CreateWidget(const QString& className, QWidget* parent) {
         return new QListWidget(parent);
     if (className == "QFrame")
         return new QFrame(parent);
+    if (className == "DrawArea")
+        return new DrawArea(parent);
     return new QWidget(parent);
 }
 
@@ -122,6 +125,8 @@ void ApplyProperty(QWidget* w, const QString& name, const QString& tag, const QS
     } else if (name == "readOnly") {
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             edit->setReadOnly(on);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+            plain->setReadOnly(on);
     } else if (name == "editable") {
         if (auto* combo = qobject_cast<QComboBox*>(w))
             combo->setEditable(on);

@@ -32,13 +32,14 @@ public:
         return found != checks.end() && found->second;
     }
     void SetChecked(int id, bool checked) override { checks[id] = checked; }
-    void SetEnabled(int, bool) override {}
+    void SetEnabled(int id, bool enabled) override { enabledState[id] = enabled; }
     void SetFocus(int) override {}
     void SelectRange(int, int, int) override {}
     void EndDialog(int) override {}
 
     std::map<int, std::string> texts;
     std::map<int, bool> checks;
+    std::map<int, bool> enabledState;
 
 private:
     platform::DialogHandler& handler_;

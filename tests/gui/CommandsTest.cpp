@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <unistd.h>
@@ -86,6 +87,27 @@ TEST_F(CommandsTest, RotateDialogTurnsTheSelection) {
     Rect box;
     square->GetBounds(box, false);
     EXPECT_NEAR(box.Width(), 100 * std::sqrt(2.0), 1e-6); // a square turned by 45°
+}
+
+TEST_F(CommandsTest, PlaneRotationDialogShowsItsPreview) {
+    AddRectangle(100, 500, 200, 600);
+    QImage preview;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTest::qWait(50);
+        dialog->grab().save(VELMAR_GUI_OUTPUT "/plane-dialog.png");
+        platform::QtDialogControls controls(dialog);
+        preview = controls.Find(1087)->grab().toImage();
+        qobject_cast<QPushButton*>(controls.Find(1))->click();
+    });
+    Command(ToInt(CommandId::PlaneRotation));
+    ASSERT_FALSE(preview.isNull());
+    int dark = 0;
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < preview.width(); ++x)
+            dark += qGray(preview.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 200); // axes and test figure drawn in black
 }
 
 TEST_F(CommandsTest, DeleteAndUnknownIds) {

@@ -49,7 +49,7 @@ TEST(UiTemplates, ControlsCarryTheirIds) {
 }
 
 TEST(UiTemplates, EveryTemplateOfTheProgramLoads) {
-    for (int id : {103, 129, 131, 160, 161, 162, 164}) {
+    for (int id : {103, 129, 131, 151, 152, 160, 161, 162, 163, 164, 165, 166, 167, 168, 169}) {
         std::unique_ptr<QWidget> root(CreateFromTemplate(id, nullptr));
         EXPECT_NE(root, nullptr) << id;
     }

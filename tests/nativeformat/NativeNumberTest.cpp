@@ -47,7 +47,6 @@ TEST(NativeNumber, FormatGMatchesPrintfOnRoundedCoordinates) {
         for (double candidate : {v, RoundTo(v, 4), RoundTo(v, 2), RoundTo(v, 1)})
             ASSERT_EQ(G(candidate), PrintfG(candidate)) << candidate;
         for (int decimals : {0, 1, 2, 4, 9}) {
-            ASSERT_EQ(RoundForText(v, decimals), RoundTo(v, decimals)) << v;
             char text[kNumberTextRoom];
             ASSERT_EQ(std::string(text, FormatRounded(v, decimals, text)), PrintfG(RoundTo(v, decimals)))
                 << v;

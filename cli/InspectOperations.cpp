@@ -1,0 +1,44 @@
+// `velmar-cli apply` operation that shows the geometry of the selection on standard output, so a
+// script can read the exact coordinates an operation produced (files keep four decimals).
+#include "cli/ApplyOperation.h"
+
+#include "model/Document.h"
+#include "model/Group.h"
+#include "model/PathObject.h"
+
+#include <cstdio>
+
+namespace velmar::cli {
+
+namespace {
+
+// One line for the object, then for a path one line per node: index, node-type byte, x, y.
+void PrintObject(GraphicObject& object, int depth) {
+    String description;
+    std::printf("%*s%s\n", 2 * depth, "", object.Describe(description));
+    if (object.GetKind() == KindPath) {
+        const auto& path = static_cast<const PathObject&>(object);
+        for (u32 i = 0; i < path.Points().Count(); ++i) {
+            const Point p = path.Points()[i];
+            std::printf("%*s%u %u %.6f %.6f\n", 2 * depth + 2, "", i, path.Types().At(i), p.x, p.y);
+        }
+    }
+    if (IsContainerKind(object.GetKind())) {
+        const auto& group = static_cast<const Group&>(object);
+        for (u32 i = 0; i < group.ChildCount(); ++i)
+            PrintObject(*group.ChildAt(i), depth + 1);
+    }
+}
+
+bool PrintSelection(Document& document, std::span<const std::string>, std::string&) {
+    for (GraphicObject* object : document.Selection)
+        PrintObject(*object, 0);
+    std::fflush(stdout);
+    return true;
+}
+
+const RegisterApplyOperations registration{{"print", 0, 0, PrintSelection}};
+
+} // namespace
+
+} // namespace velmar::cli
