@@ -94,10 +94,6 @@ void FastRaster::FillEvenOdd(const RasterFigures& figures, QRgb colour) {
     if (x0 >= x1 || y0 >= y1)
         return;
     const int w = x1 - x0;
-    // Rows of a small figure lie far apart in memory; ask for them all at once, so their loads
-    // overlap while the edges are stepped.
-    for (int y = y0; y < y1; ++y)
-        __builtin_prefetch(bits_ + y * stride_ + x0 * 4, 1);
     // One flag byte per column plus one for toggles right of the box, rows padded to whole words.
     const int rowBytes = (w + 1 + 7) & ~7;
     flags_.assign(static_cast<std::size_t>(rowBytes) * (y1 - y0), 0);

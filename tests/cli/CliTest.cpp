@@ -1,38 +1,14 @@
 // velmar-cli as a script uses it: exit codes, one-line errors, output only on success.
+#include "tests/cli/CliFixture.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& word) {
-    std::string quoted = "'";
-    for (char c : word)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string Content(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using namespace velmar::clitest;
 
 std::string Example(const std::string& name) {
     return std::string(VELMAR_SOURCE_DIR) + "/examples/" + name;
@@ -42,33 +18,9 @@ std::string Data(const std::string& name) {
     return std::string(VELMAR_TEST_DATA) + "/cli/" + name;
 }
 
-class CliTest : public ::testing::Test {
+class CliTest : public CliFixture {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("velmar-cli-test-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string Out(const std::string& name) const { return (folder_ / name).string(); }
-
-    CliRun Cli(const std::vector<std::string>& args) const {
-        std::string command = Quote(VELMAR_CLI);
-        for (const std::string& arg : args)
-            command += " " + Quote(arg);
-        command += " >" + Quote(Out("stdout")) + " 2>" + Quote(Out("stderr"));
-        int status = std::system(command.c_str());
-        CliRun run;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = Content(Out("stdout"));
-        run.err = Content(Out("stderr"));
-        fs::remove(Out("stdout"));
-        fs::remove(Out("stderr"));
-        return run;
-    }
-
-    fs::path folder_;
+    std::string Out(const std::string& name) const { return Scratch(name); }
 };
 
 TEST_F(CliTest, ConvertingANativeFileGivesTheSameText) {

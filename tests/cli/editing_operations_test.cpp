@@ -1,58 +1,31 @@
 // velmar-cli apply with the editing operations: isometric projection, selection, grouping,
 // combining, text to path, hotspot, delete, arrange, property scripts and node operations.
+#include "tests/cli/CliFixture.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string Quote(const std::string& word) {
-    std::string quoted = "'";
-    for (char c : word)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string Content(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using namespace velmar::clitest;
 
 std::string Data(const std::string& name) {
     return std::string(VELMAR_TEST_DATA) + "/editing/" + name;
 }
 
-class EditingCliTest : public ::testing::Test {
+class EditingCliTest : public CliFixture {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("velmar-editing-cli-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string Out() const { return (folder_ / "out.velMar").string(); }
+    std::string Out() const { return Scratch("out.velMar"); }
 
     // Runs apply on a file of tests/data/editing; returns the exit code, keeps stderr.
     int Apply(const std::string& input, const std::vector<std::string>& operations) {
-        std::string command = Quote(VELMAR_CLI) + " apply " + Quote(Data(input)) + " " + Quote(Out());
-        for (const std::string& word : operations)
-            command += " " + Quote(word);
-        command += " 2>" + Quote((folder_ / "stderr").string());
-        const int status = std::system(command.c_str());
-        error = Content(folder_ / "stderr");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::vector<std::string> args = {"apply", Data(input), Out()};
+        args.insert(args.end(), operations.begin(), operations.end());
+        const CliRun run = Cli(args);
+        error = run.err;
+        return run.exitCode;
     }
     // The written drawing, with plain line ends.
     std::string Written() const {
@@ -64,7 +37,6 @@ protected:
     }
     bool Has(const std::string& text) const { return Written().find(text) != std::string::npos; }
 
-    fs::path folder_;
     std::string error;
 };
 

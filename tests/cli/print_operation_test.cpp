@@ -1,33 +1,18 @@
 // velmar-cli apply … print: the exact coordinates after an operation, here the isometric
 // projection of a square of side 10 about its centre.
+#include "tests/cli/CliFixture.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-std::string Scratch() {
-    return (std::filesystem::temp_directory_path() / ("velmar-print-" + std::to_string(getpid()) + ".velMar"))
-        .string();
-}
+using namespace velmar::clitest;
 
-std::string ApplyAndPrint(const std::string& arguments) {
-    const std::string command = std::string(VELMAR_CLI) + " apply " + VELMAR_TEST_DATA +
-                                "/editing/square-and-line.velMar " + Scratch() + " " + arguments + " 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    std::array<char, 256> buffer;
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()))
-        output += buffer.data();
-    return output;
-}
+using PrintOperation = CliFixture;
 
-TEST(PrintOperation, IsoProjectionsToSixDecimals) {
+TEST_F(PrintOperation, IsoProjectionsToSixDecimals) {
     const struct {
         const char* mode;
         const char* nodes;
@@ -40,12 +25,13 @@ TEST(PrintOperation, IsoProjectionsToSixDecimals) {
                  "  2 2 8.660254 0.000000\n  3 2 0.000000 5.000000\n"},
     };
     for (const auto& c : cases) {
-        const std::string output = ApplyAndPrint(std::string("select-name square iso ") + c.mode + " print");
-        EXPECT_NE(output.find(std::string("Pfad mit 5 Knoten\n") + c.nodes), std::string::npos)
+        const CliRun run = Cli({"apply", std::string(VELMAR_TEST_DATA) + "/editing/square-and-line.velMar",
+                                Scratch("out.velMar"), "select-name", "square", "iso", c.mode, "print"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("Pfad mit 5 Knoten\n") + c.nodes), std::string::npos)
             << c.mode << ":\n"
-            << output;
+            << run.out;
     }
-    std::filesystem::remove(Scratch());
 }
 
 } // namespace

@@ -1,40 +1,24 @@
 // velmar-cli apply with the transform maps and the shape generators: the worked values come out
 // of the written file, and values the dialogs would not accept are refused.
+#include "tests/cli/CliFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace velmar::clitest;
 
 struct Node {
     char kind; // 'M', 'L' or 'C' (each control point and end point of a curve counts)
     double x, y;
 };
-
-std::string Quote(const std::string& word) {
-    std::string quoted = "'";
-    for (char c : word)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string Content(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The node lines of a native file, in order.
 std::vector<Node> Nodes(const std::string& text) {
@@ -52,39 +36,31 @@ std::vector<Node> Nodes(const std::string& text) {
     return nodes;
 }
 
-class TransformsCli : public ::testing::Test {
+class TransformsCli : public CliFixture {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("velmar-transforms-cli-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        CliFixture::SetUp();
         std::ofstream(Path("empty.velMar"), std::ios::binary) << "Velmar Version 1.0\r\n\r\nVelmarEnd\r\n";
         std::ofstream(Path("box.velMar"), std::ios::binary)
             << "Velmar Version 1.0\r\n\r\nLayer EVP \r\n\r\nM\t0\t0\r\nL\t100\t0\r\nL\t100\t50\r\n"
                "L\t0\t50\r\nClosePath\r\nB\r\n\r\nVelmarEnd\r\n";
     }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string Path(const std::string& name) const { return Scratch(name); }
 
     // Runs apply on a drawing of the folder (the empty one unless named); the exit code, with the
     // nodes of the result in nodes.
     int Apply(const std::vector<std::string>& operations, std::vector<Node>& nodes,
               const std::string& drawing = "empty.velMar") {
         fs::remove(Path("out.velMar"));
-        std::string command =
-            Quote(VELMAR_CLI) + " apply " + Quote(Path(drawing)) + " " + Quote(Path("out.velMar"));
-        for (const std::string& word : operations)
-            command += " " + Quote(word);
-        command += " 2>" + Quote(Path("stderr"));
-        const int status = std::system(command.c_str());
-        error = Content(Path("stderr"));
+        std::vector<std::string> args = {"apply", Path(drawing), Path("out.velMar")};
+        args.insert(args.end(), operations.begin(), operations.end());
+        const CliRun run = Cli(args);
+        error = run.err;
         nodes = fs::exists(Path("out.velMar")) ? Nodes(Content(Path("out.velMar"))) : std::vector<Node>();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run.exitCode;
     }
 
     std::string error;
-    fs::path folder_;
 };
 
 void ExpectNode(const Node& node, char kind, double x, double y, double tolerance = 1e-4) {
