@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 
 namespace velmar::gui {
 namespace {
@@ -33,6 +34,18 @@ TEST_F(ClipboardTest, CopyAndPasteLayTheCopyOnTheOriginal) {
     original->GetBounds(a, true);
     copy->GetBounds(b, true);
     EXPECT_EQ(a, b);
+}
+
+TEST_F(ClipboardTest, AcceleratorsCopyPasteAndDelete) {
+    AddRectangle(100, 500, 150, 550);
+    QApplication::clipboard()->clear();
+    Canvas().setFocus();
+    QTest::keyClick(&Canvas(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Velmar Version"));
+    QTest::keyClick(&Canvas(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Doc().CountObjects(), 2u);
+    QTest::keyClick(&Canvas(), Qt::Key_Delete);
+    EXPECT_EQ(Doc().CountObjects(), 1u);
 }
 
 TEST_F(ClipboardTest, CutLeavesTheTextAndAnEmptySelection) {
