@@ -186,10 +186,10 @@ BezierFit FitBezier(std::span<const Point> reference, FitRandom& random) {
                 std::max({referenceSize, std::fabs(curve.p1.x), std::fabs(curve.p1.y), std::fabs(curve.p2.x),
                           std::fabs(curve.p2.y), std::fabs(p.x), std::fabs(p.y)});
             const double reach = shift + 1e-9 * (1 + size);
-            SampledCurve sampled(moved);
-            const ErrorLowerBound lower(sampled, size);
+            const ErrorLowerBound lower(moved, size);
             if (lower.Usable() && lower.Reaches(nearest.ByFallingError(), error))
                 continue;
+            SampledCurve sampled(moved);
             const double movedError = ErrorSum(reference, sampled, error, [&](std::size_t i, Point r) {
                 return nearest.NearestFor(i, r, sampled, reach);
             });

@@ -6,9 +6,7 @@
 #include "core/Point.h"
 #include "geometry/SampledCurve.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <span>
 
@@ -22,9 +20,10 @@ struct BoundedPoint {
 
 class ErrorLowerBound {
 public:
-    // size bounds the absolute coordinates of the reference points and the curve's control points;
-    // it scales the margin that covers the rounding of the exact measure.
-    ErrorLowerBound(const SampledCurve& curve, double size);
+    // Samples the curve as SampledCurve does. size bounds the absolute coordinates of the reference
+    // points and the curve's control points; it scales the margin that covers the rounding of the
+    // exact measure.
+    ErrorLowerBound(const BezierSegment& curve, double size);
 
     // False for coordinates so large or small that the margin is not known to hold.
     bool Usable() const { return usable_; }
@@ -34,21 +33,28 @@ public:
     bool Reaches(std::span<const BoundedPoint> points, double bound) const;
 
 private:
-    static constexpr int kChords = SampledCurve::kSamples; // chord c runs from sample c to c + 1
     static constexpr double kFar = std::numeric_limits<double>::infinity();
+
+    // The line of one chord, with what the exact measure may lie below its bound.
+    struct Chord {
+        double ux, uy; // start
+        double vx, vy; // direction
+        double length2, inverse2;
+        double tolerance; // of the along-chord test; -kFar for the stand-in before sample 0
+        double margin;
+
+        // Squared distance of r from the line where its foot may lie inside the chord (within the
+        // tolerance of the exact foot's rounding), kFar where it surely lies outside.
+        double LineSquared(Point r) const;
+    };
 
     // Never above the distance the exact measure gives r when its nearest sample lies in
     // first..last; 0 at least.
-    double PointBound(Point r, int first, int last) const;
+    double PointBound(const BoundedPoint& point) const;
 
-    // Squared distance of r from the line of chord c where its foot may lie inside the chord
-    // (within the tolerance of the exact foot's rounding), kFar where it surely lies outside.
-    double LineSquared(int c, Point r) const;
-
-    const SampledCurve& curve_;
-    std::array<double, kChords> ux_, uy_, vx_, vy_; // start and direction of each chord
-    std::array<double, kChords> length2_, inverse2_, tolerance_;
-    std::array<double, kChords> margin_; // what the exact measure may lie below the chord's bound
+    std::array<Point, SampledCurve::kSamples + 1> samples_;
+    // chords_[c + 1] runs from sample c to sample c + 1; chords_[0] stands before sample 0.
+    std::array<Chord, SampledCurve::kSamples + 1> chords_;
     bool usable_ = false;
 };
 

@@ -34,9 +34,7 @@ SampledCurve::Chord SampledCurve::Chord::None() {
     return none;
 }
 
-namespace {
-
-const std::array<BezierWeights, SampledCurve::kSamples>& SampleWeights() {
+const std::array<BezierWeights, SampledCurve::kSamples>& SampledCurve::Weights() {
     static const auto weights = [] {
         std::array<BezierWeights, SampledCurve::kSamples> table{};
         for (int k = 1; k < SampledCurve::kSamples; ++k)
@@ -46,10 +44,8 @@ const std::array<BezierWeights, SampledCurve::kSamples>& SampleWeights() {
     return weights;
 }
 
-} // namespace
-
 SampledCurve::SampledCurve(const BezierSegment& curve) {
-    const auto& weights = SampleWeights();
+    const auto& weights = Weights();
     samples_[0] = curve.p0;
     for (int k = 1; k < kSamples; ++k)
         samples_[k] = BezierPoint(curve.p0, curve.p1, curve.p2, curve.p3, weights[k]);

@@ -32,6 +32,9 @@ public:
 
     explicit SampledCurve(const BezierSegment& curve);
 
+    // The Bernstein weights of the samples 1..19 (entry 0 unused).
+    static const std::array<BezierWeights, kSamples>& Weights();
+
     Point Sample(int k) const { return samples_[k]; }
 
     // The first of the samples 0..19 at the smallest distance from r, as a strict scan in index

@@ -58,7 +58,7 @@ TEST(ErrorLowerBound, NeverAboveTheExactMeasure) {
                     r = Lerp(sampled.Sample(i % 20), sampled.Sample(i % 20 + 1), unit(generator) * 0.5 + 0.5);
                 const int j = sampled.NearestSample(r);
                 const double exact = std::sqrt(sampled.SquaredError(r, j));
-                const ErrorLowerBound bound(sampled, LargestOf(curve, r));
+                const ErrorLowerBound bound(curve, LargestOf(curve, r));
                 if (!bound.Usable())
                     continue;
                 const BoundedPoint point{r, j, j};
@@ -76,11 +76,10 @@ TEST(ErrorLowerBound, NeverAboveTheExactMeasure) {
 
 TEST(ErrorLowerBound, RefusesWhereTheMarginIsNotKnown) {
     const BezierSegment curve{{0, 0}, {1, 1}, {2, 1}, {3, 0}};
-    const SampledCurve sampled(curve);
-    EXPECT_TRUE(ErrorLowerBound(sampled, 3).Usable());
-    EXPECT_FALSE(ErrorLowerBound(sampled, 1e60).Usable());
-    EXPECT_FALSE(ErrorLowerBound(sampled, 1e-40).Usable());
-    EXPECT_FALSE(ErrorLowerBound(sampled, std::nan("")).Usable());
+    EXPECT_TRUE(ErrorLowerBound(curve, 3).Usable());
+    EXPECT_FALSE(ErrorLowerBound(curve, 1e60).Usable());
+    EXPECT_FALSE(ErrorLowerBound(curve, 1e-40).Usable());
+    EXPECT_FALSE(ErrorLowerBound(curve, std::nan("")).Usable());
 }
 
 } // namespace
