@@ -2,13 +2,17 @@
 #include "app/PaintCanvas.h"
 
 #include "app/DrawFlags.h"
+#include "app/HiddenPaths.h"
 #include "app/Marks.h"
 #include "app/Tools.h"
 #include "editing/SelectionBox.h"
 #include "model/Document.h"
+#include "model/Group.h"
 #include "model/PathObject.h"
 #include "platform/CanvasWindow.h"
 #include "platform/DeviceContext.h"
+
+#include <vector>
 
 namespace velmar {
 
@@ -31,6 +35,36 @@ PathObject* OverlayPath(u32 colour) {
 void Segment(PathObject& path, double x1, double y1, double x2, double y2) {
     path.MoveTo(x1, y1);
     path.LineTo(x2, y2);
+}
+
+void CollectDrawable(GraphicObject& object, std::vector<GraphicObject*>& out) {
+    if (!IsContainerKind(object.GetKind())) {
+        out.push_back(&object);
+        return;
+    }
+    auto& group = static_cast<Group&>(object);
+    if (group.IsHidden())
+        return;
+    for (GraphicObject* child : group.Children())
+        CollectDrawable(*child, out);
+}
+
+// The layers as their Draw paints them; on an exact raster without the paths that are hidden anyway.
+void DrawLayers(Document& document, platform::DeviceContext& dc, Matrix view, u32 flags) {
+    int width = 0, height = 0;
+    if (!dc.ExactFillRaster(width, height)) {
+        for (u32 i = 0; i < document.ChildCount(); ++i)
+            document.ChildAt(i)->Draw(dc, view, flags);
+        return;
+    }
+    std::vector<GraphicObject*> objects;
+    for (u32 i = 0; i < document.ChildCount(); ++i)
+        CollectDrawable(*document.ChildAt(i), objects);
+    std::vector<u8> hidden;
+    HiddenPaths().Find(objects, view, flags, width, height, hidden);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (!hidden[i])
+            objects[i]->Draw(dc, view, flags);
 }
 
 } // namespace
@@ -101,9 +135,7 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
         overlays.PageFrame().Draw(dc, view, 0);
     if (document.Display.ShowCoordinateCross)
         overlays.CoordinateCross().Draw(dc, view, 0);
-    const u32 flags = document.IsConceptMode() ? DrawConcept : 0;
-    for (u32 i = 0; i < document.ChildCount(); ++i)
-        document.ChildAt(i)->Draw(dc, view, flags);
+    DrawLayers(document, dc, view, document.IsConceptMode() ? DrawConcept : 0);
     if (document.Selection.Count() > 0) {
         if (CurrentTool(document) == ToolNode) {
             document.Selection[0]->Draw(dc, view, DrawNodes);

@@ -4,7 +4,7 @@
 #include "app/DashPen.h"
 #include "app/DrawFlags.h"
 #include "app/NodeHandles.h"
-#include "app/Pixel.h"
+#include "app/PathPixels.h"
 #include "core/RoundTo.h"
 #include "model/Document.h"
 #include "platform/DeviceContext.h"
@@ -36,12 +36,7 @@ void PathObject::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
     }
     platform::DevicePoint* pixels = n > kOnStack ? heapPixels.data() : stackPixels;
     u8* instructions = n > kOnStack ? heapInstructions.data() : stackInstructions;
-    for (u32 i = 0; i < n; ++i) {
-        Point p = points_[i];
-        view.Apply(p.x, p.y);
-        pixels[i] = {ToPixel(p.x), ToPixel(p.y)};
-        instructions[i] = types_[i] & 7;
-    }
+    PathPixels(*this, view, pixels, instructions);
     if (drawFlags & DrawNodes) {
         DrawNodeHandles(*this, dc, pixels);
         return;

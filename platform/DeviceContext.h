@@ -63,6 +63,13 @@ public:
     // Inverting mode: every pixel drawn is inverted instead of painted; drawing twice restores.
     virtual void SetInvertMode(bool on) = 0;
 
+    // A device whose fills are opaque and exactly the pixels of platform::EvenOddSpans on a raster
+    // of width × height tells so, and painting may leave out what later fills paint over.
+    virtual bool ExactFillRaster(int& width, int& height) const {
+        (void)width, (void)height;
+        return false;
+    }
+
     // Path recording and text output of the metafile rendering; a screen may ignore them.
     // Begins recording a path: the following MoveTo/LineTo/BezierTo/CloseFigure build it.
     virtual void BeginPath() {}

@@ -4,36 +4,12 @@
 #pragma once
 
 #include "core/Types.h"
-#include "platform/DeviceContext.h"
+#include "platform/EvenOddFill.h"
 
 #include <QImage>
 #include <vector>
 
 namespace velmar::platform {
-
-struct RasterPoint {
-    double x, y;
-};
-
-// Figures as one point list and the index where each figure starts (kept between uses, so
-// flattening allocates nothing once the lists are large enough).
-struct RasterFigures {
-    std::vector<RasterPoint> points;
-    std::vector<std::size_t> starts;
-    std::size_t Count() const { return starts.size(); }
-    std::size_t Begin(std::size_t figure) const { return starts[figure]; }
-    std::size_t End(std::size_t figure) const {
-        return figure + 1 < starts.size() ? starts[figure + 1] : points.size();
-    }
-};
-
-// The figures of a traced point list, Béziers flattened finely enough for whole pixels; a closed
-// figure ends with its first point again.
-void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count, RasterFigures& figures);
-
-// Whether every point lies within the range the direct rasteriser handles (larger coordinates,
-// from extreme zooms, go through the painter).
-bool WithinFastRange(const DevicePoint* points, std::size_t count);
 
 class FastRaster {
 public:
@@ -41,6 +17,8 @@ public:
     FastRaster(uchar* bits, int width, int height, qsizetype bytesPerLine)
         : bits_(bits), width_(width), height_(height), stride_(bytesPerLine) {}
 
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     // Fills the polygons together with the alternate (even-odd) rule.
     void FillEvenOdd(const RasterFigures& figures, QRgb colour);
     // A one-pixel line, both end pixels included, clipped to the image.
@@ -55,7 +33,7 @@ private:
     uchar* bits_;
     int width_, height_;
     qsizetype stride_;
-    std::vector<u8> flags_;
+    EvenOddSpans spans_;
 };
 
 } // namespace velmar::platform

@@ -190,6 +190,14 @@ void QtDeviceContext::SetInvertMode(bool on) {
                                    : QPainter::CompositionMode_SourceOver);
 }
 
+bool QtDeviceContext::ExactFillRaster(int& width, int& height) const {
+    if (!fast_ || invert_)
+        return false;
+    width = fast_->Width();
+    height = fast_->Height();
+    return true;
+}
+
 void QtDeviceContext::BeginPath() {
     recorded_ = QPainterPath();
 }

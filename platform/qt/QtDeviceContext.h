@@ -30,6 +30,7 @@ public:
     void Rectangle(int left, int top, int right, int bottom) override;
     void Ellipse(int left, int top, int right, int bottom) override;
     void SetInvertMode(bool on) override;
+    bool ExactFillRaster(int& width, int& height) const override;
 
     void BeginPath() override;
     void EndPath() override {}

@@ -1,0 +1,39 @@
+// Which paths a repaint onto an exact raster may leave out: those wholly outside it and those
+// whose every pixel later opaque fills paint over anyway.
+#pragma once
+
+#include "core/Matrix.h"
+#include "core/Types.h"
+#include "platform/EvenOddFill.h"
+
+#include <vector>
+
+namespace velmar {
+
+class GraphicObject;
+class PathObject;
+
+class HiddenPaths {
+public:
+    // objects: the drawable objects in painting order, drawn with view and drawFlags onto a
+    // width × height raster whose fills are exactly the even-odd spans. Sets hidden[i] for the
+    // objects that need not be drawn; the picture stays the same without them.
+    void Find(const std::vector<GraphicObject*>& objects, Matrix view, u32 drawFlags, int width, int height,
+              std::vector<u8>& hidden);
+
+private:
+    // Whether the path can be left out; adds its fill to the coverage when it is drawn.
+    bool Hidden(PathObject& path, Matrix view, bool fills);
+    bool Covered(int left, int top, int right, int bottom) const;
+    void Cover(int y, int begin, int end);
+
+    int width_ = 0, height_ = 0;
+    std::size_t wordsPerRow_ = 0;
+    std::vector<u64> covered_; // one bit per pixel: painted by a fill drawn later
+    std::vector<platform::DevicePoint> pixels_;
+    std::vector<u8> instructions_;
+    platform::RasterFigures figures_;
+    platform::EvenOddSpans spans_;
+};
+
+} // namespace velmar

@@ -1,0 +1,71 @@
+// Flattening traced point lists into figures for the even-odd fill.
+#include "platform/EvenOddFill.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace velmar::platform {
+
+namespace {
+
+void FlattenBezier(RasterPoint p0, RasterPoint p1, RasterPoint p2, RasterPoint p3,
+                   std::vector<RasterPoint>& out) {
+    // The control polygon's length (in the cheap |dx| + |dy| measure) bounds the curve's length.
+    const double length = std::fabs(p1.x - p0.x) + std::fabs(p1.y - p0.y) + std::fabs(p2.x - p1.x) +
+                          std::fabs(p2.y - p1.y) + std::fabs(p3.x - p2.x) + std::fabs(p3.y - p2.y);
+    const int steps = std::clamp(static_cast<int>(std::sqrt(length * 0.75)), 1, 128);
+    for (int i = 1; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps, u = 1 - t;
+        const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+        out.push_back({a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y});
+    }
+}
+
+RasterPoint ToRaster(const DevicePoint& p) {
+    return {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
+
+} // namespace
+
+void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count, RasterFigures& figures) {
+    figures.points.clear();
+    figures.starts.clear();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const u8 instruction = types[i] & 6;
+        if (instruction == kTraceMoveTo || figures.starts.empty()) {
+            start = figures.points.size();
+            figures.starts.push_back(start);
+            figures.points.push_back(ToRaster(points[i]));
+            if (instruction == kTraceMoveTo)
+                continue;
+        }
+        if (instruction == kTraceLineTo) {
+            figures.points.push_back(ToRaster(points[i]));
+        } else if (instruction == kTraceBezierTo && i + 2 < count) {
+            FlattenBezier(figures.points.back(), ToRaster(points[i]), ToRaster(points[i + 1]),
+                          ToRaster(points[i + 2]), figures.points);
+            i += 2;
+        } else {
+            continue;
+        }
+        if (types[i] & kTraceClose) {
+            const RasterPoint first = figures.points[start];
+            figures.points.push_back(first);
+            // Later segments start a new figure at the closing point, as in a path.
+            start = figures.points.size();
+            figures.starts.push_back(start);
+            figures.points.push_back(first);
+        }
+    }
+}
+
+bool WithinFastRange(const DevicePoint* points, std::size_t count) {
+    constexpr int kLimit = 1 << 20;
+    for (std::size_t i = 0; i < count; ++i)
+        if (std::abs(points[i].x) > kLimit || std::abs(points[i].y) > kLimit)
+            return false;
+    return true;
+}
+
+} // namespace velmar::platform

@@ -1,0 +1,125 @@
+// Even-odd filling as whole-pixel row spans, shared by the direct rasteriser and by painters that
+// must know exactly which pixels a fill covers. A pixel is filled when its centre lies inside.
+#pragma once
+
+#include "core/Types.h"
+#include "platform/DeviceContext.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+namespace velmar::platform {
+
+struct RasterPoint {
+    double x, y;
+};
+
+// Figures as one point list and the index where each figure starts (kept between uses, so
+// flattening allocates nothing once the lists are large enough).
+struct RasterFigures {
+    std::vector<RasterPoint> points;
+    std::vector<std::size_t> starts;
+    std::size_t Count() const { return starts.size(); }
+    std::size_t Begin(std::size_t figure) const { return starts[figure]; }
+    std::size_t End(std::size_t figure) const {
+        return figure + 1 < starts.size() ? starts[figure + 1] : points.size();
+    }
+};
+
+// The figures of a traced point list, Béziers flattened finely enough for whole pixels; a closed
+// figure ends with its first point again.
+void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count, RasterFigures& figures);
+
+// Whether every point lies within the range the direct rasteriser handles (larger coordinates,
+// from extreme zooms, go through the painter).
+bool WithinFastRange(const DevicePoint* points, std::size_t count);
+
+// ceil for coordinates well inside the int range, without a library call.
+inline int CeilInt(double v) {
+    const int i = static_cast<int>(v);
+    return i < v ? i + 1 : i;
+}
+
+class EvenOddSpans {
+public:
+    // Calls emit(y, begin, end) for every run of filled pixels [begin, end) of row y within
+    // width × height, rows top to bottom.
+    template <class Emit> void Run(const RasterFigures& figures, int width, int height, Emit emit);
+
+private:
+    std::vector<u8> flags_;
+};
+
+template <class Emit> void EvenOddSpans::Run(const RasterFigures& figures, int width, int height, Emit emit) {
+    // Edge flags: every edge toggles a flag at the first pixel, per scanline, whose centre lies
+    // right of it; a sweep along each row then fills where an odd number of toggles was passed.
+    // No sorting and few branches, which matters for the many small figures of a drawing.
+    double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+    for (const RasterPoint& p : figures.points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const int x0 = std::max(0, CeilInt(left - 0.5));
+    const int x1 = std::min(width, CeilInt(right - 0.5)); // first column not filled
+    const int y0 = std::max(0, CeilInt(top - 0.5));
+    const int y1 = std::min(height, CeilInt(bottom - 0.5)); // first row not filled
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const int w = x1 - x0;
+    // One flag byte per column plus one for toggles right of the box, rows padded to whole words.
+    const int rowBytes = (w + 1 + 7) & ~7;
+    flags_.assign(static_cast<std::size_t>(rowBytes) * (y1 - y0), 0);
+    for (std::size_t f = 0; f < figures.Count(); ++f) {
+        const std::size_t begin = figures.Begin(f), end = figures.End(f);
+        if (end - begin < 2)
+            continue;
+        for (std::size_t i = begin; i < end; ++i) {
+            RasterPoint a = figures.points[i];
+            RasterPoint b = figures.points[i + 1 < end ? i + 1 : begin]; // the last point joins the first
+            if (a.y == b.y)
+                continue;
+            if (a.y > b.y)
+                std::swap(a, b);
+            // Rows whose centre yc satisfies a.y <= yc < b.y.
+            const int first = std::max(y0, CeilInt(a.y - 0.5));
+            const int last = std::min(y1, CeilInt(b.y - 0.5));
+            // x - 0.5 - x0 in 16.16 fixed point, so the column is an integer ceiling.
+            const double step = (b.x - a.x) / (b.y - a.y);
+            const double x = a.x + (first + 0.5 - a.y) * step - 0.5 - x0;
+            long long fixed = static_cast<long long>(x * 65536.0);
+            const long long fixedStep = static_cast<long long>(step * 65536.0);
+            u8* flag = &flags_[static_cast<std::size_t>(first - y0) * rowBytes];
+            for (int y = first; y < last; ++y, fixed += fixedStep, flag += rowBytes) {
+                const long long column = (fixed + 65535) >> 16;
+                flag[column < 0 ? 0 : (column > w ? w : column)] ^= 1;
+            }
+        }
+    }
+    for (int y = y0; y < y1; ++y) {
+        const u8* flag = &flags_[static_cast<std::size_t>(y - y0) * rowBytes];
+        // Toggles are few: find them a word at a time (a flag byte is 0 or 1) and fill between.
+        int start = -1;
+        for (int base = 0; base < rowBytes; base += 8) {
+            u64 word;
+            std::memcpy(&word, flag + base, 8);
+            for (; word != 0; word &= word - 1) {
+                const int x = std::min(w, base + __builtin_ctzll(word) / 8);
+                if (start < 0) {
+                    start = x;
+                } else {
+                    if (x > start)
+                        emit(y, x0 + start, x0 + x);
+                    start = -1;
+                }
+            }
+        }
+        if (start >= 0 && w > start)
+            emit(y, x0 + start, x0 + w);
+    }
+}
+
+} // namespace velmar::platform

@@ -1,0 +1,77 @@
+// Leaving out the paths that later fills hide, or that lie off the canvas, keeps every pixel.
+#include "app/PaintCanvas.h"
+#include "app/View.h"
+#include "bench/LargeDrawing.h"
+#include "platform/qt/ImageDevice.h"
+#include "platform/qt/QtDeviceContext.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace velmar {
+namespace {
+
+// The same drawing operations, but without telling the painter it may leave anything out.
+class EveryPathContext : public platform::QtDeviceContext {
+public:
+    using QtDeviceContext::QtDeviceContext;
+    bool ExactFillRaster(int&, int&) const override { return false; }
+};
+
+QImage PaintEverything(Document& document, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    EveryPathContext dc(painter);
+    PaintCanvas(document, dc, width, height);
+    return image;
+}
+
+QImage PaintLeavingOut(Document& document, int width, int height) {
+    platform::ImageDevice device(width, height);
+    PaintCanvas(document, device.Begin(), width, height);
+    device.End();
+    return device.Image().copy();
+}
+
+struct Scene {
+    const char* name;
+    double zoom; // 0: the default view
+    bool conceptDisplay;
+    bool select;
+};
+
+TEST(HiddenPaths, RepaintMatchesDrawingEveryPath) {
+    const Scene scenes[] = {
+        {"default view", 0, false, false},  {"zoomed in, wide pens, much off the canvas", 4, false, false},
+        {"zoomed out", 0.2, false, false},  {"concept display", 0, true, false},
+        {"selected paths", 0, false, true},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        Document document;
+        bench::LargeDrawingShape shape;
+        shape.paths = 6000;
+        shape.layers = 3;
+        bench::BuildLargeDrawing(document, shape);
+        if (scene.zoom > 0)
+            SetZoom(document, scene.zoom, 0, 0);
+        document.SetConceptMode(scene.conceptDisplay);
+        if (scene.select) {
+            auto* layer = static_cast<Group*>(document.ChildAt(0));
+            for (u32 i = 0; i < layer->ChildCount(); i += 7)
+                layer->ChildAt(i)->SetSelected(true);
+        }
+        const QImage expected = PaintEverything(document, 640, 480);
+        const QImage actual = PaintLeavingOut(document, 640, 480);
+        int differing = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                differing += expected.pixel(x, y) != actual.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+} // namespace
+} // namespace velmar
