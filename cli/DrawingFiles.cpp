@@ -1,6 +1,8 @@
 // Reading and writing drawings by file kind through the engine's own file functions.
 #include "cli/DrawingFiles.h"
 
+#include "cli/PageOutputs.h"
+
 #include "exchange/ExchangeFile.h"
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
@@ -33,6 +35,10 @@ FileKind KindOfFile(const std::string& path) {
         return FileKind::Svg;
     if (ext == ".g" || ext == ".jgs")
         return FileKind::Exchange;
+    if (ext == ".png")
+        return FileKind::Picture;
+    if (ext == ".pdf")
+        return FileKind::Pdf;
     return FileKind::Unknown;
 }
 
@@ -63,6 +69,10 @@ bool WriteDrawing(Document& doc, const std::string& path, bool plain) {
         return WriteSvgFile(doc, path.c_str());
     case FileKind::Exchange:
         return WriteExchangeFile(doc, path.c_str(), !plain);
+    case FileKind::Picture:
+        return WritePicture(doc, path);
+    case FileKind::Pdf:
+        return WritePdf(doc, path);
     default:
         return false;
     }

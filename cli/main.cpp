@@ -32,7 +32,8 @@ int CheckFiles(const std::string& in, const std::string* out) {
     if (!CanRead(KindOfFile(in)))
         return Usage("'" + in + "' ist kein lesbares Dateiformat (.velMar, .g, .jgs)");
     if (out && !CanWrite(KindOfFile(*out)))
-        return Usage("'" + *out + "' ist kein schreibbares Dateiformat (.velMar, .svg, .g, .jgs)");
+        return Usage("'" + *out +
+                     "' ist kein schreibbares Dateiformat (.velMar, .svg, .g, .jgs, .png, .pdf)");
     return 0;
 }
 

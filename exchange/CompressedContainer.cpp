@@ -21,7 +21,7 @@ u32 GetU32(const u8* at) {
 }
 
 void ReportMismatch() {
-    platform::CurrentUi().Message("File mismatch", platform::kMsgOk);
+    platform::CurrentUi().CaptionedMessage("Decompression error", "File mismatch", platform::kMsgOk);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ ErrorLowerBound::ErrorLowerBound(const BezierSegment& curve, double size) {
         const bool axisParallel = (ay < 1e-6) | (ax < 1e-6);
         chord.margin =
             axisParallel ? rounding * 640 + 2e-6 : rounding * (512 * (1 + RatioBound(ax, ay)) + 128);
-        chord.tolerance = axisParallel | (chord.inverse2 == 0) ? kFar : (ax + ay) * chord.margin + 1e-300;
+        chord.tolerance = (axisParallel | (chord.inverse2 == 0)) ? kFar : (ax + ay) * chord.margin + 1e-300;
     }
     usable_ = true;
 }

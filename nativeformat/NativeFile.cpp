@@ -1,21 +1,16 @@
-// Loading and saving native files. Saving writes a temporary file in the target's folder and
-// renames it over the target, which replaces the old file in one step.
+// Loading and saving native files. Saving replaces the old file in one step (platform/Files.h).
 #include "nativeformat/NativeFile.h"
 
 #include "model/Document.h"
 #include "nativeformat/NativeReader.h"
+#include "platform/Files.h"
 #include "platform/Ui.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace velmar {
 
@@ -31,66 +26,6 @@ struct FileCloser {
 
 void ReportUnwritable(const char* path) {
     ShowMessage("Die Datei '%s' konnte nicht zum Schreiben geöffnet werden.", path);
-}
-
-// The file a save replaces: a symbolic link is followed so that the link stays.
-std::filesystem::path SaveTarget(const char* path) {
-    std::error_code error;
-    std::filesystem::path target(path);
-    if (std::filesystem::is_symlink(target, error)) {
-        std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
-        if (!error)
-            return resolved;
-    }
-    return target;
-}
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// Creates a new temporary file beside target; -1 on failure.
-int CreateTemporary(const std::filesystem::path& target, std::string& name) {
-    static unsigned counter = 0;
-    std::filesystem::path folder = target.parent_path();
-    std::string base = "." + target.filename().string() + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = base + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
-        name = (folder / candidate).string();
-        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-bool ReplaceWith(const std::filesystem::path& target, const char* data, std::size_t size) {
-    // A file we may not write stays as it is, although the folder would let us replace it.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
-        return false;
-    std::string temporary;
-    int fd = CreateTemporary(target, temporary);
-    if (fd < 0)
-        return false;
-    struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0)
-        ::fchmod(fd, existing.st_mode & 07777);
-    bool written = WriteAll(fd, data, size) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -138,7 +73,7 @@ std::size_t LoadFile(Document& doc, const char* path) {
 std::size_t WriteFile(Document& doc, const char* path) {
     String text;
     doc.WriteNative(text, true);
-    if (!ReplaceWith(SaveTarget(path), text.CStr(), text.Length())) {
+    if (!platform::WriteWholeFile(path, text.View())) {
         ReportUnwritable(path);
         return 0;
     }

@@ -74,7 +74,7 @@ bool ExportSvgFile(Document& document, const String& chosenName) {
 bool WriteSvgFile(Document& document, const char* path) {
     String text;
     BuildSvg(document, text);
-    if (!platform::WriteWholeFile(path, std::string(text.View()))) {
+    if (!platform::WriteWholeFile(path, text.View())) {
         ShowMessage("%s konnte nicht zum Schreiben geöffnet werden.", path);
         return false;
     }

@@ -1,13 +1,27 @@
 // The installed shell, the inert default and the help address setting.
 #include "platform/Shell.h"
 
+#include "platform/Files.h"
+
 #include <cstdlib>
+#include <filesystem>
 
 namespace velmar::platform {
 
 namespace {
 
-constexpr const char* kDefaultHelpUrl = "https://velmar.example.org/hilfe/";
+// Without a setting the help is the project's README: beside the program, one folder up (the
+// build folder of a checkout), or where a package installs its documents.
+std::string DefaultHelpUrl() {
+    const std::filesystem::path program(ModulePath());
+    for (const std::filesystem::path& folder : {program.parent_path(), program.parent_path().parent_path()}) {
+        std::error_code error;
+        const std::filesystem::path readme = folder / "README.md";
+        if (!folder.empty() && std::filesystem::is_regular_file(readme, error))
+            return "file://" + readme.string();
+    }
+    return "file:///usr/share/doc/velmar/README.md";
+}
 
 class InertShell : public Shell {
 public:
@@ -33,7 +47,7 @@ void SetShell(Shell* shell) {
 
 std::string HelpUrl() {
     const char* setting = std::getenv("VELMAR_HELP_URL");
-    return setting && *setting ? setting : kDefaultHelpUrl;
+    return setting && *setting ? std::string(setting) : DefaultHelpUrl();
 }
 
 } // namespace velmar::platform

@@ -17,7 +17,7 @@ Shell& CurrentShell();
 // Installs a shell (not owned); null restores the inert one.
 void SetShell(Shell* shell);
 
-// The online help address: the environment setting VELMAR_HELP_URL, or the built-in page.
+// The online help address: the environment setting VELMAR_HELP_URL, or the project's README.
 std::string HelpUrl();
 
 } // namespace velmar::platform

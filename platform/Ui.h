@@ -29,8 +29,13 @@ constexpr int kIdNo = 7;
 class Ui {
 public:
     virtual ~Ui() = default;
-    // Shows one message box with the given flags and returns the button pressed.
+    // Shows one message box captioned "Velmar" with the given flags; returns the button pressed.
     virtual int Message(const std::string& text, u32 flags) = 0;
+    // The same box under another caption; a Ui without captions shows it as Message does.
+    virtual int CaptionedMessage(const std::string& caption, const std::string& text, u32 flags) {
+        (void)caption;
+        return Message(text, flags);
+    }
 };
 
 // The Ui in force; a standard-error one when none is installed.

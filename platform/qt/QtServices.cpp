@@ -25,8 +25,12 @@
 namespace velmar::platform {
 
 int QtUi::Message(const std::string& text, u32 flags) {
+    return CaptionedMessage("Velmar", text, flags);
+}
+
+int QtUi::CaptionedMessage(const std::string& caption, const std::string& text, u32 flags) {
     QMessageBox box(owner_);
-    box.setWindowTitle("Velmar");
+    box.setWindowTitle(QString::fromUtf8(caption.c_str()));
     box.setText(QString::fromUtf8(text.c_str()));
     switch (flags & 0xF0) {
     case kMsgIconError:

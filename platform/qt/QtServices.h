@@ -19,6 +19,7 @@ class QtUi : public Ui {
 public:
     explicit QtUi(QWidget* owner) : owner_(owner) {}
     int Message(const std::string& text, u32 flags) override;
+    int CaptionedMessage(const std::string& caption, const std::string& text, u32 flags) override;
 
 private:
     QPointer<QWidget> owner_;

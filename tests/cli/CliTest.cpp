@@ -43,6 +43,8 @@ TEST_F(CliTest, ConvertWritesEveryOutputKind) {
         {{}, "box.g", std::string("sz\x01\x01", 4)},
         {{"--plain"}, "box.jgs", "% JGS"},
         {{"--plain"}, "BOX.SVG", "<?xml"},
+        {{}, "box.png", "\x89PNG"},
+        {{}, "box.pdf", "%PDF"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"convert", Example("isobox.velMar"), Out(c.name)};
@@ -93,6 +95,11 @@ TEST_F(CliTest, InfoOnAnEmptyDrawing) {
                        "Ebene 1 \"\" sichtbar, 0 Objekte\n"
                        "Pfade: 0\nTexte: 0\nHotspots: 0\nGruppen: 0\n"
                        "Grenzen: keine\n");
+    // An empty drawing has no picture: a one-line message and no file.
+    CliRun picture = Cli({"convert", Data("empty.velMar"), Out("empty.png")});
+    EXPECT_EQ(picture.exitCode, 1);
+    EXPECT_EQ(picture.err, "velmar-cli: Die Zeichnung ist leer; es gibt kein Bild zu schreiben.\n");
+    EXPECT_FALSE(fs::exists(Out("empty.png")));
 }
 
 TEST_F(CliTest, BadUsageIsExitCodeTwo) {
@@ -100,7 +107,7 @@ TEST_F(CliTest, BadUsageIsExitCodeTwo) {
         {},
         {"paint", Example("isobox.velMar")},
         {"convert", Example("isobox.velMar")},
-        {"convert", Example("isobox.velMar"), Out("out.png")},
+        {"convert", Example("isobox.velMar"), Out("out.txt")},
         {"convert", Example("isobox.velMar"), Out("a.velMar"), Out("b.velMar")},
         {"info"},
         {"info", Example("isobox.velMar"), Example("label.velMar")},
