@@ -51,8 +51,9 @@ void CollectDrawable(GraphicObject& object, std::vector<GraphicObject*>& out) {
 
 // The layers as their Draw paints them; on an exact raster without the paths that are hidden anyway.
 void DrawLayers(Document& document, platform::DeviceContext& dc, Matrix view, u32 flags) {
+    // Concept display fills nothing, so nothing gets hidden: draw straight away.
     int width = 0, height = 0;
-    if (!dc.ExactFillRaster(width, height)) {
+    if (flags != 0 || !dc.ExactFillRaster(width, height)) {
         for (u32 i = 0; i < document.ChildCount(); ++i)
             document.ChildAt(i)->Draw(dc, view, flags);
         return;

@@ -49,7 +49,7 @@ public:
     template <class Emit> void Run(const RasterFigures& figures, int width, int height, Emit emit);
 
 private:
-    std::vector<u8> flags_;
+    std::vector<u64> flags_;
 };
 
 template <class Emit> void EvenOddSpans::Run(const RasterFigures& figures, int width, int height, Emit emit) {
@@ -70,9 +70,9 @@ template <class Emit> void EvenOddSpans::Run(const RasterFigures& figures, int w
     if (x0 >= x1 || y0 >= y1)
         return;
     const int w = x1 - x0;
-    // One flag byte per column plus one for toggles right of the box, rows padded to whole words.
-    const int rowBytes = (w + 1 + 7) & ~7;
-    flags_.assign(static_cast<std::size_t>(rowBytes) * (y1 - y0), 0);
+    // One flag bit per column plus one for toggles right of the box, rows of whole words.
+    const int rowWords = (w + 1 + 63) / 64;
+    flags_.assign(static_cast<std::size_t>(rowWords) * (y1 - y0), 0);
     for (std::size_t f = 0; f < figures.Count(); ++f) {
         const std::size_t begin = figures.Begin(f), end = figures.End(f);
         if (end - begin < 2)
@@ -92,22 +92,33 @@ template <class Emit> void EvenOddSpans::Run(const RasterFigures& figures, int w
             const double x = a.x + (first + 0.5 - a.y) * step - 0.5 - x0;
             long long fixed = static_cast<long long>(x * 65536.0);
             const long long fixedStep = static_cast<long long>(step * 65536.0);
-            u8* flag = &flags_[static_cast<std::size_t>(first - y0) * rowBytes];
-            for (int y = first; y < last; ++y, fixed += fixedStep, flag += rowBytes) {
-                const long long column = (fixed + 65535) >> 16;
-                flag[column < 0 ? 0 : (column > w ? w : column)] ^= 1;
+            u64* flag = &flags_[static_cast<std::size_t>(first - y0) * rowWords];
+            for (int y = first; y < last; ++y, fixed += fixedStep, flag += rowWords) {
+                long long column = (fixed + 65535) >> 16;
+                column = column < 0 ? 0 : (column > w ? w : column);
+                flag[column >> 6] ^= u64{1} << (column & 63);
             }
         }
     }
     for (int y = y0; y < y1; ++y) {
-        const u8* flag = &flags_[static_cast<std::size_t>(y - y0) * rowBytes];
-        // Toggles are few: find them a word at a time (a flag byte is 0 or 1) and fill between.
+        const u64* flag = &flags_[static_cast<std::size_t>(y - y0) * rowWords];
+        // A pixel is filled where the toggles up to it are odd: a prefix xor along the row, whose
+        // changes are the ends of the runs.
         int start = -1;
-        for (int base = 0; base < rowBytes; base += 8) {
-            u64 word;
-            std::memcpy(&word, flag + base, 8);
-            for (; word != 0; word &= word - 1) {
-                const int x = std::min(w, base + __builtin_ctzll(word) / 8);
+        u64 carry = 0;
+        for (int word = 0; word < rowWords; ++word) {
+            u64 inside = flag[word];
+            inside ^= inside << 1;
+            inside ^= inside << 2;
+            inside ^= inside << 4;
+            inside ^= inside << 8;
+            inside ^= inside << 16;
+            inside ^= inside << 32;
+            inside ^= carry;
+            carry = inside & (u64{1} << 63) ? ~u64{0} : 0;
+            for (u64 changes = inside ^ ((inside << 1) | (start >= 0 ? 1 : 0)); changes != 0;
+                 changes &= changes - 1) {
+                const int x = std::min(w, word * 64 + __builtin_ctzll(changes));
                 if (start < 0) {
                     start = x;
                 } else {
