@@ -39,13 +39,14 @@ bool HiddenPaths::Hidden(PathObject& path, Matrix view, bool fills) {
     PathPixels(path, view, pixels_.data(), instructions_.data());
     if (!platform::WithinFastRange(pixels_.data(), n))
         return false;
-    // A pen reaches at most half its width, and a little for round ends, beyond the points.
+    // A line one pixel wide stays within a pixel of the points, a wider pen within half its
+    // width and a little for round ends.
     const Document* document = path.GetDocument();
     const double pen =
         document ? std::fabs(path.GetPenWidth() * PixelsPerPoint * document->View.ZoomFactor) : 1;
     if (!(pen < 1e5))
         return false;
-    const int margin = static_cast<int>(pen / 2) + 3;
+    const int margin = pen < 1.5 ? 1 : static_cast<int>(pen / 2) + 2;
     int left = pixels_[0].x, right = left, top = pixels_[0].y, bottom = top;
     for (u32 i = 1; i < n; ++i) {
         left = std::min(left, pixels_[i].x);
