@@ -20,6 +20,8 @@ void HiddenPaths::Find(const std::vector<GraphicObject*>& objects, Matrix view, 
     wordsPerRow_ = (static_cast<std::size_t>(width_) + 63) / 64;
     covered_.assign(wordsPerRow_ * height_, 0);
     hidden.assign(objects.size(), 0);
+    fills_.clear();
+    fillRanges_.assign(objects.size(), Range{});
     // The node overlay marks handles in the path as it draws: never leave it out.
     if (drawFlags & DrawNodes)
         return;
@@ -27,10 +29,16 @@ void HiddenPaths::Find(const std::vector<GraphicObject*>& objects, Matrix view, 
     const bool fills = drawFlags == 0;
     for (std::size_t i = objects.size(); i-- > 0;)
         if (objects[i]->GetKind() == KindPath)
-            hidden[i] = Hidden(*static_cast<PathObject*>(objects[i]), view, fills);
+            hidden[i] = Hidden(*static_cast<PathObject*>(objects[i]), i, view, fills);
 }
 
-bool HiddenPaths::Hidden(PathObject& path, Matrix view, bool fills) {
+const platform::FillSpan* HiddenPaths::FillOf(std::size_t object, std::size_t& count) const {
+    const Range& range = fillRanges_[object];
+    count = range.end - range.begin;
+    return range.known ? fills_.data() + range.begin : nullptr;
+}
+
+bool HiddenPaths::Hidden(PathObject& path, std::size_t object, Matrix view, bool fills) {
     const u32 n = path.CountNodes();
     if (n == 0)
         return true;
@@ -62,7 +70,14 @@ bool HiddenPaths::Hidden(PathObject& path, Matrix view, bool fills) {
         return true;
     if (fills && path.HasFill() && n > 2) {
         platform::FlattenTrace(pixels_.data(), instructions_.data(), n, figures_);
-        spans_.Run(figures_, width_, height_, [this](int y, int begin, int end) { Cover(y, begin, end); });
+        Range& range = fillRanges_[object];
+        range.begin = fills_.size();
+        spans_.Run(figures_, width_, height_, [this](int y, int begin, int end) {
+            Cover(y, begin, end);
+            fills_.push_back({y, begin, end});
+        });
+        range.end = fills_.size();
+        range.known = true;
     }
     return false;
 }

@@ -20,10 +20,14 @@ public:
     // objects that need not be drawn; the picture stays the same without them.
     void Find(const std::vector<GraphicObject*>& objects, Matrix view, u32 drawFlags, int width, int height,
               std::vector<u8>& hidden);
+    // The even-odd spans Find computed for the fill of objects[object], if it did (null otherwise);
+    // valid until the next Find.
+    const platform::FillSpan* FillOf(std::size_t object, std::size_t& count) const;
 
 private:
-    // Whether the path can be left out; adds its fill to the coverage when it is drawn.
-    bool Hidden(PathObject& path, Matrix view, bool fills);
+    // Whether the path can be left out; adds its fill to the coverage and keeps its spans for
+    // objects[object] when it is drawn.
+    bool Hidden(PathObject& path, std::size_t object, Matrix view, bool fills);
     bool Covered(int left, int top, int right, int bottom) const;
     void Cover(int y, int begin, int end);
 
@@ -34,6 +38,12 @@ private:
     std::vector<u8> instructions_;
     platform::RasterFigures figures_;
     platform::EvenOddSpans spans_;
+    std::vector<platform::FillSpan> fills_; // the spans of every visible fill, back to front
+    struct Range {
+        std::size_t begin = 0, end = 0;
+        bool known = false;
+    };
+    std::vector<Range> fillRanges_; // per object: its spans in fills_
 };
 
 } // namespace velmar

@@ -62,10 +62,22 @@ void DrawLayers(Document& document, platform::DeviceContext& dc, Matrix view, u3
     for (u32 i = 0; i < document.ChildCount(); ++i)
         CollectDrawable(*document.ChildAt(i), objects);
     std::vector<u8> hidden;
-    HiddenPaths().Find(objects, view, flags, width, height, hidden);
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        if (!hidden[i])
+    HiddenPaths paths;
+    paths.Find(objects, view, flags, width, height, hidden);
+    // A visible path's fill was traced by the pass already: its Draw fills those spans.
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (hidden[i])
+            continue;
+        std::size_t count = 0;
+        const platform::FillSpan* spans = paths.FillOf(i, count);
+        if (spans) {
+            dc.SpansOfNextFill(spans, count);
             objects[i]->Draw(dc, view, flags);
+            dc.SpansOfNextFill(nullptr, 0);
+        } else {
+            objects[i]->Draw(dc, view, flags);
+        }
+    }
 }
 
 } // namespace

@@ -22,6 +22,11 @@ constexpr u8 kTraceLineTo = 2;
 constexpr u8 kTraceBezierTo = 4; // three consecutive entries: two control points and the end
 constexpr u8 kTraceClose = 1;    // added to the last entry of a closed figure
 
+// A run of filled pixels [begin, end) of row y.
+struct FillSpan {
+    int y, begin, end;
+};
+
 // A font for text output: face, height in device units (negative: character height), angle of
 // the baseline in tenths of a degree, weight 400 or 700.
 struct FontRequest {
@@ -69,6 +74,9 @@ public:
         (void)width, (void)height;
         return false;
     }
+    // On such a raster: the next FillTrace fills these runs, its spans computed already, instead
+    // of tracing (they stay alive until then); null spans: the next FillTrace traces as usual.
+    virtual void SpansOfNextFill(const FillSpan* spans, std::size_t count) { (void)spans, (void)count; }
 
     // Path recording and text output of the metafile rendering; a screen may ignore them.
     // Begins recording a path: the following MoveTo/LineTo/BezierTo/CloseFigure build it.

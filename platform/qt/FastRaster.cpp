@@ -15,6 +15,13 @@ void FastRaster::FillEvenOdd(const RasterFigures& figures, QRgb colour) {
     });
 }
 
+void FastRaster::FillSpans(const FillSpan* spans, std::size_t count, QRgb colour) {
+    for (std::size_t i = 0; i < count; ++i) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits_ + spans[i].y * stride_);
+        std::fill(row + spans[i].begin, row + spans[i].end, colour);
+    }
+}
+
 void FastRaster::Line(int x1, int y1, int x2, int y2, QRgb colour) {
     // Entirely outside: nothing to plot.
     if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= width_ && x2 >= width_) ||

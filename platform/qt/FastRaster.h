@@ -21,6 +21,8 @@ public:
     int Height() const { return height_; }
     // Fills the polygons together with the alternate (even-odd) rule.
     void FillEvenOdd(const RasterFigures& figures, QRgb colour);
+    // Fills runs of pixels that lie within the image.
+    void FillSpans(const FillSpan* spans, std::size_t count, QRgb colour);
     // A one-pixel line, both end pixels included, clipped to the image.
     void Line(int x1, int y1, int x2, int y2, QRgb colour);
 

@@ -162,8 +162,14 @@ void QtDeviceContext::StrokeTrace(const DevicePoint* points, const u8* types, st
 }
 
 void QtDeviceContext::FillTrace(const DevicePoint* points, const u8* types, std::size_t count) {
+    const FillSpan* known = nextFill_;
+    nextFill_ = nullptr;
     if (count == 0 || brush_.style() == Qt::NoBrush)
         return;
+    if (FastRaster* fast = FastFill(); fast && known) {
+        fast->FillSpans(known, nextFillCount_, brush_.color().rgb());
+        return;
+    }
     if (FastRaster* fast = FastFill(); fast && WithinFastRange(points, count)) {
         Flatten(points, types, count);
         fast->FillEvenOdd(figures_, brush_.color().rgb());
@@ -196,6 +202,11 @@ bool QtDeviceContext::ExactFillRaster(int& width, int& height) const {
     width = fast_->Width();
     height = fast_->Height();
     return true;
+}
+
+void QtDeviceContext::SpansOfNextFill(const FillSpan* spans, std::size_t count) {
+    nextFill_ = spans;
+    nextFillCount_ = count;
 }
 
 void QtDeviceContext::BeginPath() {

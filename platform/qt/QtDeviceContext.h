@@ -31,6 +31,7 @@ public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void SetInvertMode(bool on) override;
     bool ExactFillRaster(int& width, int& height) const override;
+    void SpansOfNextFill(const FillSpan* spans, std::size_t count) override;
 
     void BeginPath() override;
     void EndPath() override {}
@@ -63,6 +64,8 @@ private:
     bool invert_ = false;
     std::optional<FastRaster> fast_;
     RasterFigures figures_;
+    const FillSpan* nextFill_ = nullptr;
+    std::size_t nextFillCount_ = 0;
     std::vector<DevicePoint> tracedPoints_;
     std::vector<u8> tracedTypes_;
     QPainterPath recorded_;
