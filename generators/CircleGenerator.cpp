@@ -1,6 +1,8 @@
 // Circles and counter-clockwise arcs from Bézier quarters and one bisected remainder.
 #include "generators/CircleGenerator.h"
 
+#include "generators/AddGeneratedPath.h"
+
 #include <cmath>
 
 #include "core/Matrix.h"
@@ -147,11 +149,7 @@ PathObject* BuildCircle(const CircleSettings& entered) {
 bool GenerateCircle(Document& document, const CircleSettings& entered) {
     const CircleSettings settings = NormaliseCircleSettings(entered);
     RememberedCircleSettings() = settings;
-    PathObject* path = BuildCircle(settings);
-    if (document.AddObject(path))
-        return true;
-    delete path;
-    return false;
+    return AddGeneratedPath(document, BuildCircle(settings));
 }
 
 } // namespace velmar

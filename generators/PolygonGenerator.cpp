@@ -1,6 +1,8 @@
 // Regular polygons from corners that run clockwise from a start point.
 #include "generators/PolygonGenerator.h"
 
+#include "generators/AddGeneratedPath.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -89,13 +91,7 @@ bool GeneratePolygon(Document& document, const PolygonSettings& entered) {
     if (!ArePolygonSettingsValid(entered))
         return false;
     RememberedPolygonSettings() = entered;
-    PathObject* path = BuildPolygon(entered);
-    if (!path)
-        return false;
-    if (document.AddObject(path))
-        return true;
-    delete path;
-    return false;
+    return AddGeneratedPath(document, BuildPolygon(entered));
 }
 
 } // namespace velmar

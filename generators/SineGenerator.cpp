@@ -1,6 +1,8 @@
 // Sine waves from the fixed quarter table, with axes and ticks.
 #include "generators/SineGenerator.h"
 
+#include "generators/AddGeneratedPath.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -112,13 +114,7 @@ PathObject* BuildSine(const SineSettings& settings) {
 bool GenerateSine(Document& document, const SineSettings& entered) {
     const SineSettings settings = NormaliseSineSettings(entered);
     RememberedSineSettings() = settings;
-    PathObject* path = BuildSine(settings);
-    if (!path)
-        return false;
-    if (document.AddObject(path))
-        return true;
-    delete path;
-    return false;
+    return AddGeneratedPath(document, BuildSine(settings));
 }
 
 } // namespace velmar

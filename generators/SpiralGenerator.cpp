@@ -1,6 +1,8 @@
 // Spirals fitted quarter turn by quarter turn.
 #include "generators/SpiralGenerator.h"
 
+#include "generators/AddGeneratedPath.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -104,11 +106,7 @@ PathObject* BuildSpiral(const SpiralSettings& entered) {
 bool GenerateSpiral(Document& document, const SpiralSettings& entered) {
     const SpiralSettings settings = PrepareSpiralSettings(entered);
     RememberedSpiralSettings() = settings;
-    PathObject* path = BuildSpiral(settings);
-    if (document.AddObject(path))
-        return true;
-    delete path;
-    return false;
+    return AddGeneratedPath(document, BuildSpiral(settings));
 }
 
 } // namespace velmar
