@@ -73,8 +73,8 @@ bool HiddenPaths::Hidden(PathObject& path, std::size_t object, Matrix view, bool
         Range& range = fillRanges_[object];
         range.begin = fills_.size();
         spans_.Run(figures_, width_, height_, [this](int y, int begin, int end) {
+            KeepUncovered(y, begin, end);
             Cover(y, begin, end);
-            fills_.push_back({y, begin, end});
         });
         range.end = fills_.size();
         range.known = true;
@@ -101,6 +101,29 @@ bool HiddenPaths::Covered(int left, int top, int right, int bottom) const {
                 return false;
     }
     return true;
+}
+
+void HiddenPaths::KeepUncovered(int y, int begin, int end) {
+    const u64* row = &covered_[y * wordsPerRow_];
+    for (int x = NextWithBit(row, begin, end, false); x < end;) {
+        const int stop = NextWithBit(row, x, end, true);
+        fills_.push_back({y, x, stop});
+        x = NextWithBit(row, stop, end, false);
+    }
+}
+
+int HiddenPaths::NextWithBit(const u64* row, int from, int end, bool covered) const {
+    if (from >= end)
+        return end;
+    const std::size_t lastWord = (end - 1) / 64;
+    std::size_t w = from / 64;
+    u64 bits = (covered ? row[w] : ~row[w]) & (~0ull << (from % 64));
+    while (bits == 0) {
+        if (++w > lastWord)
+            return end;
+        bits = covered ? row[w] : ~row[w];
+    }
+    return std::min(end, static_cast<int>(w * 64) + __builtin_ctzll(bits));
 }
 
 void HiddenPaths::Cover(int y, int begin, int end) {

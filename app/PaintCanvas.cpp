@@ -64,7 +64,8 @@ void DrawLayers(Document& document, platform::DeviceContext& dc, Matrix view, u3
     std::vector<u8> hidden;
     HiddenPaths paths;
     paths.Find(objects, view, flags, width, height, hidden);
-    // A visible path's fill was traced by the pass already: its Draw fills those spans.
+    // A visible path's fill was traced by the pass already: its Draw fills those of its spans
+    // that no later fill paints over.
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (hidden[i])
             continue;
