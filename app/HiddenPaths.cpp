@@ -27,9 +27,16 @@ void HiddenPaths::Find(const std::vector<GraphicObject*>& objects, Matrix view, 
         return;
     // Only the plain drawing of paths fills (concept display draws outlines alone).
     const bool fills = drawFlags == 0;
-    for (std::size_t i = objects.size(); i-- > 0;)
+    // The objects lie all over the heap: fetch an object and then its points ahead of their turn.
+    constexpr std::size_t kObjectAhead = 8, kPointsAhead = 4;
+    for (std::size_t i = objects.size(); i-- > 0;) {
+        if (i >= kObjectAhead)
+            __builtin_prefetch(objects[i - kObjectAhead]);
+        if (i >= kPointsAhead)
+            PrefetchNodes(*objects[i - kPointsAhead]);
         if (objects[i]->GetKind() == KindPath)
             hidden[i] = Hidden(*static_cast<PathObject*>(objects[i]), i, view, fills);
+    }
 }
 
 const platform::FillSpan* HiddenPaths::FillOf(std::size_t object, std::size_t& count) const {
