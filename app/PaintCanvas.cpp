@@ -1,5 +1,6 @@
 // PaintCanvas in its fixed order, the overlay paths and the guide lines.
 #include "app/PaintCanvas.h"
+#include "core/Units.h"
 
 #include "app/DrawFlags.h"
 #include "app/HiddenPaths.h"
@@ -18,7 +19,6 @@ namespace velmar {
 
 namespace {
 
-constexpr double kMillimetre = 2.834653369727658;
 constexpr u32 kFrameGrey = 0x646464;   // RGB(100, 100, 100)
 constexpr u32 kCrossYellow = 0x00C8C8; // RGB(200, 200, 0)
 constexpr u32 kGuideYellow = 0x00FFFF; // RGB(255, 255, 0)
@@ -103,7 +103,7 @@ PathObject& CanvasOverlays::PageFrame() {
 
 PathObject& CanvasOverlays::CoordinateCross() {
     if (!cross_) {
-        const double m = kMillimetre;
+        const double m = PointsPerMillimetre;
         cross_ = OverlayPath(kCrossYellow);
         Segment(*cross_, -100, 0, 105 * m, 0);
         Segment(*cross_, 0, -100, 0, 105 * m);

@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "core/RoundTo.h"
+#include "core/Units.h"
 #include "platform/DialogControls.h"
 #include "platform/MainWindow.h"
 
@@ -14,8 +15,6 @@
 namespace velmar {
 
 namespace {
-
-constexpr double kPointsPerMillimetre = 2.834653369727658;
 
 void SetField(int id, const char* text) {
     if (platform::MainWindow* window = GetMainWindow())
@@ -37,7 +36,7 @@ const char* FormatPointCoordinates(double x, double y, char (&out)[64]) {
 }
 
 const char* FormatMmCoordinates(double x, double y, char (&out)[64]) {
-    return FormatPair("mm: %.2f  %.2f", x / kPointsPerMillimetre, y / kPointsPerMillimetre, out);
+    return FormatPair("mm: %.2f  %.2f", x / PointsPerMillimetre, y / PointsPerMillimetre, out);
 }
 
 void ShowPointCoordinates(double x, double y) {

@@ -3,11 +3,9 @@
 #pragma once
 
 #include "core/String.h"
+#include "core/Units.h"
 
 namespace velmar {
-
-// Document points per millimetre, the one factor used wherever millimetres are shown or entered.
-inline constexpr double PointsPerMillimetre = 2.834653369727658;
 
 // The length in millimetres; a comma counts as the decimal point. A bare number is millimetres,
 // a unit of the table (nm µm µ mm cm dm m km pt in ft yd mi, case-sensitive) converts, any other

@@ -5,7 +5,7 @@
 #include "core/Point.h"
 #include "core/String.h"
 #include "core/Types.h"
-#include "generators/LengthEntry.h"
+#include "core/Units.h"
 
 namespace velmar {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "generators/LengthEntry.h"
+#include "core/Units.h"
 #include "model/Document.h"
 #include "transforms/DialogNumber.h"
 #include "transforms/IsoProjection.h"
