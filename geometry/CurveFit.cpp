@@ -165,39 +165,53 @@ BezierFit FitBezier(std::span<const Point> reference, FitRandom& random) {
         double sx;
         double sy;
     };
-    static constexpr std::array<Trial, 8> trials{{{&BezierSegment::p1, 1, 1},
-                                                  {&BezierSegment::p2, 1, 1},
-                                                  {&BezierSegment::p1, -1, 1},
-                                                  {&BezierSegment::p2, -1, 1},
-                                                  {&BezierSegment::p1, 1, -1},
-                                                  {&BezierSegment::p2, 1, -1},
-                                                  {&BezierSegment::p1, -1, -1},
-                                                  {&BezierSegment::p2, -1, -1}}};
+    constexpr int kTrials = ErrorLowerBound::kLanes;
+    static constexpr std::array<Trial, kTrials> trials{{{&BezierSegment::p1, 1, 1},
+                                                        {&BezierSegment::p2, 1, 1},
+                                                        {&BezierSegment::p1, -1, 1},
+                                                        {&BezierSegment::p2, -1, 1},
+                                                        {&BezierSegment::p1, 1, -1},
+                                                        {&BezierSegment::p2, 1, -1},
+                                                        {&BezierSegment::p1, -1, -1},
+                                                        {&BezierSegment::p2, -1, -1}}};
     for (int iteration = 0; iteration < 5000; ++iteration) {
         const double dx = random.Uniform(step);
         const double dy = random.Uniform(step);
         const double shift = 2 * (4.0 / 9) * std::sqrt(dx * dx + dy * dy) * (1 + 1e-9);
-        for (const Trial& trial : trials) {
-            BezierSegment moved = curve;
-            Point& p = moved.*trial.point;
-            p = {p.x + trial.sx * dx, p.y + trial.sy * dy};
-            // The margin covers rounding, which stays far below 1e-9 of the largest coordinate.
-            const double size =
-                std::max({referenceSize, std::fabs(curve.p1.x), std::fabs(curve.p1.y), std::fabs(curve.p2.x),
-                          std::fabs(curve.p2.y), std::fabs(p.x), std::fabs(p.y)});
-            const double reach = shift + 1e-9 * (1 + size);
-            const ErrorLowerBound lower(moved, size);
-            if (lower.Usable() && lower.Reaches(nearest.ByFallingError(), error))
-                continue;
-            SampledCurve sampled(moved);
-            const double movedError = ErrorSum(reference, sampled, error, [&](std::size_t i, Point r) {
-                return nearest.NearestFor(i, r, sampled, reach);
-            });
-            if (movedError < error) {
-                curve = moved;
-                error = movedError;
-                nearest.Measure(reference, sampled, widestReach(curve));
+        // The trials from `next` on all start from the current curve: their bounds are taken
+        // together, and again for those after a trial that is kept.
+        for (int next = 0; next < kTrials;) {
+            std::array<BezierSegment, kTrials> moved;
+            std::array<double, kTrials> sizes;
+            for (int t = 0; t < kTrials; ++t) {
+                moved[t] = curve;
+                Point& p = moved[t].*trials[t].point;
+                p = {p.x + trials[t].sx * dx, p.y + trials[t].sy * dy};
+                // The margin covers rounding, which stays far below 1e-9 of the largest coordinate.
+                sizes[t] =
+                    std::max({referenceSize, std::fabs(curve.p1.x), std::fabs(curve.p1.y),
+                              std::fabs(curve.p2.x), std::fabs(curve.p2.y), std::fabs(p.x), std::fabs(p.y)});
             }
+            const ErrorLowerBound lower(moved, sizes);
+            const u32 rejected = lower.Reaching(nearest.ByFallingError(), error,
+                                                ErrorLowerBound::kAllLanes & ~((1u << next) - 1));
+            int kept = kTrials;
+            for (int t = next; t < kTrials && kept == kTrials; ++t) {
+                if (rejected & (1u << t))
+                    continue;
+                const double reach = shift + 1e-9 * (1 + sizes[t]);
+                SampledCurve sampled(moved[t]);
+                const double movedError = ErrorSum(reference, sampled, error, [&](std::size_t i, Point r) {
+                    return nearest.NearestFor(i, r, sampled, reach);
+                });
+                if (movedError < error) {
+                    curve = moved[t];
+                    error = movedError;
+                    nearest.Measure(reference, sampled, widestReach(curve));
+                    kept = t;
+                }
+            }
+            next = kept + 1;
         }
     }
     return {curve, error};

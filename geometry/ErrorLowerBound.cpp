@@ -1,96 +1,144 @@
-// The lower bound of the curve-fit error and its margins.
+// The lower bound of the curve-fit error and its margins, eight curves at once in vector lanes.
 #include "geometry/ErrorLowerBound.h"
 
-#include "core/Types.h"
-
-#include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
+#include <limits>
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VELMAR_WIDE_LANES 1 // AVX2 and AVX-512 forms, chosen at run time
+#endif
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+// Every lane must round as the plain scalar arithmetic does: no fused multiply-add, which the
+// wider instruction sets would otherwise be free to use.
+#if defined(__clang__)
+#pragma clang fp contract(off)
+#elif defined(__GNUC__)
+#pragma GCC optimize("fp-contract=off")
+// The lane vectors never cross a call between differently built code.
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
 
 namespace velmar {
 namespace {
 
-// Above a / b for positive normal numbers, from their exponents alone: below 2^(ea - eb + 1).
-double RatioBound(double a, double b) {
-    const int ea = static_cast<int>(std::bit_cast<u64>(a) >> 52);
-    const int eb = static_cast<int>(std::bit_cast<u64>(b) >> 52);
-    return std::bit_cast<double>(static_cast<u64>(ea - eb + 1 + 1023) << 52);
+namespace plain {
+#if defined(__SSE2__)
+constexpr int kWidth = 2;
+using Vec = double __attribute__((vector_size(16)));
+using Bits = u64 __attribute__((vector_size(16)));
+[[gnu::always_inline]] inline Vec Sqrt(Vec v) {
+    return (Vec)_mm_sqrt_pd((__m128d)v);
 }
+[[gnu::always_inline]] inline u32 AtLeast(Vec v, double bound) {
+    return static_cast<u32>(_mm_movemask_pd(_mm_cmpge_pd((__m128d)v, _mm_set1_pd(bound))));
+}
+#else
+constexpr int kWidth = 1;
+using Vec = double __attribute__((vector_size(8)));
+using Bits = u64 __attribute__((vector_size(8)));
+[[gnu::always_inline]] inline Vec Sqrt(Vec v) {
+    v[0] = std::sqrt(v[0]);
+    return v;
+}
+[[gnu::always_inline]] inline u32 AtLeast(Vec v, double bound) {
+    return v[0] >= bound;
+}
+#endif
+#include "geometry/ErrorLowerBoundLanes.h"
+} // namespace plain
+
+#if defined(VELMAR_WIDE_LANES)
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace avx2 {
+constexpr int kWidth = 4;
+using Vec = double __attribute__((vector_size(32)));
+using Bits = u64 __attribute__((vector_size(32)));
+[[gnu::always_inline]] inline Vec Sqrt(Vec v) {
+    return (Vec)_mm256_sqrt_pd((__m256d)v);
+}
+[[gnu::always_inline]] inline u32 AtLeast(Vec v, double bound) {
+    return static_cast<u32>(_mm256_movemask_pd(_mm256_cmp_pd((__m256d)v, _mm256_set1_pd(bound), _CMP_GE_OQ)));
+}
+#include "geometry/ErrorLowerBoundLanes.h"
+} // namespace avx2
+#pragma GCC pop_options
+
+#pragma GCC push_options
+#pragma GCC target("avx512f")
+namespace avx512 {
+constexpr int kWidth = 8;
+using Vec = double __attribute__((vector_size(64)));
+using Bits = u64 __attribute__((vector_size(64)));
+[[gnu::always_inline]] inline Vec Sqrt(Vec v) {
+    return (Vec)_mm512_maskz_sqrt_pd(0xff, (__m512d)v);
+}
+[[gnu::always_inline]] inline u32 AtLeast(Vec v, double bound) {
+    return _mm512_cmp_pd_mask((__m512d)v, _mm512_set1_pd(bound), _CMP_GE_OQ);
+}
+#include "geometry/ErrorLowerBoundLanes.h"
+} // namespace avx512
+#pragma GCC pop_options
+#endif
 
 } // namespace
 
-// The exact foot (FootOfPerpendicular's slope form) loses up to a few dozen roundings of the
-// coordinate size, amplified by |k| = |dx/dy| of the chord; the margin allows more than ten times
-// that. Nearly horizontal or vertical chords take the axis-parallel foot, off the true line by less
-// than 1e-6, and are not placed along the chord: their foot counts as near.
-ErrorLowerBound::ErrorLowerBound(const BezierSegment& curve, double size) {
-    if (!(size >= 1e-30 && size <= 1e50))
-        return;
-    constexpr double roundoff = std::numeric_limits<double>::epsilon() / 2;
-    const double rounding = roundoff * size + 1e-250;
-    // The samples exactly as SampledCurve computes them.
-    const auto& weights = SampledCurve::Weights();
-    samples_[0] = curve.p0;
-    for (int k = 1; k < SampledCurve::kSamples; ++k)
-        samples_[k] = BezierPoint(curve.p0, curve.p1, curve.p2, curve.p3, weights[k]);
-    samples_[SampledCurve::kSamples] = curve.p3;
-    chords_[0] = {0, 0, 0, 0, 0, 0, -kFar, 0};
-    for (int c = 0; c < SampledCurve::kSamples; ++c) {
-        Chord& chord = chords_[c + 1];
-        chord.ux = samples_[c].x;
-        chord.uy = samples_[c].y;
-        chord.vx = samples_[c + 1].x - samples_[c].x;
-        chord.vy = samples_[c + 1].y - samples_[c].y;
-        chord.length2 = chord.vx * chord.vx + chord.vy * chord.vy;
-        chord.inverse2 = chord.length2 >= 1e-60 ? 1 / chord.length2 : 0.0;
-        const double ax = std::fabs(chord.vx);
-        const double ay = std::fabs(chord.vy);
-        // |vx|, |vy| >= 1e-6 and <= 4·size here, so the exponents of RatioBound stay in range.
-        const bool axisParallel = (ay < 1e-6) | (ax < 1e-6);
-        chord.margin =
-            axisParallel ? rounding * 640 + 2e-6 : rounding * (512 * (1 + RatioBound(ax, ay)) + 128);
-        chord.tolerance = (axisParallel | (chord.inverse2 == 0)) ? kFar : (ax + ay) * chord.margin + 1e-300;
-    }
-    usable_ = true;
+bool ErrorLowerBound::Available(InstructionSet set) {
+#if defined(VELMAR_WIDE_LANES)
+    static const bool avx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    static const bool avx512 = (__builtin_cpu_init(), __builtin_cpu_supports("avx512f"));
+    return set == InstructionSet::Plain || (set == InstructionSet::Avx2 && avx2) ||
+           (set == InstructionSet::Avx512 && avx512);
+#else
+    return set == InstructionSet::Plain;
+#endif
 }
 
-inline double ErrorLowerBound::Chord::LineSquared(Point r) const {
-    const double px = r.x - ux;
-    const double py = r.y - uy;
-    const double along = px * vx + py * vy;
-    const double across = px * vy - py * vx;
-    // Branches: the points come in the same order on every trial, and so does the answer mostly.
-    const bool mayBeInside = (along >= -tolerance) & (along <= length2 + tolerance);
-    return mayBeInside ? across * across * inverse2 : kFar;
+ErrorLowerBound::InstructionSet ErrorLowerBound::Fastest() {
+    static const InstructionSet fastest = Available(InstructionSet::Avx512) ? InstructionSet::Avx512
+                                          : Available(InstructionSet::Avx2) ? InstructionSet::Avx2
+                                                                            : InstructionSet::Plain;
+    return fastest;
 }
 
-inline double ErrorLowerBound::PointBound(const BoundedPoint& point) const {
-    // The candidates of every nearest sample j in the span: sample j, the chords on either side
-    // and, for j = 19, the end sample.
-    const Point r = point.r;
-    const int end = point.last + 1 == SampledCurve::kSamples ? SampledCurve::kSamples : point.last;
-    double squared = std::min(SquaredDistance(r, samples_[point.first]), SquaredDistance(r, samples_[end]));
-    const Chord& before = chords_[point.first];
-    const Chord& after = chords_[point.last + 1];
-    squared = std::min({squared, before.LineSquared(r), after.LineSquared(r)});
-    double margin = std::max(before.margin, after.margin);
-    for (int k = point.first + 1; k <= point.last; ++k) {
-        const Chord& chord = chords_[k];
-        squared = std::min({squared, SquaredDistance(r, samples_[k]), chord.LineSquared(r)});
-        margin = std::max(margin, chord.margin);
+ErrorLowerBound::ErrorLowerBound(std::span<const BezierSegment, kLanes> curves,
+                                 std::span<const double, kLanes> sizes, InstructionSet set)
+    : set_(Available(set) ? set : InstructionSet::Plain) {
+    for (int l = 0; l < kLanes; ++l)
+        usable_ |= u32(sizes[l] >= 1e-30 && sizes[l] <= 1e50) << l;
+    switch (set_) {
+#if defined(VELMAR_WIDE_LANES)
+    case InstructionSet::Avx512:
+        avx512::Build(tables_, curves, sizes);
+        break;
+    case InstructionSet::Avx2:
+        avx2::Build(tables_, curves, sizes);
+        break;
+#endif
+    default:
+        plain::Build(tables_, curves, sizes);
+        break;
     }
-    return std::max(0.0, std::sqrt(squared) - margin);
 }
 
-bool ErrorLowerBound::Reaches(std::span<const BoundedPoint> points, double bound) const {
-    const double slack = 1 - 8.0 * double(points.size() + 3) * std::numeric_limits<double>::epsilon();
-    double total = 0.0;
-    for (const BoundedPoint& point : points) {
-        total += PointBound(point);
-        if (total * slack >= bound)
-            return true;
+u32 ErrorLowerBound::Reaching(std::span<const BoundedPoint> points, double bound, u32 lanes) const {
+    lanes &= usable_;
+    if (lanes == 0)
+        return 0;
+    switch (set_) {
+#if defined(VELMAR_WIDE_LANES)
+    case InstructionSet::Avx512:
+        return avx512::Reaching(tables_, points, bound, lanes);
+    case InstructionSet::Avx2:
+        return avx2::Reaching(tables_, points, bound, lanes);
+#endif
+    default:
+        return plain::Reaching(tables_, points, bound, lanes);
     }
-    return false;
 }
 
 } // namespace velmar

@@ -1,13 +1,14 @@
-// A cheap lower bound of the curve-fit error of a sampled curve, per reference point: distances
+// A cheap lower bound of the curve-fit error of sampled curves, per reference point: distances
 // from the chord lines by cross products instead of the divisions of the exact foot. Internal to
-// the curve fitting, which measures exactly only the trials this bound cannot reject.
+// the curve fitting, which measures exactly only the trials this bound cannot reject; it bounds
+// eight trial curves at once, one per vector lane.
 #pragma once
 
 #include "core/Point.h"
+#include "core/Types.h"
 #include "geometry/SampledCurve.h"
 
 #include <array>
-#include <limits>
 #include <span>
 
 namespace velmar {
@@ -20,42 +21,51 @@ struct BoundedPoint {
 
 class ErrorLowerBound {
 public:
-    // Samples the curve as SampledCurve does. size bounds the absolute coordinates of the reference
-    // points and the curve's control points; it scales the margin that covers the rounding of the
-    // exact measure.
-    ErrorLowerBound(const BezierSegment& curve, double size);
+    static constexpr int kLanes = 8;
+    static constexpr u32 kAllLanes = (1u << kLanes) - 1;
 
-    // False for coordinates so large or small that the margin is not known to hold.
-    bool Usable() const { return usable_; }
+    // The vector instructions the lanes are computed with. Every set gives the same bounds to the
+    // last bit: each lane does the arithmetic of the plain form in its order, without contraction.
+    enum class InstructionSet { Plain, Avx2, Avx512 };
+    static bool Available(InstructionSet set);
+    static InstructionSet Fastest();
 
-    // Whether the exact error sum over the points (in any order) surely reaches bound: their
-    // bounds summed, given a slack for the rounding of this sum and of the exact one.
-    bool Reaches(std::span<const BoundedPoint> points, double bound) const;
+    // Samples each curve as SampledCurve does. sizes[l] bounds the absolute coordinates of the
+    // reference points and the control points of curves[l]; it scales the margin that covers the
+    // rounding of the exact measure.
+    ErrorLowerBound(std::span<const BezierSegment, kLanes> curves, std::span<const double, kLanes> sizes,
+                    InstructionSet set = Fastest());
 
-private:
-    static constexpr double kFar = std::numeric_limits<double>::infinity();
+    // The lanes whose coordinates are neither so large nor so small that the margin is not known
+    // to hold; the others are never reported as reaching.
+    u32 Usable() const { return usable_; }
 
+    // The lanes among `lanes` whose exact error sum over the points (in any order) surely reaches
+    // bound: their bounds summed, given a slack for the rounding of this sum and of the exact one.
+    u32 Reaching(std::span<const BoundedPoint> points, double bound, u32 lanes) const;
+
+    // The lane tables the bound is computed from, one value per lane (internal to the kernels).
+    struct alignas(64) Lanes {
+        double lane[kLanes];
+    };
     // The line of one chord, with what the exact measure may lie below its bound.
     struct Chord {
-        double ux, uy; // start
-        double vx, vy; // direction
-        double length2, inverse2;
-        double tolerance; // of the along-chord test; -kFar for the stand-in before sample 0
-        double margin;
-
-        // Squared distance of r from the line where its foot may lie inside the chord (within the
-        // tolerance of the exact foot's rounding), kFar where it surely lies outside.
-        double LineSquared(Point r) const;
+        Lanes ux, uy; // start
+        Lanes vx, vy; // direction
+        Lanes length2, inverse2;
+        Lanes tolerance; // of the along-chord test; -infinity for the stand-in before sample 0
+        Lanes margin;
+    };
+    struct Tables {
+        std::array<Lanes, SampledCurve::kSamples + 1> x, y; // the samples
+        // chords[c + 1] runs from sample c to sample c + 1; chords[0] stands before sample 0.
+        std::array<Chord, SampledCurve::kSamples + 1> chords;
     };
 
-    // Never above the distance the exact measure gives r when its nearest sample lies in
-    // first..last; 0 at least.
-    double PointBound(const BoundedPoint& point) const;
-
-    std::array<Point, SampledCurve::kSamples + 1> samples_;
-    // chords_[c + 1] runs from sample c to sample c + 1; chords_[0] stands before sample 0.
-    std::array<Chord, SampledCurve::kSamples + 1> chords_;
-    bool usable_ = false;
+private:
+    Tables tables_;
+    u32 usable_ = 0;
+    InstructionSet set_;
 };
 
 } // namespace velmar

@@ -5,6 +5,7 @@
 
 #include "geometry/PointMath.h"
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -19,67 +20,99 @@ double LargestOf(const BezierSegment& c, Point r) {
     return size;
 }
 
+using InstructionSet = ErrorLowerBound::InstructionSet;
+
+// The instruction sets this machine runs; each must give a valid bound.
+std::vector<InstructionSet> AvailableSets() {
+    std::vector<InstructionSet> sets;
+    for (const InstructionSet set : {InstructionSet::Plain, InstructionSet::Avx2, InstructionSet::Avx512}) {
+        if (ErrorLowerBound::Available(set))
+            sets.push_back(set);
+    }
+    return sets;
+}
+
 // Curves at many scales and offsets, nearly axis-parallel ones whose chords sit just below and
 // just above the 1e-6 switch to the axis-parallel foot, loops and vanishing curves; points on
-// samples, on chords, near and far.
+// samples, on chords, near and far. Eight different curves share one bound, one per lane.
 TEST(ErrorLowerBound, NeverAboveTheExactMeasure) {
-    std::mt19937 generator(11);
-    std::uniform_real_distribution<double> unit(-1, 1);
-    int checked = 0;
-    for (const double scale : {1e-20, 1e-3, 1.0, 1e3, 1e8, 1e15, 1e40}) {
-        for (int round = 0; round < 60; ++round) {
-            const double offset = round % 4 == 0 ? 1e3 * scale : 0.0;
-            const auto randomPoint = [&] {
-                return Point{offset + scale * unit(generator), scale * unit(generator)};
-            };
-            BezierSegment curve{randomPoint(), randomPoint(), randomPoint(), randomPoint()};
-            if (round % 5 == 1) { // nearly horizontal: chord heights around 1e-6
-                const double tilt = std::pow(10.0, -5 - round % 3) * 20 / scale;
-                curve = {{0, 0},
-                         {scale / 3, tilt * scale / 3},
-                         {2 * scale / 3, tilt * 2 * scale / 3},
-                         {scale, tilt * scale}};
-            } else if (round % 5 == 2) { // nearly vertical
-                const double tilt = std::pow(10.0, -5 - round % 3) * 20 / scale;
-                curve = {{0, 0},
-                         {tilt * scale / 3, scale / 3},
-                         {tilt * 2 * scale / 3, 2 * scale / 3},
-                         {tilt * scale, scale}};
-            } else if (round % 5 == 3) { // a loop, or a single point
-                curve = round % 2 ? BezierSegment{{0, 0}, {scale, scale}, {-scale, scale}, {0, 0}}
-                                  : BezierSegment{curve.p0, curve.p0, curve.p0, curve.p0};
-            }
-            SampledCurve sampled(curve);
-            for (int i = 0; i < 40; ++i) {
-                Point r = randomPoint();
-                if (i % 3 == 0)
-                    r = sampled.Sample(i % 21);
-                else if (i % 3 == 1)
-                    r = Lerp(sampled.Sample(i % 20), sampled.Sample(i % 20 + 1), unit(generator) * 0.5 + 0.5);
-                const int j = sampled.NearestSample(r);
-                const double exact = std::sqrt(sampled.SquaredError(r, j));
-                const ErrorLowerBound bound(curve, LargestOf(curve, r));
-                if (!bound.Usable())
-                    continue;
-                const BoundedPoint point{r, j, j};
-                const BoundedPoint wider{r, std::max(j - 2, 0), std::min(j + 1, 19)};
-                // Reaching a bound just above the exact error would reject a trial that is kept.
-                const double above = std::nextafter(exact, 1e300);
-                ASSERT_FALSE(bound.Reaches({&point, 1}, above)) << scale << " " << round << " " << i;
-                ASSERT_FALSE(bound.Reaches({&wider, 1}, above)) << scale << " " << round << " " << i;
-                ++checked;
+    for (const InstructionSet set : AvailableSets()) {
+        std::mt19937 generator(11);
+        std::uniform_real_distribution<double> unit(-1, 1);
+        int checked = 0;
+        for (const double scale : {1e-20, 1e-3, 1.0, 1e3, 1e8, 1e15, 1e40}) {
+            for (int group = 0; group < 8; ++group) {
+                std::array<BezierSegment, ErrorLowerBound::kLanes> curves;
+                std::vector<std::array<Point, 40>> points(ErrorLowerBound::kLanes);
+                std::array<double, ErrorLowerBound::kLanes> sizes{};
+                for (int lane = 0; lane < ErrorLowerBound::kLanes; ++lane) {
+                    const int round = group * ErrorLowerBound::kLanes + lane;
+                    const double offset = round % 4 == 0 ? 1e3 * scale : 0.0;
+                    const auto randomPoint = [&] {
+                        return Point{offset + scale * unit(generator), scale * unit(generator)};
+                    };
+                    BezierSegment curve{randomPoint(), randomPoint(), randomPoint(), randomPoint()};
+                    if (round % 5 == 1) { // nearly horizontal: chord heights around 1e-6
+                        const double tilt = std::pow(10.0, -5 - round % 3) * 20 / scale;
+                        curve = {{0, 0},
+                                 {scale / 3, tilt * scale / 3},
+                                 {2 * scale / 3, tilt * 2 * scale / 3},
+                                 {scale, tilt * scale}};
+                    } else if (round % 5 == 2) { // nearly vertical
+                        const double tilt = std::pow(10.0, -5 - round % 3) * 20 / scale;
+                        curve = {{0, 0},
+                                 {tilt * scale / 3, scale / 3},
+                                 {tilt * 2 * scale / 3, 2 * scale / 3},
+                                 {tilt * scale, scale}};
+                    } else if (round % 5 == 3) { // a loop, or a single point
+                        curve = round % 2 ? BezierSegment{{0, 0}, {scale, scale}, {-scale, scale}, {0, 0}}
+                                          : BezierSegment{curve.p0, curve.p0, curve.p0, curve.p0};
+                    }
+                    const SampledCurve sampled(curve);
+                    for (int i = 0; i < 40; ++i) {
+                        Point r = randomPoint();
+                        if (i % 3 == 0)
+                            r = sampled.Sample(i % 21);
+                        else if (i % 3 == 1)
+                            r = Lerp(sampled.Sample(i % 20), sampled.Sample(i % 20 + 1),
+                                     unit(generator) * 0.5 + 0.5);
+                        points[lane][i] = r;
+                        sizes[lane] = std::max(sizes[lane], LargestOf(curve, r));
+                    }
+                    curves[lane] = curve;
+                }
+                const ErrorLowerBound bound(curves, sizes, set);
+                for (int lane = 0; lane < ErrorLowerBound::kLanes; ++lane) {
+                    if (!(bound.Usable() & (1u << lane)))
+                        continue;
+                    SampledCurve sampled(curves[lane]);
+                    for (const Point r : points[lane]) {
+                        const int j = sampled.NearestSample(r);
+                        const double exact = std::sqrt(sampled.SquaredError(r, j));
+                        const BoundedPoint point{r, j, j};
+                        const BoundedPoint wider{r, std::max(j - 2, 0), std::min(j + 1, 19)};
+                        // Reaching a bound just above the exact error would reject a trial that is kept.
+                        const double above = std::nextafter(exact, 1e300);
+                        ASSERT_EQ(bound.Reaching({&point, 1}, above, 1u << lane), 0u)
+                            << int(set) << " " << scale << " " << group << " " << lane;
+                        ASSERT_EQ(bound.Reaching({&wider, 1}, above, 1u << lane), 0u)
+                            << int(set) << " " << scale << " " << group << " " << lane;
+                        ++checked;
+                    }
+                }
             }
         }
+        EXPECT_GT(checked, 10000) << int(set);
     }
-    EXPECT_GT(checked, 10000);
 }
 
 TEST(ErrorLowerBound, RefusesWhereTheMarginIsNotKnown) {
     const BezierSegment curve{{0, 0}, {1, 1}, {2, 1}, {3, 0}};
-    EXPECT_TRUE(ErrorLowerBound(curve, 3).Usable());
-    EXPECT_FALSE(ErrorLowerBound(curve, 1e60).Usable());
-    EXPECT_FALSE(ErrorLowerBound(curve, 1e-40).Usable());
-    EXPECT_FALSE(ErrorLowerBound(curve, std::nan("")).Usable());
+    const std::array<BezierSegment, ErrorLowerBound::kLanes> curves{curve, curve, curve, curve,
+                                                                    curve, curve, curve, curve};
+    const std::array<double, ErrorLowerBound::kLanes> sizes{3, 1e60, 1e-40, std::nan(""), 3, 3, 3, 3};
+    for (const InstructionSet set : AvailableSets())
+        EXPECT_EQ(ErrorLowerBound(curves, sizes, set).Usable(), 0xf1u) << int(set);
 }
 
 } // namespace
