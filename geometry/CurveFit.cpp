@@ -34,43 +34,43 @@ public:
     void Measure(std::span<const Point> reference, SampledCurve& curve, double widestReach) {
         for (std::size_t i = 1; i < reference.size(); ++i) {
             Known& known = points_[i];
-            std::array<double, SampledCurve::kSamples> squared;
             int j = 0;
             for (int k = 0; k < SampledCurve::kSamples; ++k) {
-                squared[k] = SquaredDistance(reference[i], curve.Sample(k));
-                known.distances[k] = std::sqrt(squared[k]);
-                if (k > 0 && NearerThan(squared[k], squared[j]))
+                known.squared[k] = SquaredDistance(reference[i], curve.Sample(k));
+                if (k > 0 && NearerThan(known.squared[k], known.squared[j]))
                     j = k;
             }
-            double next = kNoBound;
+            // The square root rounds monotonically: the root of the smallest square is the
+            // smallest distance, and only squares near the reach need their root to be compared.
+            double nextSquared = kNoBound;
             for (int k = 0; k < SampledCurve::kSamples; ++k) {
                 if (k != j)
-                    next = std::min(next, known.distances[k]);
+                    nextSquared = std::min(nextSquared, known.squared[k]);
             }
             known.nearest = j;
-            known.gap = next - known.distances[j];
+            known.distance = std::sqrt(known.squared[j]);
+            known.gap = std::sqrt(nextSquared) - known.distance;
             known.error = curve.SquaredError(reference[i], j);
-        }
-        // Largest errors first: a bound that reaches the best error does so after few points.
-        std::vector<std::size_t> order(reference.size() - 1);
-        for (std::size_t i = 1; i < reference.size(); ++i)
-            order[i - 1] = i;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return points_[a].error > points_[b].error; });
-        candidates_.clear();
-        for (const std::size_t i : order) {
-            const Known& known = points_[i];
-            const double within = known.distances[known.nearest] + widestReach;
-            int first = known.nearest;
-            int last = known.nearest;
+            const double within = known.distance + widestReach;
+            const double nearWithin = within * within * (1 + 1e-12);
+            known.first = j;
+            known.last = j;
             for (int k = 0; k < SampledCurve::kSamples; ++k) {
-                if (known.distances[k] <= within) {
-                    first = std::min(first, k);
-                    last = std::max(last, k);
+                if (known.squared[k] <= nearWithin && std::sqrt(known.squared[k]) <= within) {
+                    known.first = std::min(known.first, k);
+                    known.last = std::max(known.last, k);
                 }
             }
-            candidates_.push_back({reference[i], first, last});
         }
+        // Largest errors first: a bound that reaches the best error does so after few points.
+        order_.resize(reference.size() - 1);
+        for (std::size_t i = 1; i < reference.size(); ++i)
+            order_[i - 1] = i;
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&](std::size_t a, std::size_t b) { return points_[a].error > points_[b].error; });
+        candidates_.clear();
+        for (const std::size_t i : order_)
+            candidates_.push_back({reference[i], points_[i].first, points_[i].last});
     }
 
     // The reference points after the first, by falling error on the current curve, each with the
@@ -81,12 +81,13 @@ public:
         const Known& known = points_[i];
         if (known.gap > reach)
             return known.nearest;
-        // The scan of NearestSample over the samples within reach, in index order.
-        const double within = known.distances[known.nearest] + reach;
+        // The scan of NearestSample over the samples within reach, in index order; those outside
+        // first..last lie beyond the widest reach.
+        const double within = known.distance + reach;
         int nearest = -1;
         double best = 0.0;
-        for (int k = 0; k < SampledCurve::kSamples; ++k) {
-            if (known.distances[k] > within)
+        for (int k = known.first; k <= known.last; ++k) {
+            if (std::sqrt(known.squared[k]) > within)
                 continue;
             const double candidate = SquaredDistance(r, trial.Sample(k));
             if (nearest < 0 || NearerThan(candidate, best)) {
@@ -99,12 +100,15 @@ public:
 
 private:
     struct Known {
-        std::array<double, SampledCurve::kSamples> distances{};
+        std::array<double, SampledCurve::kSamples> squared{}; // from the samples 0..19
         int nearest = 0;
-        double gap = 0.0;
-        double error = 0.0; // squared
+        double distance = 0.0;   // from the nearest sample
+        double gap = 0.0;        // to the next nearest
+        double error = 0.0;      // squared
+        int first = 0, last = 0; // the samples within the widest reach
     };
     std::vector<Known> points_;
+    std::vector<std::size_t> order_;
     std::vector<BoundedPoint> candidates_;
 };
 

@@ -50,10 +50,12 @@ public:
     };
     // The line of one chord, with what the exact measure may lie below its bound.
     struct Chord {
-        Lanes ux, uy; // start
-        Lanes vx, vy; // direction
-        Lanes length2, inverse2;
-        Lanes tolerance; // of the along-chord test; -infinity for the stand-in before sample 0
+        Lanes ux, uy;   // start
+        Lanes vx, vy;   // direction
+        Lanes inverse2; // of the squared length
+        // The along-chord test passes from -tolerance to length² + tolerance, where the tolerance
+        // allows for the exact foot's rounding; it never passes for the stand-in before sample 0.
+        Lanes alongFrom, alongTo;
         Lanes margin;
     };
     struct Tables {

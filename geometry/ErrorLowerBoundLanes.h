@@ -59,10 +59,9 @@ using Lanes = ErrorLowerBound::Lanes;
     const Vec py = ry - Load(chord.uy, chunk);
     const Vec vx = Load(chord.vx, chunk);
     const Vec vy = Load(chord.vy, chunk);
-    const Vec tolerance = Load(chord.tolerance, chunk);
     const Vec along = px * vx + py * vy;
     const Vec across = px * vy - py * vx;
-    const auto mayBeInside = (along >= -tolerance) & (along <= Load(chord.length2, chunk) + tolerance);
+    const auto mayBeInside = (along >= Load(chord.alongFrom, chunk)) & (along <= Load(chord.alongTo, chunk));
     return mayBeInside ? across * across * Load(chord.inverse2, chunk) : Splat(kFar);
 }
 
@@ -73,7 +72,9 @@ using Lanes = ErrorLowerBound::Lanes;
     const Vec rx = Splat(point.r.x);
     const Vec ry = Splat(point.r.y);
     const int end = point.last + 1 == SampledCurve::kSamples ? SampledCurve::kSamples : point.last;
-    Vec squared = Min(SquaredDistance(rx, ry, t, point.first, chunk), SquaredDistance(rx, ry, t, end, chunk));
+    Vec squared = SquaredDistance(rx, ry, t, point.first, chunk);
+    if (end != point.first)
+        squared = Min(squared, SquaredDistance(rx, ry, t, end, chunk));
     const Chord& before = t.chords[point.first];
     const Chord& after = t.chords[point.last + 1];
     squared = Min(Min(squared, LineSquared(before, rx, ry, chunk)), LineSquared(after, rx, ry, chunk));
@@ -120,9 +121,10 @@ inline void BuildChunk(Tables& t, std::span<const BezierSegment, ErrorLowerBound
     Store(t.y[SampledCurve::kSamples], chunk, p3y);
 
     Chord& none = t.chords[0];
-    for (Lanes* lanes : {&none.ux, &none.uy, &none.vx, &none.vy, &none.length2, &none.inverse2, &none.margin})
+    for (Lanes* lanes : {&none.ux, &none.uy, &none.vx, &none.vy, &none.inverse2, &none.margin})
         Store(*lanes, chunk, Splat(0.0));
-    Store(none.tolerance, chunk, Splat(-kFar));
+    Store(none.alongFrom, chunk, Splat(kFar));
+    Store(none.alongTo, chunk, Splat(-kFar));
     for (int c = 0; c < SampledCurve::kSamples; ++c) {
         Chord& chord = t.chords[c + 1];
         const Vec ux = Load(t.x[c], chunk);
@@ -142,10 +144,10 @@ inline void BuildChunk(Tables& t, std::span<const BezierSegment, ErrorLowerBound
         Store(chord.uy, chunk, uy);
         Store(chord.vx, chunk, vx);
         Store(chord.vy, chunk, vy);
-        Store(chord.length2, chunk, length2);
         Store(chord.inverse2, chunk, inverse2);
+        Store(chord.alongFrom, chunk, -tolerance);
+        Store(chord.alongTo, chunk, length2 + tolerance);
         Store(chord.margin, chunk, margin);
-        Store(chord.tolerance, chunk, tolerance);
     }
 }
 

@@ -6,12 +6,6 @@
 
 namespace velmar {
 
-bool NearerThan(double candidate, double best) {
-    if (!(candidate < best))
-        return false;
-    return candidate < best * 0.999999999999999 || std::sqrt(candidate) < std::sqrt(best);
-}
-
 SampledCurve::Chord::Chord(Point from, Point to)
     : u(from), minX(std::min(from.x, to.x)), maxX(std::max(from.x, to.x)), minY(std::min(from.y, to.y)),
       maxY(std::max(from.y, to.y)), horizontal(std::fabs(from.y - to.y) < 1e-6),

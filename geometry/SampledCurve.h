@@ -24,7 +24,11 @@ inline double SquaredDistance(Point a, Point b) {
 
 // Whether sqrt(candidate) < sqrt(best): decided on the squares where the gap lies safely above
 // the rounding of sqrt, so the answer equals comparing the rounded distances.
-bool NearerThan(double candidate, double best);
+inline bool NearerThan(double candidate, double best) {
+    if (!(candidate < best))
+        return false;
+    return candidate < best * 0.999999999999999 || std::sqrt(candidate) < std::sqrt(best);
+}
 
 class SampledCurve {
 public:
