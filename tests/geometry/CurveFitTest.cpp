@@ -137,9 +137,11 @@ TEST(FitBezier, EqualsThePlainSearchExactly) {
     }
 }
 
-// Runs where the early rejection of trials meets its margins: many jittery points, collinear
-// points (axis-parallel chords), a slope whose chords lie just above the axis-parallel switch,
-// far-off and tiny coordinates, and coordinates beyond the bound's range.
+// Runs where the early rejection of trials meets its margins: many jittery points, rippled arcs
+// that no curve fits well (rejected trials come within a few per cent of the best, and trials are
+// kept late in the search), collinear points (axis-parallel chords), a slope whose chords lie just
+// above the axis-parallel switch, far-off and tiny coordinates, and coordinates beyond the bound's
+// range.
 TEST(FitBezier, EqualsThePlainSearchOnHardRuns) {
     std::vector<std::vector<Point>> runs;
     std::vector<Point> stroke;
@@ -148,6 +150,14 @@ TEST(FitBezier, EqualsThePlainSearchOnHardRuns) {
         stroke.push_back({400 * t + 2 * std::sin(i * 1.7), 150 * std::sin(2.5 * t) + 2 * std::cos(i * 2.3)});
     }
     runs.push_back(stroke);
+    for (const double ripple : {0.2, 2.0}) {
+        std::vector<Point> arc;
+        for (int i = 0; i < 50; ++i) {
+            const double t = i / 49.0;
+            arc.push_back({100 * t, 40 * std::sin(3 * t) + ripple * std::sin(25 * t)});
+        }
+        runs.push_back(arc);
+    }
     const auto line = [](Point from, Point step, int count) {
         std::vector<Point> points;
         for (int i = 0; i < count; ++i)

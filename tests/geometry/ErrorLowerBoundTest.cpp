@@ -106,6 +106,39 @@ TEST(ErrorLowerBound, NeverAboveTheExactMeasure) {
     }
 }
 
+// Every instruction set computes the plain arithmetic in each lane, so all of them reject the
+// same lanes at every threshold: a set whose bound were weaker, or whose lanes were mixed up,
+// shows here.
+TEST(ErrorLowerBound, InstructionSetsAgree) {
+    std::mt19937 generator(5);
+    std::uniform_real_distribution<double> unit(-10, 10);
+    const auto randomPoint = [&] { return Point{unit(generator), unit(generator)}; };
+    for (int round = 0; round < 20; ++round) {
+        std::array<BezierSegment, ErrorLowerBound::kLanes> curves;
+        std::array<double, ErrorLowerBound::kLanes> sizes;
+        for (int lane = 0; lane < ErrorLowerBound::kLanes; ++lane) {
+            curves[lane] = {randomPoint(), randomPoint(), randomPoint(), randomPoint()};
+            sizes[lane] = lane == 3 ? 1e60 : LargestOf(curves[lane], {10, 10}); // lane 3 unusable
+        }
+        std::vector<BoundedPoint> points;
+        for (int i = 0; i < 30; ++i) {
+            const int first = i % 20;
+            points.push_back({randomPoint(), first, std::min(first + i % 3, 19)});
+        }
+        const ErrorLowerBound plain(curves, sizes, InstructionSet::Plain);
+        for (const InstructionSet set : AvailableSets()) {
+            const ErrorLowerBound bound(curves, sizes, set);
+            EXPECT_EQ(bound.Usable(), plain.Usable());
+            for (double threshold = 1e-3; threshold < 1e4; threshold *= 1.05) {
+                const u32 rejected = plain.Reaching(points, threshold, ErrorLowerBound::kAllLanes);
+                ASSERT_EQ(bound.Reaching(points, threshold, ErrorLowerBound::kAllLanes), rejected)
+                    << int(set) << " " << round << " " << threshold;
+                ASSERT_EQ(bound.Reaching(points, threshold, 0x5a), rejected & 0x5a) << int(set);
+            }
+        }
+    }
+}
+
 TEST(ErrorLowerBound, RefusesWhereTheMarginIsNotKnown) {
     const BezierSegment curve{{0, 0}, {1, 1}, {2, 1}, {3, 0}};
     const std::array<BezierSegment, ErrorLowerBound::kLanes> curves{curve, curve, curve, curve,
