@@ -23,7 +23,9 @@ void ShowSelectTool() {
 } // namespace
 
 platform::FileDialogRequest NativeFileRequest(const Document& document) {
-    return {{{"Velmar-Dateien *.velMar", "*.velMar"}, {"Alle Dateien *.*", "*.*"}}, document.FileName.CStr()};
+    return {{{"Velmar-Dateien *.velMar", "*.velMar"}, {"Alle Dateien *.*", "*.*"}},
+            document.FileName.CStr(),
+            "velMar"};
 }
 
 void NewDrawing(Document& document) {
