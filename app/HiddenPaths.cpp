@@ -1,92 +1,59 @@
-// Back to front over the drawing: a bit mask of the pixels later fills paint, tested against the
-// rectangle a path can touch (its pixels widened by the pen).
+// Back to front over the drawing: a bit mask of the band's pixels later fills paint, tested
+// against the box an object can touch.
 #include "app/HiddenPaths.h"
 
-#include "app/DrawFlags.h"
 #include "app/PathPixels.h"
-#include "core/RoundTo.h"
-#include "model/Document.h"
 #include "model/PathObject.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace velmar {
 
-void HiddenPaths::Find(const std::vector<GraphicObject*>& objects, Matrix view, u32 drawFlags, int width,
-                       int height, std::vector<u8>& hidden) {
+void HiddenPaths::Find(const std::vector<GraphicObject*>& objects, const std::vector<PixelBox>& boxes,
+                       Matrix view, bool fills, int width, int top, int bottom) {
     width_ = std::max(width, 0);
-    height_ = std::max(height, 0);
+    top_ = top;
+    bottom_ = std::max(bottom, top);
     wordsPerRow_ = (static_cast<std::size_t>(width_) + 63) / 64;
-    covered_.assign(wordsPerRow_ * height_, 0);
-    hidden.assign(objects.size(), 0);
+    covered_.assign(wordsPerRow_ * (bottom_ - top_), 0);
     fills_.clear();
-    fillRanges_.assign(objects.size(), Range{});
-    // The node overlay marks handles in the path as it draws: never leave it out.
-    if (drawFlags & DrawNodes)
-        return;
-    // Only the plain drawing of paths fills (concept display draws outlines alone).
-    const bool fills = drawFlags == 0;
-    // The objects lie all over the heap: fetch an object and then its points ahead of their turn.
-    constexpr std::size_t kObjectAhead = 8, kPointsAhead = 4;
+    visible_.clear();
     for (std::size_t i = objects.size(); i-- > 0;) {
-        if (i >= kObjectAhead)
-            __builtin_prefetch(objects[i - kObjectAhead]);
-        if (i >= kPointsAhead)
-            PrefetchNodes(*objects[i - kPointsAhead]);
-        if (objects[i]->GetKind() == KindPath)
-            hidden[i] = Hidden(*static_cast<PathObject*>(objects[i]), i, view, fills);
+        Visible visible{i};
+        if (!Hidden(*objects[i], boxes[i], view, fills, visible))
+            visible_.push_back(visible);
     }
+    std::reverse(visible_.begin(), visible_.end());
 }
 
-const platform::FillSpan* HiddenPaths::FillOf(std::size_t object, std::size_t& count) const {
-    const Range& range = fillRanges_[object];
-    count = range.end - range.begin;
-    return range.known ? fills_.data() + range.begin : nullptr;
-}
-
-bool HiddenPaths::Hidden(PathObject& path, std::size_t object, Matrix view, bool fills) {
-    const u32 n = path.CountNodes();
-    if (n == 0)
+bool HiddenPaths::Hidden(GraphicObject& object, const PixelBox& box, Matrix view, bool fills,
+                         Visible& visible) {
+    if (!box.known)
+        return false;
+    const int left = std::max(box.left, 0), top = std::max(box.top, top_);
+    const int right = std::min(box.right, width_ - 1), bottom = std::min(box.bottom, bottom_ - 1);
+    if (left > right || top > bottom || Covered(left, top, right, bottom))
         return true;
+    if (fills && object.GetKind() == KindPath)
+        AddFill(static_cast<PathObject&>(object), view, visible);
+    return false;
+}
+
+void HiddenPaths::AddFill(PathObject& path, Matrix view, Visible& visible) {
+    const u32 n = path.CountNodes();
+    if (!path.HasFill() || n <= 2)
+        return;
     pixels_.resize(n);
     instructions_.resize(n);
     PathPixels(path, view, pixels_.data(), instructions_.data());
-    if (!platform::WithinFastRange(pixels_.data(), n))
-        return false;
-    // A line one pixel wide stays within a pixel of the points, a wider pen within half its
-    // width and a little for round ends.
-    const Document* document = path.GetDocument();
-    const double pen =
-        document ? std::fabs(path.GetPenWidth() * PixelsPerPoint * document->View.ZoomFactor) : 1;
-    if (!(pen < 1e5))
-        return false;
-    const int margin = pen < 1.5 ? 1 : static_cast<int>(pen / 2) + 2;
-    int left = pixels_[0].x, right = left, top = pixels_[0].y, bottom = top;
-    for (u32 i = 1; i < n; ++i) {
-        left = std::min(left, pixels_[i].x);
-        right = std::max(right, pixels_[i].x);
-        top = std::min(top, pixels_[i].y);
-        bottom = std::max(bottom, pixels_[i].y);
-    }
-    left = std::max(left - margin, 0);
-    top = std::max(top - margin, 0);
-    right = std::min(right + margin, width_ - 1);
-    bottom = std::min(bottom + margin, height_ - 1);
-    if (left > right || top > bottom || Covered(left, top, right, bottom))
-        return true;
-    if (fills && path.HasFill() && n > 2) {
-        platform::FlattenTrace(pixels_.data(), instructions_.data(), n, figures_);
-        Range& range = fillRanges_[object];
-        range.begin = fills_.size();
-        spans_.Run(figures_, width_, height_, [this](int y, int begin, int end) {
-            KeepUncovered(y, begin, end);
-            Cover(y, begin, end);
-        });
-        range.end = fills_.size();
-        range.known = true;
-    }
-    return false;
+    platform::FlattenTrace(pixels_.data(), instructions_.data(), n, figures_);
+    visible.spansBegin = fills_.size();
+    spans_.Run(figures_, width_, top_, bottom_, [this](int y, int begin, int end) {
+        KeepUncovered(y, begin, end);
+        Cover(y, begin, end);
+    });
+    visible.spansEnd = fills_.size();
+    visible.spansKnown = true;
 }
 
 bool HiddenPaths::Covered(int left, int top, int right, int bottom) const {
@@ -94,7 +61,7 @@ bool HiddenPaths::Covered(int left, int top, int right, int bottom) const {
     const u64 firstMask = ~0ull << (left % 64);
     const u64 lastMask = ~0ull >> (63 - right % 64);
     for (int y = top; y <= bottom; ++y) {
-        const u64* row = &covered_[y * wordsPerRow_];
+        const u64* row = &covered_[(y - top_) * wordsPerRow_];
         if (firstWord == lastWord) {
             const u64 mask = firstMask & lastMask;
             if ((row[firstWord] & mask) != mask)
@@ -111,7 +78,7 @@ bool HiddenPaths::Covered(int left, int top, int right, int bottom) const {
 }
 
 void HiddenPaths::KeepUncovered(int y, int begin, int end) {
-    const u64* row = &covered_[y * wordsPerRow_];
+    const u64* row = &covered_[(y - top_) * wordsPerRow_];
     for (int x = NextWithBit(row, begin, end, false); x < end;) {
         const int stop = NextWithBit(row, x, end, true);
         fills_.push_back({y, x, stop});
@@ -134,7 +101,7 @@ int HiddenPaths::NextWithBit(const u64* row, int from, int end, bool covered) co
 }
 
 void HiddenPaths::Cover(int y, int begin, int end) {
-    u64* row = &covered_[y * wordsPerRow_];
+    u64* row = &covered_[(y - top_) * wordsPerRow_];
     const int last = end - 1;
     const std::size_t firstWord = begin / 64, lastWord = last / 64;
     const u64 firstMask = ~0ull << (begin % 64);

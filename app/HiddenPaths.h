@@ -1,7 +1,8 @@
-// Which paths a repaint onto an exact raster may leave out: those wholly outside it and those
-// whose every pixel later opaque fills paint over anyway.
+// Which objects a repaint onto an exact raster may leave out in a band of rows: those wholly
+// outside it and those whose every pixel there later opaque fills paint over anyway.
 #pragma once
 
+#include "app/PixelBox.h"
 #include "core/Matrix.h"
 #include "core/Types.h"
 #include "platform/EvenOddFill.h"
@@ -15,19 +16,33 @@ class PathObject;
 
 class HiddenPaths {
 public:
-    // objects: the drawable objects in painting order, drawn with view and drawFlags onto a
-    // width × height raster whose fills are exactly the even-odd spans. Sets hidden[i] for the
-    // objects that need not be drawn; the picture stays the same without them.
-    void Find(const std::vector<GraphicObject*>& objects, Matrix view, u32 drawFlags, int width, int height,
-              std::vector<u8>& hidden);
-    // The even-odd spans Find computed for the fill of objects[object] without the pixels later
-    // fills paint over, if it did (null otherwise); valid until the next Find.
-    const platform::FillSpan* FillOf(std::size_t object, std::size_t& count) const;
+    // An object to draw, and the even-odd spans Find computed for its fill without the pixels
+    // later fills paint over, when it did.
+    struct Visible {
+        std::size_t object = 0;
+        std::size_t spansBegin = 0, spansEnd = 0;
+        bool spansKnown = false;
+    };
+
+    // objects: the drawable objects in painting order with their pixel boxes, drawn with view
+    // (fills: paths fill, which concept display does not) onto the rows [top, bottom) of a raster
+    // width pixels wide whose fills are exactly the even-odd spans. Finds the objects that must be
+    // drawn there; those rows stay the same without the others.
+    void Find(const std::vector<GraphicObject*>& objects, const std::vector<PixelBox>& boxes, Matrix view,
+              bool fills, int width, int top, int bottom);
+    // The objects to draw, in painting order; valid until the next Find.
+    const std::vector<Visible>& VisibleObjects() const { return visible_; }
+    // The spans of a visible object's fill (null when they are not known).
+    const platform::FillSpan* FillOf(const Visible& object, std::size_t& count) const {
+        count = object.spansEnd - object.spansBegin;
+        return object.spansKnown ? fills_.data() + object.spansBegin : nullptr;
+    }
 
 private:
-    // Whether the path can be left out; adds its fill to the coverage and keeps its spans for
-    // objects[object] when it is drawn.
-    bool Hidden(PathObject& path, std::size_t object, Matrix view, bool fills);
+    // Whether the object can be left out; adds a path's fill to the coverage and keeps its spans
+    // in visible when it is drawn.
+    bool Hidden(GraphicObject& object, const PixelBox& box, Matrix view, bool fills, Visible& visible);
+    void AddFill(PathObject& path, Matrix view, Visible& visible);
     bool Covered(int left, int top, int right, int bottom) const;
     void Cover(int y, int begin, int end);
     // Keeps the runs of [begin, end) on row y that no later fill paints over.
@@ -35,19 +50,15 @@ private:
     // The first x in [from, end) whose coverage bit is covered, or end.
     int NextWithBit(const u64* row, int from, int end, bool covered) const;
 
-    int width_ = 0, height_ = 0;
+    int width_ = 0, top_ = 0, bottom_ = 0;
     std::size_t wordsPerRow_ = 0;
-    std::vector<u64> covered_; // one bit per pixel: painted by a fill drawn later
+    std::vector<u64> covered_; // one bit per pixel of the band: painted by a fill drawn later
     std::vector<platform::DevicePoint> pixels_;
     std::vector<u8> instructions_;
     platform::RasterFigures figures_;
     platform::EvenOddSpans spans_;
     std::vector<platform::FillSpan> fills_; // the uncovered spans of every visible fill, back to front
-    struct Range {
-        std::size_t begin = 0, end = 0;
-        bool known = false;
-    };
-    std::vector<Range> fillRanges_; // per object: its spans in fills_
+    std::vector<Visible> visible_;
 };
 
 } // namespace velmar

@@ -3,7 +3,7 @@
 #include "core/Units.h"
 
 #include "app/DrawFlags.h"
-#include "app/HiddenPaths.h"
+#include "app/DrawLayers.h"
 #include "app/Marks.h"
 #include "app/Tools.h"
 #include "editing/SelectionBox.h"
@@ -12,8 +12,6 @@
 #include "model/PathObject.h"
 #include "platform/CanvasWindow.h"
 #include "platform/DeviceContext.h"
-
-#include <vector>
 
 namespace velmar {
 
@@ -35,50 +33,6 @@ PathObject* OverlayPath(u32 colour) {
 void Segment(PathObject& path, double x1, double y1, double x2, double y2) {
     path.MoveTo(x1, y1);
     path.LineTo(x2, y2);
-}
-
-void CollectDrawable(GraphicObject& object, std::vector<GraphicObject*>& out) {
-    if (!IsContainerKind(object.GetKind())) {
-        out.push_back(&object);
-        return;
-    }
-    auto& group = static_cast<Group&>(object);
-    if (group.IsHidden())
-        return;
-    for (GraphicObject* child : group.Children())
-        CollectDrawable(*child, out);
-}
-
-// The layers as their Draw paints them; on an exact raster without the paths that are hidden anyway.
-void DrawLayers(Document& document, platform::DeviceContext& dc, Matrix view, u32 flags) {
-    // Concept display fills nothing, so nothing gets hidden: draw straight away.
-    int width = 0, height = 0;
-    if (flags != 0 || !dc.ExactFillRaster(width, height)) {
-        for (u32 i = 0; i < document.ChildCount(); ++i)
-            document.ChildAt(i)->Draw(dc, view, flags);
-        return;
-    }
-    std::vector<GraphicObject*> objects;
-    for (u32 i = 0; i < document.ChildCount(); ++i)
-        CollectDrawable(*document.ChildAt(i), objects);
-    std::vector<u8> hidden;
-    HiddenPaths paths;
-    paths.Find(objects, view, flags, width, height, hidden);
-    // A visible path's fill was traced by the pass already: its Draw fills those of its spans
-    // that no later fill paints over.
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (hidden[i])
-            continue;
-        std::size_t count = 0;
-        const platform::FillSpan* spans = paths.FillOf(i, count);
-        if (spans) {
-            dc.SpansOfNextFill(spans, count);
-            objects[i]->Draw(dc, view, flags);
-            dc.SpansOfNextFill(nullptr, 0);
-        } else {
-            objects[i]->Draw(dc, view, flags);
-        }
-    }
 }
 
 } // namespace

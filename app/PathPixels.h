@@ -1,5 +1,4 @@
-// A path's nodes as whole device pixels and drawing instructions, as its Draw traces them, and
-// fetching them ahead.
+// A path's nodes as whole device pixels and drawing instructions, as its Draw traces them.
 #pragma once
 
 #include "app/Pixel.h"
@@ -8,15 +7,6 @@
 #include "platform/DeviceContext.h"
 
 namespace velmar {
-
-// Asks the cache for the node lists of the object, when it is a path, ahead of mapping them.
-inline void PrefetchNodes(const GraphicObject& object) {
-    if (object.GetKind() != KindPath)
-        return;
-    const auto& path = static_cast<const PathObject&>(object);
-    __builtin_prefetch(path.Points().Data());
-    __builtin_prefetch(path.Types().Data());
-}
 
 // pixels and instructions hold CountNodes() entries.
 inline void PathPixels(const PathObject& path, Matrix view, platform::DevicePoint* pixels, u8* instructions) {

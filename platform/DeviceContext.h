@@ -6,6 +6,7 @@
 #include "core/Types.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace velmar::platform {
@@ -77,6 +78,13 @@ public:
     // On such a raster: the next FillTrace fills these runs, its spans computed already, instead
     // of tracing (they stay alive until then); null spans: the next FillTrace traces as usual.
     virtual void SpansOfNextFill(const FillSpan* spans, std::size_t count) { (void)spans, (void)count; }
+    // On such a raster: a device that paints its rows [top, bottom) alone and leaves the others
+    // untouched, with the same pixels there; several bands may paint at once on their own threads
+    // while this device waits. Null where the device cannot.
+    virtual std::unique_ptr<DeviceContext> RowBand(int top, int bottom) {
+        (void)top, (void)bottom;
+        return nullptr;
+    }
 
     // Path recording and text output of the metafile rendering; a screen may ignore them.
     // Begins recording a path: the following MoveTo/LineTo/BezierTo/CloseFigure build it.

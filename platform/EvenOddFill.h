@@ -44,29 +44,31 @@ inline int CeilInt(double v) {
 
 class EvenOddSpans {
 public:
-    // Calls emit(y, begin, end) for every run of filled pixels [begin, end) of row y within
-    // width × height, rows top to bottom.
-    template <class Emit> void Run(const RasterFigures& figures, int width, int height, Emit emit);
+    // Calls emit(y, begin, end) for every run of filled pixels [begin, end) of row y within the
+    // columns [0, width) and the rows [top, bottom), rows top to bottom. The runs of a row do not
+    // depend on the rows asked for.
+    template <class Emit> void Run(const RasterFigures& figures, int width, int top, int bottom, Emit emit);
 
 private:
     std::vector<u64> flags_;
 };
 
-template <class Emit> void EvenOddSpans::Run(const RasterFigures& figures, int width, int height, Emit emit) {
+template <class Emit>
+void EvenOddSpans::Run(const RasterFigures& figures, int width, int top, int bottom, Emit emit) {
     // Edge flags: every edge toggles a flag at the first pixel, per scanline, whose centre lies
     // right of it; a sweep along each row then fills where an odd number of toggles was passed.
     // No sorting and few branches, which matters for the many small figures of a drawing.
-    double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+    double left = 1e300, right = -1e300, upper = 1e300, lower = -1e300;
     for (const RasterPoint& p : figures.points) {
         left = std::min(left, p.x);
         right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
+        upper = std::min(upper, p.y);
+        lower = std::max(lower, p.y);
     }
     const int x0 = std::max(0, CeilInt(left - 0.5));
     const int x1 = std::min(width, CeilInt(right - 0.5)); // first column not filled
-    const int y0 = std::max(0, CeilInt(top - 0.5));
-    const int y1 = std::min(height, CeilInt(bottom - 0.5)); // first row not filled
+    const int y0 = std::max(top, CeilInt(upper - 0.5));
+    const int y1 = std::min(bottom, CeilInt(lower - 0.5)); // first row not filled
     if (x0 >= x1 || y0 >= y1)
         return;
     const int w = x1 - x0;
@@ -85,13 +87,18 @@ template <class Emit> void EvenOddSpans::Run(const RasterFigures& figures, int w
             if (a.y > b.y)
                 std::swap(a, b);
             // Rows whose centre yc satisfies a.y <= yc < b.y.
-            const int first = std::max(y0, CeilInt(a.y - 0.5));
+            const int edgeFirst = CeilInt(a.y - 0.5);
+            const int first = std::max(y0, edgeFirst);
             const int last = std::min(y1, CeilInt(b.y - 0.5));
-            // x - 0.5 - x0 in 16.16 fixed point, so the column is an integer ceiling.
+            if (first >= last)
+                continue;
+            // x - 0.5 - x0 in 16.16 fixed point, so the column is an integer ceiling. Stepping
+            // starts at the edge's own first row, so a row's columns are the same whichever rows
+            // are asked for.
             const double step = (b.x - a.x) / (b.y - a.y);
-            const double x = a.x + (first + 0.5 - a.y) * step - 0.5 - x0;
-            long long fixed = static_cast<long long>(x * 65536.0);
+            const double x = a.x + (edgeFirst + 0.5 - a.y) * step - 0.5 - x0;
             const long long fixedStep = static_cast<long long>(step * 65536.0);
+            long long fixed = static_cast<long long>(x * 65536.0) + fixedStep * (first - edgeFirst);
             u64* flag = &flags_[static_cast<std::size_t>(first - y0) * rowWords];
             for (int y = first; y < last; ++y, fixed += fixedStep, flag += rowWords) {
                 long long column = (fixed + 65535) >> 16;

@@ -1,6 +1,8 @@
-// Direct rasterisation into 32-bit images for the two operations that dominate screen painting:
-// filling traced figures (alternate rule) and one-pixel solid lines. The results match Qt's
-// aliased painting: a pixel is filled when its centre lies inside, lines include both ends.
+// Direct rasterisation into 32-bit images for the operations that dominate screen painting:
+// filling traced figures (alternate rule) and one-pixel solid or dashed lines. The results match
+// Qt's aliased painting: a pixel is filled when its centre lies inside, lines include both ends.
+// A raster may cover a band of rows of the image only; what it draws there is exactly what the
+// whole image gets in those rows, so bands can be painted side by side.
 #pragma once
 
 #include "core/Types.h"
@@ -11,29 +13,61 @@
 
 namespace velmar::platform {
 
-class FastRaster {
+// Dash and gap lengths in pixels walked along a line, in 16.16 fixed point so that skipping a
+// stretch gives the very phase that walking it pixel by pixel gives.
+class DashWalk {
 public:
-    // bits: the first pixel of an image of width × height 32-bit pixels, bytesPerLine apart.
-    FastRaster(uchar* bits, int width, int height, qsizetype bytesPerLine)
-        : bits_(bits), width_(width), height_(height), stride_(bytesPerLine) {}
-
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    // Fills the polygons together with the alternate (even-odd) rule.
-    void FillEvenOdd(const RasterFigures& figures, QRgb colour);
-    // Fills runs of pixels that lie within the image.
-    void FillSpans(const FillSpan* spans, std::size_t count, QRgb colour);
-    // A one-pixel line, both end pixels included, clipped to the image.
-    void Line(int x1, int y1, int x2, int y2, QRgb colour);
+    // lengths: dash, gap, dash, ... (count 2..8, each at least 1).
+    DashWalk(const int* lengths, int count);
+    void Restart() { position_ = 0, index_ = 0; }
+    bool On() const { return (index_ & 1) == 0; }
+    // One step of at most two pixels.
+    void Step(long long distance) {
+        position_ += distance;
+        if (position_ >= total_)
+            position_ -= total_, index_ = 0;
+        while (position_ >= ends_[index_])
+            ++index_;
+    }
+    void Skip(long long distance);
 
 private:
-    void Plot(int x, int y, QRgb colour) {
-        if (x >= 0 && y >= 0 && x < width_ && y < height_)
-            reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour;
-    }
+    long long ends_[8] = {};
+    long long total_ = 1;
+    long long position_ = 0;
+    int index_ = 0;
+};
+
+class FastRaster {
+public:
+    // bits: the first pixel of row top of an image width pixels wide; the raster covers rows
+    // [top, top + rows), bytesPerLine apart. Coordinates are those of the whole image.
+    FastRaster(uchar* bits, int width, int rows, qsizetype bytesPerLine, int top = 0)
+        : bits_(bits), width_(width), top_(top), bottom_(top + rows), stride_(bytesPerLine) {}
+
+    int Width() const { return width_; }
+    int Top() const { return top_; }
+    int Bottom() const { return bottom_; }
+    uchar* RowBits(int y) const { return bits_ + (y - top_) * stride_; }
+    qsizetype BytesPerLine() const { return stride_; }
+    // Fills the polygons together with the alternate (even-odd) rule.
+    void FillEvenOdd(const RasterFigures& figures, QRgb colour);
+    // Fills runs of pixels that lie within the raster.
+    void FillSpans(const FillSpan* spans, std::size_t count, QRgb colour);
+    // A one-pixel line, both end pixels included, clipped to the raster.
+    void Line(int x1, int y1, int x2, int y2, QRgb colour);
+    // The segments of every figure as one-pixel lines; with dashes only the pixels along the
+    // dashes, the pattern starting anew with each figure.
+    void StrokeFigures(const RasterFigures& figures, QRgb colour, DashWalk* dashes);
+
+private:
+    QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(RowBits(y)); }
+    bool Inside(int x, int y) const { return x >= 0 && y >= top_ && x < width_ && y < bottom_; }
+    bool Outside(int x1, int y1, int x2, int y2) const;
+    void DashedLine(int x1, int y1, int x2, int y2, QRgb colour, DashWalk& dashes);
 
     uchar* bits_;
-    int width_, height_;
+    int width_, top_, bottom_;
     qsizetype stride_;
     EvenOddSpans spans_;
 };

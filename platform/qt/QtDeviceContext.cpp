@@ -49,69 +49,102 @@ QColor QtDeviceContext::ToQColor(u32 colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
+QRgb QtDeviceContext::ToQRgb(u32 colour) {
+    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
 QtDeviceContext::QtDeviceContext(QPainter& painter) : painter_(painter) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     // Painting a plain 32-bit image without transform or clip: fills and hairlines can be written
     // straight into its pixels (the raster painter draws at once, so the order is kept). The bits
-    // are taken without detaching, so they are the very pixels the painter works on.
+    // are taken without detaching, so they are the very pixels the painter works on. A painter
+    // moved up by whole rows paints a band of a larger picture.
     auto* image = dynamic_cast<QImage*>(painter_.device());
-    if (image && image->format() == QImage::Format_RGB32 && painter_.transform().isIdentity() &&
-        !painter_.hasClipping())
+    const QTransform& transform = painter_.transform();
+    const bool rowsMoved = transform.type() <= QTransform::TxTranslate && transform.dx() == 0 &&
+                           transform.dy() <= 0 && transform.dy() == std::floor(transform.dy());
+    if (image && image->format() == QImage::Format_RGB32 && rowsMoved && !painter_.hasClipping())
         fast_.emplace(const_cast<uchar*>(image->constBits()), image->width(), image->height(),
-                      image->bytesPerLine());
-    pen_ = QPen(Qt::black, 0);
-    brush_ = QBrush(Qt::white);
-    ApplyPen();
-    ApplyBrush();
+                      image->bytesPerLine(), static_cast<int>(-transform.dy()));
+    PreparePainter();
 }
 
-void QtDeviceContext::ApplyPen() {
-    painter_.setPen(pen_);
+QPen QtDeviceContext::MakePen() const {
+    const QColor colour = ToQColor(pen_.colour);
+    switch (pen_.kind) {
+    case PenChoice::Null:
+        return QPen(Qt::NoPen);
+    case PenChoice::Dotted:
+        return QPen(colour, 0, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin);
+    case PenChoice::Dashed: {
+        QPen pen(colour, pen_.width, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+        pen.setDashPattern(pen_.pattern);
+        return pen;
+    }
+    case PenChoice::Solid:
+        break;
+    }
+    // Width 1 and 0 both give the one-pixel line; wider pens are geometric with round ends.
+    return QPen(colour, pen_.width > 1 ? pen_.width : 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
-void QtDeviceContext::ApplyBrush() {
-    painter_.setBrush(brush_);
+
+QBrush QtDeviceContext::MakeBrush() const {
+    return brush_.solid ? QBrush(ToQColor(brush_.colour)) : QBrush(Qt::NoBrush);
+}
+
+void QtDeviceContext::PreparePainter() {
+    if (painterCurrent_)
+        return;
+    painter_.setPen(MakePen());
+    painter_.setBrush(MakeBrush());
+    painterCurrent_ = true;
 }
 
 void QtDeviceContext::SelectSolidPen(int width, u32 colour) {
-    // Width 1 and 0 both give the one-pixel line; wider pens are geometric with round ends.
-    pen_ = QPen(ToQColor(colour), width > 1 ? width : 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    ApplyPen();
+    pen_ = {PenChoice::Solid, width, colour, {}};
+    dashes_.reset();
+    painterCurrent_ = false;
 }
 
 void QtDeviceContext::SelectDottedPen(u32 colour) {
-    pen_ = QPen(ToQColor(colour), 0, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin);
-    ApplyPen();
+    pen_ = {PenChoice::Dotted, 0, colour, {}};
+    dashes_.reset();
+    painterCurrent_ = false;
 }
 
 void QtDeviceContext::SelectDashPen(int width, u32 colour, const int* dashes, int count) {
     const int w = width > 1 ? width : 1;
-    pen_ = QPen(ToQColor(colour), w, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
     // Qt counts dash lengths in pen widths.
     QList<qreal> pattern;
     for (int i = 0; i + 1 < count; i += 2) {
         pattern.append(static_cast<qreal>(dashes[i]) / w);
         pattern.append(static_cast<qreal>(dashes[i + 1]) / w);
     }
-    if (pattern.isEmpty())
-        pen_.setStyle(Qt::SolidLine);
-    else
-        pen_.setDashPattern(pattern);
-    ApplyPen();
+    dashes_.reset();
+    if (pattern.isEmpty()) {
+        pen_ = {PenChoice::Solid, w, colour, {}};
+    } else {
+        pen_ = {PenChoice::Dashed, w, colour, pattern};
+        if (w == 1)
+            dashes_.emplace(dashes, count);
+    }
+    painterCurrent_ = false;
 }
 
 void QtDeviceContext::SelectNullPen() {
-    pen_ = QPen(Qt::NoPen);
-    ApplyPen();
+    pen_ = {PenChoice::Null, 0, 0, {}};
+    dashes_.reset();
+    painterCurrent_ = false;
 }
 
 void QtDeviceContext::SelectSolidBrush(u32 colour) {
-    brush_ = QBrush(ToQColor(colour));
-    ApplyBrush();
+    brush_ = {true, colour};
+    painterCurrent_ = false;
 }
 
 void QtDeviceContext::SelectNullBrush() {
-    brush_ = QBrush(Qt::NoBrush);
-    ApplyBrush();
+    brush_ = {false, 0};
+    painterCurrent_ = false;
 }
 
 void QtDeviceContext::Flatten(const DevicePoint* points, const u8* types, std::size_t count) {
@@ -127,30 +160,23 @@ void QtDeviceContext::Flatten(const DevicePoint* points, const u8* types, std::s
 }
 
 FastRaster* QtDeviceContext::FastFill() {
-    return fast_ && !invert_ && brush_.style() == Qt::SolidPattern ? &*fast_ : nullptr;
+    return fast_ && !invert_ && brush_.solid ? &*fast_ : nullptr;
 }
 
 FastRaster* QtDeviceContext::FastStroke() {
-    return fast_ && !invert_ && pen_.style() == Qt::SolidLine && pen_.isCosmetic() && pen_.widthF() == 0
-               ? &*fast_
-               : nullptr;
+    const bool hairline = pen_.kind == PenChoice::Solid && pen_.width <= 1;
+    return fast_ && !invert_ && (hairline || dashes_) ? &*fast_ : nullptr;
 }
 
 void QtDeviceContext::StrokeTrace(const DevicePoint* points, const u8* types, std::size_t count) {
-    if (count == 0 || pen_.style() == Qt::NoPen)
+    if (count == 0 || pen_.kind == PenChoice::Null)
         return;
     if (FastRaster* fast = FastStroke(); fast && WithinFastRange(points, count)) {
         Flatten(points, types, count);
-        const QRgb colour = pen_.color().rgb();
-        const auto pixel = [](double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); };
-        for (std::size_t f = 0; f < figures_.Count(); ++f)
-            for (std::size_t i = figures_.Begin(f) + 1; i < figures_.End(f); ++i) {
-                const RasterPoint& a = figures_.points[i - 1];
-                const RasterPoint& b = figures_.points[i];
-                fast->Line(pixel(a.x), pixel(a.y), pixel(b.x), pixel(b.y), colour);
-            }
+        fast->StrokeFigures(figures_, ToQRgb(pen_.colour), dashes_ ? &*dashes_ : nullptr);
         return;
     }
+    PreparePainter();
     if (IsOpenPolyline(types, count)) {
         QPolygon polygon(static_cast<int>(count));
         for (std::size_t i = 0; i < count; ++i)
@@ -158,35 +184,39 @@ void QtDeviceContext::StrokeTrace(const DevicePoint* points, const u8* types, st
         painter_.drawPolyline(polygon);
         return;
     }
-    painter_.strokePath(TraceToPath(points, types, count), pen_);
+    painter_.strokePath(TraceToPath(points, types, count), painter_.pen());
 }
 
 void QtDeviceContext::FillTrace(const DevicePoint* points, const u8* types, std::size_t count) {
     const FillSpan* known = nextFill_;
     nextFill_ = nullptr;
-    if (count == 0 || brush_.style() == Qt::NoBrush)
+    if (count == 0 || !brush_.solid)
         return;
     if (FastRaster* fast = FastFill(); fast && known) {
-        fast->FillSpans(known, nextFillCount_, brush_.color().rgb());
+        fast->FillSpans(known, nextFillCount_, ToQRgb(brush_.colour));
         return;
     }
     if (FastRaster* fast = FastFill(); fast && WithinFastRange(points, count)) {
         Flatten(points, types, count);
-        fast->FillEvenOdd(figures_, brush_.color().rgb());
+        fast->FillEvenOdd(figures_, ToQRgb(brush_.colour));
         return;
     }
-    painter_.fillPath(TraceToPath(points, types, count), brush_);
+    PreparePainter();
+    painter_.fillPath(TraceToPath(points, types, count), painter_.brush());
 }
 
 void QtDeviceContext::Line(int x1, int y1, int x2, int y2) {
+    PreparePainter();
     painter_.drawLine(x1, y1, x2, y2);
 }
 
 void QtDeviceContext::Rectangle(int left, int top, int right, int bottom) {
+    PreparePainter();
     painter_.drawRect(left, top, right - left - 1, bottom - top - 1);
 }
 
 void QtDeviceContext::Ellipse(int left, int top, int right, int bottom) {
+    PreparePainter();
     painter_.drawEllipse(left, top, right - left - 1, bottom - top - 1);
 }
 
@@ -197,11 +227,43 @@ void QtDeviceContext::SetInvertMode(bool on) {
 }
 
 bool QtDeviceContext::ExactFillRaster(int& width, int& height) const {
-    if (!fast_ || invert_)
+    if (!fast_ || invert_ || fast_->Top() != 0)
         return false;
     width = fast_->Width();
-    height = fast_->Height();
+    height = fast_->Bottom();
     return true;
+}
+
+namespace {
+
+// The image and painter of a band, made before the context that draws on them.
+struct BandSurface {
+    BandSurface(uchar* bits, int width, int rows, qsizetype bytesPerLine, int top)
+        : image(bits, width, rows, bytesPerLine, QImage::Format_RGB32), painter(&image) {
+        painter.translate(0, -top);
+    }
+    QImage image;
+    QPainter painter;
+};
+
+class RowBandContext final : private BandSurface, public QtDeviceContext {
+public:
+    RowBandContext(uchar* bits, int width, int rows, qsizetype bytesPerLine, int top)
+        : BandSurface(bits, width, rows, bytesPerLine, top), QtDeviceContext(BandSurface::painter) {}
+};
+
+} // namespace
+
+std::unique_ptr<DeviceContext> QtDeviceContext::RowBand(int top, int bottom) {
+    int width = 0, height = 0;
+    if (!ExactFillRaster(width, height))
+        return nullptr;
+    top = std::clamp(top, 0, height);
+    bottom = std::clamp(bottom, top, height);
+    if (top == bottom)
+        return nullptr;
+    return std::make_unique<RowBandContext>(fast_->RowBits(top), width, bottom - top, fast_->BytesPerLine(),
+                                            top);
 }
 
 void QtDeviceContext::SpansOfNextFill(const FillSpan* spans, std::size_t count) {
@@ -225,10 +287,12 @@ void QtDeviceContext::CloseFigure() {
     recorded_.closeSubpath();
 }
 void QtDeviceContext::StrokePath() {
-    painter_.strokePath(recorded_, pen_);
+    PreparePainter();
+    painter_.strokePath(recorded_, painter_.pen());
 }
 void QtDeviceContext::FillPath() {
-    painter_.fillPath(recorded_, brush_);
+    PreparePainter();
+    painter_.fillPath(recorded_, painter_.brush());
 }
 void QtDeviceContext::StrokeAndFillPath() {
     FillPath();

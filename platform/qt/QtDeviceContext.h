@@ -5,9 +5,11 @@
 #include "platform/qt/FastRaster.h"
 
 #include <QBrush>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,7 @@ public:
     void SetInvertMode(bool on) override;
     bool ExactFillRaster(int& width, int& height) const override;
     void SpansOfNextFill(const FillSpan* spans, std::size_t count) override;
+    std::unique_ptr<DeviceContext> RowBand(int top, int bottom) override;
 
     void BeginPath() override;
     void EndPath() override {}
@@ -48,21 +51,38 @@ public:
 
     // The colour of a colour word (red in the low byte).
     static QColor ToQColor(u32 colour);
+    static QRgb ToQRgb(u32 colour);
 
 private:
-    void ApplyPen();
-    void ApplyBrush();
+    // What was selected last; the Qt pen and brush are made from it only when the painter draws
+    // (most drawing goes to the direct rasteriser, which needs neither).
+    struct PenChoice {
+        enum Kind { Null, Solid, Dotted, Dashed } kind = Solid;
+        int width = 0; // above 1: geometric with round ends and joins
+        u32 colour = 0;
+        QList<qreal> pattern; // dashed: lengths in pen widths
+    };
+    struct BrushChoice {
+        bool solid = true;
+        u32 colour = 0xFFFFFF;
+    };
+    QPen MakePen() const;
+    QBrush MakeBrush() const;
+    // Hands the current pen and brush to the painter before it draws.
+    void PreparePainter();
     // The direct rasteriser when it can stand in for the painter (plain image, normal mode).
     FastRaster* FastFill();
+    FastRaster* FastStroke();
     // Flattens the traced list into figures_ unless it is the list flattened last.
     void Flatten(const DevicePoint* points, const u8* types, std::size_t count);
-    FastRaster* FastStroke();
 
     QPainter& painter_;
-    QPen pen_;
-    QBrush brush_;
+    PenChoice pen_;
+    BrushChoice brush_;
+    bool painterCurrent_ = false;
     bool invert_ = false;
     std::optional<FastRaster> fast_;
+    std::optional<DashWalk> dashes_; // the pattern of a one-pixel dash pen
     RasterFigures figures_;
     const FillSpan* nextFill_ = nullptr;
     std::size_t nextFillCount_ = 0;

@@ -3,7 +3,10 @@
 #include "platform/qt/QtDeviceContext.h"
 
 #include <QPainter>
+#include <QString>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace velmar::platform {
@@ -74,6 +77,70 @@ TEST(FastRaster, LinesIncludeBothEndsAndClip) {
     EXPECT_EQ(image.pixel(13, 3), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(0, 10), qRgb(0, 0, 255));
     EXPECT_EQ(image.pixel(19, 10), qRgb(0, 0, 255));
+}
+
+// Everything a screen repaint draws: fills, hairlines, one-pixel dashes, a wide pen (painted by Qt).
+void DrawEverything(DeviceContext& dc) {
+    const int dashes[] = {4, 3, 1, 3};
+    int style = 0;
+    for (const Trace& trace : Traces()) {
+        const std::size_t n = trace.points.size();
+        dc.SelectNullPen();
+        dc.SelectSolidBrush(0x3060C0);
+        dc.FillTrace(trace.points.data(), trace.types.data(), n);
+        if (style == 0)
+            dc.SelectSolidPen(1, 0x000000);
+        else if (style == 1)
+            dc.SelectDashPen(1, 0xFF0000, dashes, 4);
+        else
+            dc.SelectSolidPen(5, 0x00AA00);
+        dc.SelectNullBrush();
+        dc.StrokeTrace(trace.points.data(), trace.types.data(), n);
+        ++style;
+    }
+    const DevicePoint diagonal[] = {{-20, -5}, {310, 97}};
+    const u8 line[] = {kTraceMoveTo, kTraceLineTo};
+    dc.SelectDashPen(1, 0x0000FF, dashes, 4);
+    dc.StrokeTrace(diagonal, line, 2);
+}
+
+TEST(FastRaster, RowBandsPaintTheirRowsAsTheWholeImageDoes) {
+    QImage whole(300, 100, QImage::Format_RGB32), banded(300, 100, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    banded.fill(Qt::white);
+    {
+        QPainter painter(&whole);
+        QtDeviceContext dc(painter);
+        DrawEverything(dc);
+    }
+    {
+        QPainter painter(&banded);
+        QtDeviceContext dc(painter);
+        // Uneven bands whose borders cut through every figure.
+        for (const auto& [top, bottom] :
+             {std::pair{0, 23}, std::pair{23, 24}, std::pair{24, 61}, std::pair{61, 100}}) {
+            std::unique_ptr<DeviceContext> band = dc.RowBand(top, bottom);
+            ASSERT_NE(band, nullptr);
+            DrawEverything(*band);
+        }
+    }
+    EXPECT_EQ(DifferingPixels(whole, banded), 0);
+}
+
+TEST(FastRaster, DashedLinesFollowTheirPatternAcrossSegments) {
+    QImage image(20, 3, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    FastRaster raster(image.bits(), image.width(), image.height(), image.bytesPerLine());
+    const int lengths[] = {3, 2};
+    DashWalk dashes(lengths, 2);
+    RasterFigures figures;
+    figures.points = {{0, 1}, {6, 1}, {14, 1}};
+    figures.starts = {0};
+    raster.StrokeFigures(figures, qRgb(0, 0, 0), &dashes);
+    QString row;
+    for (int x = 0; x < 15; ++x)
+        row += image.pixel(x, 1) == qRgb(0, 0, 0) ? '#' : '.';
+    EXPECT_EQ(row, "###..###..###..");
 }
 
 } // namespace

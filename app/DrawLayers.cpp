@@ -1,0 +1,146 @@
+// Bands of rows are independent on an exact raster: each finds its own hidden objects and draws
+// the rest clipped to its rows, so the bands can be painted at the same time.
+#include "app/DrawLayers.h"
+
+#include "app/DrawFlags.h"
+#include "app/HiddenPaths.h"
+#include "app/ParallelTasks.h"
+#include "app/PixelBox.h"
+#include "model/Document.h"
+#include "model/Group.h"
+#include "platform/DeviceContext.h"
+#include "text/TextObject.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace velmar {
+
+namespace {
+
+// Objects are measured in chunks of this many; a band has at least this many rows, and there
+// are a few more bands than threads so that dense and empty stretches even out.
+constexpr std::size_t kObjectsPerChunk = 4096;
+constexpr int kRowsPerBand = 48;
+constexpr unsigned kBandsPerThread = 2;
+
+// The objects in painting order. Measuring and drawing only read them, perhaps on several threads:
+// texts build their glyph outlines now.
+void CollectDrawable(GraphicObject& object, std::vector<GraphicObject*>& out) {
+    const u32 kind = object.GetKind();
+    if (!IsContainerKind(kind)) {
+        if (kind == KindText)
+            static_cast<TextObject&>(object).UpdateOutline();
+        out.push_back(&object);
+        return;
+    }
+    auto& group = static_cast<Group&>(object);
+    if (group.IsHidden())
+        return;
+    // The children lie all over the heap: fetch them a few ahead of their turn.
+    constexpr u32 kAhead = 8;
+    const auto& children = group.Children();
+    for (u32 i = 0; i < children.Count(); ++i) {
+        if (i + kAhead < children.Count())
+            __builtin_prefetch(children[i + kAhead]);
+        CollectDrawable(*children[i], out);
+    }
+}
+
+std::vector<PixelBox> MeasureAll(const std::vector<GraphicObject*>& objects, Matrix view, double penScale,
+                                 unsigned threads) {
+    std::vector<PixelBox> boxes(objects.size());
+    const std::size_t chunks = (objects.size() + kObjectsPerChunk - 1) / kObjectsPerChunk;
+    RunTasks(chunks, threads, [&](std::size_t chunk) {
+        const std::size_t end = std::min(objects.size(), (chunk + 1) * kObjectsPerChunk);
+        for (std::size_t i = chunk * kObjectsPerChunk; i < end; ++i)
+            boxes[i] = MeasurePixelBox(*objects[i], view, penScale);
+    });
+    return boxes;
+}
+
+void DrawBand(const std::vector<GraphicObject*>& objects, const std::vector<PixelBox>& boxes,
+              platform::DeviceContext& dc, Matrix view, u32 flags, int width, int top, int bottom) {
+    HiddenPaths paths;
+    paths.Find(objects, boxes, view, flags == 0, width, top, bottom);
+    // A visible path's fill was traced by the pass already: its Draw fills those of its spans
+    // that no later fill paints over.
+    for (const HiddenPaths::Visible& visible : paths.VisibleObjects()) {
+        std::size_t count = 0;
+        const platform::FillSpan* spans = paths.FillOf(visible, count);
+        GraphicObject& object = *objects[visible.object];
+        if (spans) {
+            dc.SpansOfNextFill(spans, count);
+            object.Draw(dc, view, flags);
+            dc.SpansOfNextFill(nullptr, 0);
+        } else {
+            object.Draw(dc, view, flags);
+        }
+    }
+}
+
+// The rows [top, bottom) of the raster that objects may paint.
+std::pair<int, int> PaintedRows(const std::vector<PixelBox>& boxes, int height) {
+    int top = height, bottom = 0;
+    for (const PixelBox& box : boxes) {
+        if (!box.known)
+            return {0, height};
+        if (!box.Empty()) {
+            top = std::min(top, box.top);
+            bottom = std::max(bottom, box.bottom + 1);
+        }
+    }
+    return {std::max(top, 0), std::min(bottom, height)};
+}
+
+struct Band {
+    int top, bottom;
+    std::unique_ptr<platform::DeviceContext> device;
+};
+
+// Bands of at least kRowsPerBand rows over the rows [top, bottom), each with its own device; none
+// when the device offers none.
+std::vector<Band> SplitIntoBands(platform::DeviceContext& dc, int top, int bottom, unsigned threads) {
+    const int rows = bottom - top;
+    const int count = std::min(static_cast<int>(threads * kBandsPerThread), rows / kRowsPerBand);
+    std::vector<Band> bands;
+    for (int b = 0; b < count; ++b) {
+        Band band{top + rows * b / count, top + rows * (b + 1) / count, nullptr};
+        band.device = dc.RowBand(band.top, band.bottom);
+        if (!band.device)
+            return {};
+        bands.push_back(std::move(band));
+    }
+    return bands;
+}
+
+} // namespace
+
+void DrawLayers(Document& document, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
+    int width = 0, height = 0;
+    if ((drawFlags & ~DrawConcept) != 0 || !dc.ExactFillRaster(width, height)) {
+        for (u32 i = 0; i < document.ChildCount(); ++i)
+            document.ChildAt(i)->Draw(dc, view, drawFlags);
+        return;
+    }
+    std::vector<GraphicObject*> objects;
+    for (u32 i = 0; i < document.ChildCount(); ++i)
+        CollectDrawable(*document.ChildAt(i), objects);
+    // Small drawings are not worth a thread.
+    const unsigned threads = objects.size() < kObjectsPerChunk ? 1 : WorkerThreads();
+    const double penScale = PixelsPerPoint * document.View.ZoomFactor;
+    const std::vector<PixelBox> boxes = MeasureAll(objects, view, penScale, threads);
+    const auto [top, bottom] = PaintedRows(boxes, height);
+    std::vector<Band> bands = threads > 1 ? SplitIntoBands(dc, top, bottom, threads) : std::vector<Band>{};
+    if (bands.size() < 2) {
+        DrawBand(objects, boxes, dc, view, drawFlags, width, 0, height);
+        return;
+    }
+    RunTasks(bands.size(), threads, [&](std::size_t b) {
+        DrawBand(objects, boxes, *bands[b].device, view, drawFlags, width, bands[b].top, bands[b].bottom);
+    });
+}
+
+} // namespace velmar
