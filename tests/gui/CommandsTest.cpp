@@ -8,6 +8,7 @@
 #include "app/WindowEvents.h"
 #include "platform/Files.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -160,9 +161,13 @@ TEST_F(CommandsTest, SaveAsAddsTheExtensionOpenAndNewSetTheTitle) {
     ASSERT_FALSE(dialogs.requests.empty());
     EXPECT_EQ(dialogs.requests[0].filters[0].name, "Velmar-Dateien *.velMar");
 
+    for (auto* button : Window().PaletteWidget().findChildren<QAbstractButton*>())
+        if (button->property("controlId").toInt() == 1006)
+            button->click(); // the zoom tool, whose pointer is the magnifier
     Command(ToInt(CommandId::New));
     EXPECT_EQ(Window().windowTitle().toStdString(), "Velmar");
     EXPECT_EQ(Doc().CountObjects(), 0u);
+    EXPECT_EQ(Canvas().cursor().shape(), Qt::ArrowCursor); // the select tool's pointer again
 
     dialogs.answer = saved;
     Command(ToInt(CommandId::Open));
