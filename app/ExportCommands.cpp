@@ -18,16 +18,16 @@ const platform::FileFilter kExchangeFiles{"Tessaray-Grafik *.g", "*.g;*.jgs"};
 } // namespace
 
 void ExportSvgCommand(Document& document) {
-    const platform::FileDialogRequest request{{{"SVG-Grafik *.svg", "*.svg"}, kAllFiles},
-                                              SvgExportName(document).CStr()};
+    const platform::FileDialogRequest request{
+        {{"SVG-Grafik *.svg", "*.svg"}, kAllFiles}, SvgExportName(document).CStr(), "svg"};
     std::string chosen;
     if (platform::CurrentFileDialogs().AskSaveFileName(request, chosen))
         ExportSvgFile(document, String(chosen));
 }
 
 void ExportExchangeCommand(Document& document) {
-    const platform::FileDialogRequest request{{kExchangeFiles, kAllFiles},
-                                              ExchangeExportName(document).CStr()};
+    const platform::FileDialogRequest request{
+        {kExchangeFiles, kAllFiles}, ExchangeExportName(document).CStr(), "g"};
     std::string chosen;
     if (!platform::CurrentFileDialogs().AskSaveFileName(request, chosen))
         return;
@@ -38,8 +38,8 @@ void ExportExchangeCommand(Document& document) {
 }
 
 void ImportExchangeCommand(Document& document) {
-    const platform::FileDialogRequest request{{kExchangeFiles, kAllFiles},
-                                              TheExchangeState().lastName.CStr()};
+    const platform::FileDialogRequest request{
+        {kExchangeFiles, kAllFiles}, TheExchangeState().lastName.CStr(), {}};
     std::string chosen;
     if (platform::CurrentFileDialogs().AskOpenFileName(request, chosen))
         ImportExchangeFile(document, chosen.c_str());

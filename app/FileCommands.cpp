@@ -2,6 +2,7 @@
 #include "app/FileCommands.h"
 
 #include "app/Application.h"
+#include "app/CanvasCursor.h"
 #include "app/Palette.h"
 #include "app/StatusBar.h"
 #include "app/Tools.h"
@@ -14,28 +15,32 @@ namespace velmar {
 
 namespace {
 
-// The palette shows the select tool again after the drawing was replaced.
-void ShowSelectTool() {
+// The palette and the pointer show the select tool again after the drawing was replaced (the
+// reset sets the tool number only).
+void ShowSelectTool(Document& document) {
     if (platform::MainWindow* window = GetMainWindow())
         window->Palette().SetChecked(PaletteButtons()[ToolSelect], true);
+    SetCanvasCursor(document, platform::CursorId::Arrow);
 }
 
 } // namespace
 
 platform::FileDialogRequest NativeFileRequest(const Document& document) {
-    return {{{"Velmar-Dateien *.velMar", "*.velMar"}, {"Alle Dateien *.*", "*.*"}}, document.FileName.CStr()};
+    return {{{"Velmar-Dateien *.velMar", "*.velMar"}, {"Alle Dateien *.*", "*.*"}},
+            document.FileName.CStr(),
+            "velMar"};
 }
 
 void NewDrawing(Document& document) {
     document.Reset();
-    ShowSelectTool();
+    ShowSelectTool(document);
     UpdateTitle(nullptr);
 }
 
 bool OpenFileByName(Document& document, const char* path) {
     if (LoadFile(document, path) == 0)
         return false;
-    ShowSelectTool();
+    ShowSelectTool(document);
     UpdateTitle(document.FileName.CStr());
     return true;
 }

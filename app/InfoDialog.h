@@ -10,7 +10,7 @@ constexpr int kOnlineHelpButton = 1097;
 
 class InfoDialogHandler : public platform::DialogHandler {
 public:
-    // "Online-Hilfe" opens the help address; the dialog stays open.
+    // "Online-Hilfe" opens the help address (or says that it could not); the dialog stays open.
     void OnCommand(platform::DialogControls& controls, int id, platform::Notification notification) override;
 };
 

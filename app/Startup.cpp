@@ -5,6 +5,7 @@
 #include "app/FileCommands.h"
 #include "app/StatusBar.h"
 #include "app/View.h"
+#include "app/WindowEvents.h"
 #include "model/Document.h"
 #include "platform/FileAssociation.h"
 #include "platform/MainWindow.h"
@@ -37,6 +38,8 @@ void StartEditor(platform::MainWindow& window, const std::vector<std::string>& a
     static WindowStatusHooks hooks;
     platform::SetStatusHooks(&hooks);
     SetMainWindow(&window);
+    // The palette reaches its buttons through the main window, which is known only from here on.
+    OnPaletteInit();
     UpdateTitle(TheDocument().FileName.CStr());
     platform::RegisterFileAssociation();
     const std::string path = CommandLinePath(arguments);

@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/Translations.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    velmar::platform::InstallGermanTranslations(application);
     // Qt takes the number format from the desktop; the file writers need the decimal point.
     std::setlocale(LC_NUMERIC, "C");
     velmar::platform::QtMainWindow window;

@@ -2,6 +2,7 @@
 #include "exchange/ExchangeReader.h"
 
 #include "editing/Selection.h"
+#include "editing/SelectionStatus.h"
 #include "exchange/ExchangeState.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/ExchangeWriter.h"
@@ -162,6 +163,7 @@ void SelectRead(Document* doc, const Group& container, const PointerArray& added
     for (u32 i = low; i < selection.Count(); ++i)
         merged.Append(selection[i]);
     selection = std::move(merged);
+    SelectionChanged(*doc);
 }
 
 } // namespace

@@ -47,6 +47,10 @@ std::string_view TrimControls(std::string_view text) {
     return text;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 bool IsSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -64,7 +68,9 @@ double ReadLeadingNumber(const char* text, const char** end) {
     bool negative = false;
     if (*p == '+' || *p == '-')
         negative = *p++ == '-';
-    if (*p == '+' || *p == '-')
+    // A number starts with a digit (or a point and a digit); "inf" and "nan" are no numbers here.
+    const bool digitFirst = IsDigit(p[0]) || (p[0] == '.' && IsDigit(p[1]));
+    if (!digitFirst)
         return 0.0;
     double value = 0.0;
     const std::from_chars_result read = std::from_chars(p, p + std::strlen(p), value);

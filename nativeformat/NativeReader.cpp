@@ -13,6 +13,7 @@
 #include "nativeformat/NativeNumber.h"
 #include "nativeformat/NativeStyleState.h"
 #include "nativeformat/NativeText.h"
+#include "platform/Encoding.h"
 #include "platform/Ui.h"
 
 #include <memory>
@@ -25,6 +26,55 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kHeaderQuoteLength = 100;
+
+// Length of the UTF-8 sequence at text[i], 0 when the bytes there are no valid sequence, or
+// text.size() - i + 1 when the sequence is cut off by the end of the text.
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // range of the second byte
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+    else
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if (i + k >= text.size())
+            return text.size() - i + 1;
+        const unsigned char next = byte(i + k);
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+            return 0;
+    }
+    return length;
+}
+
+// The start of a refused text as the message can show it: UTF-8 stays (a character cut off at
+// the end is dropped), any other text is read as the 8-bit code page; control characters become
+// blanks, so a binary file does not end the quote at its first zero byte.
+std::string ReadableStart(std::string_view start) {
+    std::string readable;
+    for (std::size_t i = 0; i < start.size();) {
+        const std::size_t length = Utf8SequenceAt(start, i);
+        if (length == 0) {
+            readable = platform::AnsiToUtf8(start);
+            break;
+        }
+        if (i + length > start.size())
+            break; // cut off by the end of the quote
+        readable.append(start.substr(i, length));
+        i += length;
+    }
+    for (char& c : readable)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n')
+            c = ' ';
+    return readable;
+}
 
 // One open container of the reader: the path being built and the name waiting for it.
 struct ReadLevel {
@@ -270,7 +320,7 @@ int ReadNative(Group& container, TextCursor& text, bool select) {
 }
 
 void ReportMissingHeader(std::string_view text) {
-    std::string start(text.substr(0, kHeaderQuoteLength));
+    const std::string start = ReadableStart(text.substr(0, kHeaderQuoteLength));
     ShowMessage("Es ist keine Velmar-Datei.\r\n\r\nAnfang: %s ...", start.c_str());
 }
 

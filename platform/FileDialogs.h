@@ -15,6 +15,9 @@ struct FileFilter {
 struct FileDialogRequest {
     std::vector<FileFilter> filters; // the first one is preselected
     std::string initialName;         // prefilled file name, may be empty
+    // Saving: appended to a typed name without an extension before the chooser asks about
+    // overwriting, so the question is about the file that is written (e.g. "velMar").
+    std::string defaultExtension;
 };
 
 class FileDialogs {

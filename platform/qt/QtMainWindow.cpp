@@ -11,6 +11,7 @@
 #include "platform/qt/UiTemplates.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -168,11 +169,12 @@ void QtMainWindow::ConnectPalette() {
         zoom->setFocusPolicy(Qt::ClickFocus);
         zoom->installEventFilter(this);
     }
-    OnPaletteInit();
 }
 
 bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && watched == paletteControls_.Find(kZoomFieldId))
+    // The focus that returns to the field when the zoom list closes opens no second list.
+    if (event->type() == QEvent::FocusIn && watched == paletteControls_.Find(kZoomFieldId) &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         QTimer::singleShot(0, this, [] { OnZoomFieldFocus(); });
     return QMainWindow::eventFilter(watched, event);
 }

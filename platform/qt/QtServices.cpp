@@ -103,19 +103,32 @@ QString QtFilterText(const FileDialogRequest& request) {
     return entries.join(";;");
 }
 
+namespace {
+
+bool RunFileDialog(QWidget* owner, const char* title, const FileDialogRequest& request,
+                   QFileDialog::AcceptMode mode, std::string& path) {
+    QFileDialog dialog(owner, QString::fromUtf8(title), QString::fromStdString(request.initialName),
+                       QtFilterText(request));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    path.clear();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    path = dialog.selectedFiles().constFirst().toStdString();
+    return !path.empty();
+}
+
+} // namespace
+
 bool QtFileDialogs::AskOpenFileName(const FileDialogRequest& request, std::string& path) {
-    const QString chosen = QFileDialog::getOpenFileName(
-        owner_, "Öffnen", QString::fromStdString(request.initialName), QtFilterText(request));
-    path = chosen.toStdString();
-    return !chosen.isEmpty();
+    return RunFileDialog(owner_, "Öffnen", request, QFileDialog::AcceptOpen, path);
 }
 
 bool QtFileDialogs::AskSaveFileName(const FileDialogRequest& request, std::string& path) {
     // The save chooser asks before it overwrites an existing file.
-    const QString chosen = QFileDialog::getSaveFileName(
-        owner_, "Speichern unter", QString::fromStdString(request.initialName), QtFilterText(request));
-    path = chosen.toStdString();
-    return !chosen.isEmpty();
+    return RunFileDialog(owner_, "Speichern unter", request, QFileDialog::AcceptSave, path);
 }
 
 bool QtShell::OpenUrl(const std::string& url) {

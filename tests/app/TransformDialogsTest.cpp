@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 #include "transforms/TransformDialogValues.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace velmar {
@@ -90,6 +91,24 @@ TEST_F(TransformDialogsTest, MoveReadsMillimetresWithTheirUnit) {
     controls.PressOk();
     EXPECT_NEAR(Node(0).x, 28.34653369727658, 1e-9);
     EXPECT_NEAR(Node(0).y, -15.590593533502119, 1e-9);
+}
+
+TEST_F(TransformDialogsTest, WordsForInfinityOrNotANumberReadAsZero) {
+    // Otherwise every point of the selection would become infinite or NaN for good.
+    for (const char* typed : {"inf", "-Infinity", "nan", "NaN mm"}) {
+        MoveDialogHandler move(document, values);
+        FakeDialogControls moveControls(move);
+        moveControls.Open();
+        moveControls.Type(1066, typed);
+        moveControls.Type(1067, typed);
+        moveControls.PressOk();
+        StretchDialogHandler stretch(document, values);
+        FakeDialogControls stretchControls(stretch);
+        stretchControls.Open();
+        stretchControls.Type(1049, typed);
+        stretchControls.PressOk();
+        EXPECT_TRUE(std::isfinite(Node(2).x) && std::isfinite(Node(2).y)) << typed;
+    }
 }
 
 class RecordingUi : public platform::Ui {

@@ -1,5 +1,8 @@
 // View, zoom table, handle drags, status texts, command line and layout of the window logic.
+#include "FakeDialogControls.h"
+
 #include "app/HandleDrag.h"
+#include "app/InfoDialog.h"
 #include "app/Layout.h"
 #include "app/Startup.h"
 #include "app/StatusBar.h"
@@ -7,6 +10,8 @@
 #include "app/View.h"
 #include "editing/SelectionBox.h"
 #include "model/Document.h"
+#include "platform/Shell.h"
+#include "platform/Ui.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +88,29 @@ TEST(Layout, PaletteLeftStatusBelowCanvasBetween) {
     EXPECT_EQ(layout.status, (ChildRect{-1, 578, 802, 22}));
     EXPECT_EQ(layout.palette, (ChildRect{-1, -1, 32, 579}));
     EXPECT_EQ(layout.canvas, (ChildRect{32, 0, 768, 579}));
+}
+
+TEST(InfoDialog, HelpThatCannotBeOpenedIsReported) {
+    struct FailingShell : platform::Shell {
+        bool OpenUrl(const std::string&) override { return false; }
+    } shell;
+    struct RecordingUi : platform::Ui {
+        std::vector<std::string> texts;
+        int Message(const std::string& text, u32) override {
+            texts.push_back(text);
+            return platform::kIdOk;
+        }
+    } ui;
+    platform::SetShell(&shell);
+    platform::ScopedUi scoped(ui);
+    setenv("VELMAR_HELP_URL", "https://example.org/hilfe", 1);
+    InfoDialogHandler handler;
+    test::FakeDialogControls controls(handler);
+    handler.OnCommand(controls, kOnlineHelpButton, platform::Notification::Clicked);
+    unsetenv("VELMAR_HELP_URL");
+    platform::SetShell(nullptr);
+    ASSERT_EQ(ui.texts.size(), 1u);
+    EXPECT_EQ(ui.texts[0], "Die Online-Hilfe 'https://example.org/hilfe' konnte nicht geöffnet werden.");
 }
 
 TEST(Tools, SetToolIgnoresUnknownNumbersAndKeepsGestureBits) {

@@ -52,6 +52,12 @@ TEST(ParseLength, LeadingNumberStopsWhereTheNumberEnds) {
     EXPECT_EQ(ReadLeadingNumber("+-3", &end), 0);
     EXPECT_EQ(ReadLeadingNumber("mm", &end), 0);
     EXPECT_STREQ(end, "mm");
+    // Only digits make a number: the words of infinity and NaN are text.
+    for (const char* word : {"inf", "-inf", "Infinity", "nan", "NAN(1)", ".e5"}) {
+        EXPECT_EQ(ReadLeadingNumber(word, &end), 0) << word;
+        EXPECT_EQ(ParseLength(word), 0) << word;
+    }
+    EXPECT_EQ(ReadLeadingNumber(".5"), 0.5);
 }
 
 TEST(FormatLength, ShowsGFormatWithMillimetres) {

@@ -4,13 +4,17 @@
 
 #include "app/CommandId.h"
 #include "app/MainMenu.h"
+#include "app/StatusBar.h"
 #include "app/WindowEvents.h"
 #include "platform/Files.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -157,9 +161,13 @@ TEST_F(CommandsTest, SaveAsAddsTheExtensionOpenAndNewSetTheTitle) {
     ASSERT_FALSE(dialogs.requests.empty());
     EXPECT_EQ(dialogs.requests[0].filters[0].name, "Velmar-Dateien *.velMar");
 
+    for (auto* button : Window().PaletteWidget().findChildren<QAbstractButton*>())
+        if (button->property("controlId").toInt() == 1006)
+            button->click(); // the zoom tool, whose pointer is the magnifier
     Command(ToInt(CommandId::New));
     EXPECT_EQ(Window().windowTitle().toStdString(), "Velmar");
     EXPECT_EQ(Doc().CountObjects(), 0u);
+    EXPECT_EQ(Canvas().cursor().shape(), Qt::ArrowCursor); // the select tool's pointer again
 
     dialogs.answer = saved;
     Command(ToInt(CommandId::Open));
@@ -170,6 +178,38 @@ TEST_F(CommandsTest, SaveAsAddsTheExtensionOpenAndNewSetTheTitle) {
     Command(ToInt(CommandId::Open));
     EXPECT_EQ(Doc().CountObjects(), 1u);
     platform::SetFileDialogs(nullptr);
+}
+
+TEST_F(CommandsTest, SaveAsAsksInGermanBeforeReplacingTheFileWithTheAddedExtension) {
+    const std::string folder = TempFolder();
+    const std::string existing = folder + "/Plan.velMar";
+    const std::string old = "Velmar Version 1.0\r\n\r\nVelmarEnd\r\n";
+    ASSERT_TRUE(platform::WriteWholeFile(existing, old));
+    AddRectangle(10, 10, 50, 50);
+    std::string question, yesButton;
+    QTimer::singleShot(0, [&] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            question = box->text().toStdString();
+            yesButton = box->button(QMessageBox::Yes)->text().toStdString();
+            box->button(QMessageBox::No)->click();
+        });
+        chooser->setDirectory(QString::fromStdString(folder));
+        chooser->selectFile("Plan");              // typed without the extension
+        static_cast<QDialog*>(chooser)->accept(); // the chooser's own check runs
+        chooser->reject();                        // "No" keeps the chooser open; then it is cancelled
+    });
+    Command(ToInt(CommandId::SaveAs));
+    EXPECT_NE(question.find("Plan.velMar"), std::string::npos) << question;
+    EXPECT_EQ(question.find("already exists"), std::string::npos) << question;
+    EXPECT_EQ(yesButton, "&Ja");
+    std::string kept;
+    ASSERT_TRUE(platform::ReadWholeFile(existing, kept));
+    EXPECT_EQ(kept, old);
+    EXPECT_TRUE(Doc().FileName.IsEmpty());
 }
 
 TEST_F(CommandsTest, SvgAndExchangeExportsProposeNamesFromTheDrawing) {
@@ -189,8 +229,9 @@ TEST_F(CommandsTest, SvgAndExchangeExportsProposeNamesFromTheDrawing) {
     const u32 before = Doc().CountObjects();
     dialogs.answer = folder + "/bild.g";
     Command(ToInt(CommandId::ImportExchange));
-    // The export framed the drawing with a "start" hotspot; both come back.
+    // The export framed the drawing with a "start" hotspot; both come back, added to the selection.
     EXPECT_EQ(Doc().CountObjects(), before + 2);
+    EXPECT_EQ(StatusField(kStatusMessageField), "Auswahl mit 3 Objekten");
     platform::SetFileDialogs(nullptr);
 }
 

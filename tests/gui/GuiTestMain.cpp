@@ -1,4 +1,6 @@
 // Runs the widget tests inside one offscreen Qt application.
+#include "platform/qt/Translations.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@ int main(int argc, char** argv) {
     // The editor's start-up rewrites the file association; keep it out of the user's home.
     setenv("XDG_DATA_HOME", VELMAR_GUI_OUTPUT "/xdg", 0);
     QApplication application(argc, argv);
+    // The dialogs are tested with the German texts the editor shows.
+    velmar::platform::InstallGermanTranslations(application);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

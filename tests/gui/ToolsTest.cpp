@@ -11,7 +11,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -153,6 +155,51 @@ TEST_F(ToolsTest, ZoomFieldListSetsTheZoomAboutTheCentre) {
     const Point after = PixelToDocument(Doc(), centre.x(), centre.y());
     EXPECT_NEAR(after.x, before.x, 1.0);
     EXPECT_NEAR(after.y, before.y, 1.0);
+}
+
+TEST_F(ToolsTest, PaletteStartsWithTheSelectToolChecked) {
+    for (auto* button : Window().PaletteWidget().findChildren<QAbstractButton*>())
+        EXPECT_EQ(button->isChecked(), button->property("controlId").toInt() == 1004)
+            << button->property("controlId").toInt();
+}
+
+TEST_F(ToolsTest, ClickingTheZoomFieldOpensTheListOnce) {
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    int lists = 0;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (++lists > 1) {
+            menu->close();
+            return;
+        }
+        for (QAction* action : menu->actions())
+            if (action->text() == "200 %")
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    });
+    watcher.start(5);
+    QWidget* field = platform::QtDialogControls(&Window().PaletteWidget()).Find(1045);
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+    QTest::qWait(200);
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(ZoomPercent(Doc()), 200);
+}
+
+TEST_F(ToolsTest, ZoomFieldShowsTheLargestZoomWhole) {
+    auto* field = qobject_cast<QLineEdit*>(platform::QtDialogControls(&Window().PaletteWidget()).Find(1045));
+    ASSERT_NE(field, nullptr);
+    SetZoom(Doc(), 60, 0, 0);
+    ASSERT_EQ(field->text().toStdString(), "6000 %");
+    // The line edit's own inner margins and frame on both sides.
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    const QMargins margins = field->textMargins();
+    const int room = field->width() - 2 * frame - 2 * 2 - margins.left() - margins.right();
+    EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), room);
+    EXPECT_LE(field->geometry().right(), Window().PaletteWidget().width());
 }
 
 TEST_F(ToolsTest, WheelScrollsAndZoomsWithCtrl) {

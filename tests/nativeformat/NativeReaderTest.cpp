@@ -59,6 +59,32 @@ TEST(NativeReader, RefusesATextWithoutHeader) {
     EXPECT_TRUE(LoadNativeText(doc, "Velmar"));
 }
 
+TEST(NativeReader, RefusalQuotesTheStartReadably) {
+    struct Case {
+        std::string text, quote;
+    };
+    const Case cases[] = {
+        {"\xDC"
+         "bersicht 2024",
+         "Übersicht 2024"}, // 8-bit code page text
+        {"Plan \xC3\xBC"
+         "ber alles",
+         "Plan über alles"}, // UTF-8 stays as it is
+        {std::string("A\x01"
+                     "B\0C",
+                     5),
+         "A B C"},                                                 // control and zero bytes
+        {std::string(99, 'x') + "\xC3\xA4", std::string(99, 'x')}, // a character cut by the quote
+    };
+    for (const Case& c : cases) {
+        RecordingUi ui;
+        Document doc;
+        EXPECT_FALSE(LoadNativeText(doc, c.text));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0], "Es ist keine Velmar-Datei.\r\n\r\nAnfang: " + c.quote + " ...");
+    }
+}
+
 TEST(NativeReader, AnyLineEndIsALineEnd) {
     for (const char* end : {"\r\n", "\n", "\r"}) {
         Document doc;
