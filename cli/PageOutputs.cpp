@@ -59,6 +59,12 @@ bool WritePicture(Document& doc, const std::string& path) {
         ShowMessage("Die Zeichnung ist leer; es gibt kein Bild zu schreiben.");
         return false;
     }
+    int width = 0, height = 0;
+    if (!platform::DrawingPictureSize(doc, width, height)) {
+        ShowMessage("Die Zeichnung ist zu groß für ein Bild (höchstens %d Pixel je Seite).",
+                    platform::kLargestPictureSide);
+        return false;
+    }
     return WriteReplacing(
         path, [&doc](const std::string& file) { return platform::WriteDrawingPicture(doc, file.c_str()); });
 }

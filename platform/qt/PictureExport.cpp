@@ -12,24 +12,36 @@ namespace velmar::platform {
 namespace {
 
 constexpr int kMarginPixels = 10;
-constexpr double kLargestSide = 20000; // pixels
+
+// Screen pixels at 100 %: one point is PixelsPerPoint pixels, y pointing down.
+constexpr double kScale = PixelsPerPoint;
 
 } // namespace
 
-bool WriteDrawingPicture(Document& document, const char* path) {
+bool DrawingPictureSize(Document& document, int& width, int& height) {
     Rect bounds;
     document.GetBounds(bounds, true);
     if (bounds.right < bounds.left || bounds.top < bounds.bottom)
         return false;
-    // Screen pixels at 100 %: one point is PixelsPerPoint pixels, y pointing down.
-    const double scale = PixelsPerPoint;
-    const double width = std::ceil(bounds.Width() * scale) + 2 * kMarginPixels;
-    const double height = std::ceil(bounds.Height() * scale) + 2 * kMarginPixels;
-    if (width > kLargestSide || height > kLargestSide)
+    const double w = std::ceil(bounds.Width() * kScale) + 2 * kMarginPixels;
+    const double h = std::ceil(bounds.Height() * kScale) + 2 * kMarginPixels;
+    // Written so that a size that is not a number fails as well.
+    if (!(w <= kLargestPictureSide && h <= kLargestPictureSide))
         return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool WriteDrawingPicture(Document& document, const char* path) {
+    int width = 0, height = 0;
+    if (!DrawingPictureSize(document, width, height))
+        return false;
+    Rect bounds;
+    document.GetBounds(bounds, true);
     const Matrix view{
-        scale, 0, 0, -scale, kMarginPixels - bounds.left * scale, kMarginPixels + bounds.top * scale};
-    ImageDevice device(static_cast<int>(width), static_cast<int>(height));
+        kScale, 0, 0, -kScale, kMarginPixels - bounds.left * kScale, kMarginPixels + bounds.top * kScale};
+    ImageDevice device(width, height);
     DeviceContext& dc = device.Begin();
     const u32 flags = 0;
     for (u32 i = 0; i < document.LayerCount(); ++i)

@@ -8,8 +8,14 @@ class Document;
 
 namespace velmar::platform {
 
-// False when the drawing has no extent, the picture would be unreasonably large, or the file
-// cannot be written.
+// The longest side a picture may have, in pixels.
+constexpr int kLargestPictureSide = 20000;
+
+// The pixel size of the drawing's picture; false when the drawing has no extent or the picture
+// would be larger than kLargestPictureSide (also for bounds that are not finite numbers).
+bool DrawingPictureSize(Document& document, int& width, int& height);
+
+// False when the drawing has no picture size (above) or the file cannot be written.
 bool WriteDrawingPicture(Document& document, const char* path);
 
 } // namespace velmar::platform

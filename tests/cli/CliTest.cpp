@@ -39,12 +39,9 @@ TEST_F(CliTest, ConvertWritesEveryOutputKind) {
         std::string start;
     };
     const Case cases[] = {
-        {{}, "box.svg", "<?xml"},
-        {{}, "box.g", std::string("sz\x01\x01", 4)},
-        {{"--plain"}, "box.jgs", "% JGS"},
-        {{"--plain"}, "BOX.SVG", "<?xml"},
-        {{}, "box.png", "\x89PNG"},
-        {{}, "box.pdf", "%PDF"},
+        {{}, "box.svg", "<?xml"},          {{}, "box.g", std::string("sz\x01\x01", 4)},
+        {{"--plain"}, "box.jgs", "% JGS"}, {{"--plain"}, "BOX.SVG", "<?xml"},
+        {{}, "box.png", "\x89PNG"},        {{}, "box.pdf", "%PDF"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"convert", Example("isobox.velMar"), Out(c.name)};
@@ -100,6 +97,16 @@ TEST_F(CliTest, InfoOnAnEmptyDrawing) {
     EXPECT_EQ(picture.exitCode, 1);
     EXPECT_EQ(picture.err, "velmar-cli: Die Zeichnung ist leer; es gibt kein Bild zu schreiben.\n");
     EXPECT_FALSE(fs::exists(Out("empty.png")));
+    // Nor has a drawing too large for one: the message says so instead of blaming the file.
+    std::ofstream wide(Out("wide.velMar"), std::ios::binary);
+    wide << "Velmar Version 1.0\r\n\r\nLayer EVP A\r\n\r\nPathObject a\r\nM\t0\t0\r\nL\t20000\t0\r\nS\r\n"
+         << "\r\nVelmarEnd\r\n";
+    wide.close();
+    CliRun large = Cli({"convert", Out("wide.velMar"), Out("wide.png")});
+    EXPECT_EQ(large.exitCode, 1);
+    EXPECT_EQ(large.err,
+              "velmar-cli: Die Zeichnung ist zu groß für ein Bild (höchstens 20000 Pixel je Seite).\n");
+    EXPECT_FALSE(fs::exists(Out("wide.png")));
 }
 
 TEST_F(CliTest, BadUsageIsExitCodeTwo) {
