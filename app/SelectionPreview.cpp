@@ -1,11 +1,12 @@
-// Paths are measured in chunks and drawn in bands, each band only those that reach its rows; every
-// other object is drawn on this thread first (texts build their outlines as they draw).
+// Groups are opened up to their drawable objects, which are measured in chunks and drawn in bands,
+// each band only those that reach its rows.
 #include "app/SelectionPreview.h"
 
 #include "app/ParallelTasks.h"
 #include "app/PixelBox.h"
-#include "model/GraphicObject.h"
+#include "model/Group.h"
 #include "platform/DeviceContext.h"
+#include "text/TextObject.h"
 
 #include <algorithm>
 #include <memory>
@@ -18,6 +19,23 @@ namespace {
 constexpr std::size_t kObjectsPerChunk = 4096;
 constexpr int kRowsPerBand = 48;
 constexpr unsigned kBandsPerThread = 2;
+
+// The objects a Draw of object paints, as the canvas painting collects them: drawing them only
+// reads them, perhaps on several threads, so texts build their glyph outlines now.
+void CollectDrawable(GraphicObject& object, std::vector<GraphicObject*>& out) {
+    const u32 kind = object.GetKind();
+    if (!IsContainerKind(kind)) {
+        if (kind == KindText)
+            static_cast<TextObject&>(object).UpdateOutline();
+        out.push_back(&object);
+        return;
+    }
+    auto& group = static_cast<Group&>(object);
+    if (group.IsHidden())
+        return;
+    for (GraphicObject* child : group.Children())
+        CollectDrawable(*child, out);
+}
 
 bool ReachesRows(const PixelBox& box, int top, int bottom) {
     return !box.known || (!box.Empty() && box.bottom >= top && box.top < bottom);
@@ -49,36 +67,32 @@ std::vector<std::unique_ptr<platform::DeviceContext>> Bands(platform::DeviceCont
 
 void DrawObjectsOnLayer(const PointerArray& objects, platform::DeviceContext& dc, Matrix view, u32 drawFlags,
                         double penScale) {
-    std::vector<GraphicObject*> paths;
-    paths.reserve(objects.Count());
-    for (GraphicObject* object : objects) {
-        if (object->GetKind() == KindPath)
-            paths.push_back(object);
-        else
-            object->Draw(dc, view, drawFlags);
-    }
+    std::vector<GraphicObject*> drawable;
+    drawable.reserve(objects.Count());
+    for (GraphicObject* object : objects)
+        CollectDrawable(*object, drawable);
     int width = 0, height = 0;
-    const unsigned threads = paths.size() < kObjectsPerChunk ? 1 : WorkerThreads();
+    const unsigned threads = drawable.size() < kObjectsPerChunk ? 1 : WorkerThreads();
     auto bands = threads > 1 && dc.ExactFillRaster(width, height)
                      ? Bands(dc, height, threads)
                      : std::vector<std::unique_ptr<platform::DeviceContext>>{};
     if (bands.empty()) {
-        DrawEach(paths, dc, view, drawFlags);
+        DrawEach(drawable, dc, view, drawFlags);
         return;
     }
-    std::vector<PixelBox> boxes(paths.size());
-    RunTasks((paths.size() + kObjectsPerChunk - 1) / kObjectsPerChunk, threads, [&](std::size_t chunk) {
-        const std::size_t end = std::min(paths.size(), (chunk + 1) * kObjectsPerChunk);
+    std::vector<PixelBox> boxes(drawable.size());
+    RunTasks((drawable.size() + kObjectsPerChunk - 1) / kObjectsPerChunk, threads, [&](std::size_t chunk) {
+        const std::size_t end = std::min(drawable.size(), (chunk + 1) * kObjectsPerChunk);
         for (std::size_t i = chunk * kObjectsPerChunk; i < end; ++i)
-            boxes[i] = MeasurePixelBox(*paths[i], view, penScale);
+            boxes[i] = MeasurePixelBox(*drawable[i], view, penScale);
     });
     const int count = static_cast<int>(bands.size());
     RunTasks(bands.size(), threads, [&](std::size_t b) {
         const int top = height * static_cast<int>(b) / count;
         const int bottom = height * static_cast<int>(b + 1) / count;
-        for (std::size_t i = 0; i < paths.size(); ++i)
+        for (std::size_t i = 0; i < drawable.size(); ++i)
             if (ReachesRows(boxes[i], top, bottom))
-                paths[i]->Draw(*bands[b], view, drawFlags);
+                drawable[i]->Draw(*bands[b], view, drawFlags);
     });
 }
 

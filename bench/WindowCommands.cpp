@@ -50,13 +50,13 @@ public:
     Document& Doc() { return TheDocument(); }
     platform::QtCanvas& Canvas() { return window_->CanvasWidget(); }
 
-    // Flat layers of paths (no groups), so that select all lists every path.
-    void Load(u32 paths) {
+    // Layers of paths in groups of pathsPerGroup, or flat (0), so that select all lists every path.
+    void Load(u32 paths, u32 pathsPerGroup) {
         Doc().Reset();
         Doc().View = DocumentView::Initial();
         bench::LargeDrawingShape shape;
         shape.paths = paths;
-        shape.pathsPerGroup = 0;
+        shape.pathsPerGroup = pathsPerGroup;
         bench::BuildLargeDrawing(Doc(), shape);
         InvalidateCanvas(true);
         Settle();
@@ -113,13 +113,14 @@ Editor& TheEditor() {
     return editor;
 }
 
-u32 Paths(const benchmark::State& state) {
-    return static_cast<u32>(state.range(0));
+// The drawing of a benchmark: range(0) paths in groups of range(1).
+void Load(Editor& editor, const benchmark::State& state) {
+    editor.Load(static_cast<u32>(state.range(0)), static_cast<u32>(state.range(1)));
 }
 
 void BM_SelectAll(benchmark::State& state) {
     Editor& editor = TheEditor();
-    editor.Load(Paths(state));
+    Load(editor, state);
     for (auto _ : state) {
         state.PauseTiming();
         editor.SelectNone();
@@ -131,7 +132,7 @@ void BM_SelectAll(benchmark::State& state) {
 
 void BM_ClickObject(benchmark::State& state) {
     Editor& editor = TheEditor();
-    editor.Load(Paths(state));
+    Load(editor, state);
     const PixelPoint at = editor.ObjectPixel();
     for (auto _ : state) {
         state.PauseTiming();
@@ -146,7 +147,7 @@ void BM_ClickObject(benchmark::State& state) {
 // Shift-click on an object while everything is selected: it leaves the selection, or comes back.
 void BM_ShiftClickInFullSelection(benchmark::State& state) {
     Editor& editor = TheEditor();
-    editor.Load(Paths(state));
+    Load(editor, state);
     const PixelPoint at = editor.ObjectPixel();
     editor.SelectAll();
     for (auto _ : state) {
@@ -157,7 +158,7 @@ void BM_ShiftClickInFullSelection(benchmark::State& state) {
 
 void BM_RubberBandAll(benchmark::State& state) {
     Editor& editor = TheEditor();
-    editor.Load(Paths(state));
+    Load(editor, state);
     const PixelPoint from = DocumentToPixel(editor.Doc(), {-50, 900});
     const PixelPoint to = DocumentToPixel(editor.Doc(), {650, -50});
     for (auto _ : state) {
@@ -173,7 +174,7 @@ void BM_RubberBandAll(benchmark::State& state) {
 // The bottom-right handle of the whole selection dragged out by a few pixels and back again.
 void BM_CornerHandleDrag(benchmark::State& state) {
     Editor& editor = TheEditor();
-    editor.Load(Paths(state));
+    Load(editor, state);
     editor.SelectAll();
     int direction = 1;
     for (auto _ : state) {
@@ -188,7 +189,7 @@ void BM_CornerHandleDrag(benchmark::State& state) {
 // One step of such a drag, the selection held at its handle: the preview moves by a few pixels.
 void BM_HandleDragStep(benchmark::State& state) {
     Editor& editor = TheEditor();
-    editor.Load(Paths(state));
+    Load(editor, state);
     editor.SelectAll();
     const Rect& box = editor.Doc().Tool.SelectionBox;
     const PixelPoint corner = DocumentToPixel(editor.Doc(), {box.right, box.bottom});
@@ -204,7 +205,7 @@ void BM_HandleDragStep(benchmark::State& state) {
 
 void BM_Copy(benchmark::State& state) {
     Editor& editor = TheEditor();
-    editor.Load(Paths(state));
+    Load(editor, state);
     editor.SelectAll();
     for (auto _ : state) {
         OnWindowCommand(ToInt(CommandId::Copy));
@@ -215,7 +216,7 @@ void BM_Copy(benchmark::State& state) {
 // The pasted copy is deleted again outside the measurement.
 void BM_Paste(benchmark::State& state) {
     Editor& editor = TheEditor();
-    editor.Load(Paths(state));
+    Load(editor, state);
     editor.SelectAll();
     OnWindowCommand(ToInt(CommandId::Copy));
     for (auto _ : state) {
@@ -230,7 +231,7 @@ void BM_Paste(benchmark::State& state) {
 
 void BM_RotateDialog(benchmark::State& state) {
     Editor& editor = TheEditor();
-    editor.Load(Paths(state));
+    Load(editor, state);
     editor.SelectAll();
     for (auto _ : state) {
         platform::AnswerNextDialog([](platform::DialogControls& controls) { controls.SetText(1046, "90"); });
@@ -241,7 +242,7 @@ void BM_RotateDialog(benchmark::State& state) {
 
 void BM_GroupFromMenu(benchmark::State& state) {
     Editor& editor = TheEditor();
-    editor.Load(Paths(state));
+    Load(editor, state);
     for (auto _ : state) {
         state.PauseTiming();
         editor.SelectAll();
@@ -256,7 +257,7 @@ void BM_GroupFromMenu(benchmark::State& state) {
 
 void BM_UngroupFromMenu(benchmark::State& state) {
     Editor& editor = TheEditor();
-    editor.Load(Paths(state));
+    Load(editor, state);
     for (auto _ : state) {
         state.PauseTiming();
         editor.SelectAll();
@@ -272,7 +273,7 @@ void BM_DeleteAll(benchmark::State& state) {
     Editor& editor = TheEditor();
     for (auto _ : state) {
         state.PauseTiming();
-        editor.Load(Paths(state));
+        Load(editor, state);
         editor.SelectAll();
         state.ResumeTiming();
         OnWindowCommand(ToInt(CommandId::Delete));
@@ -280,7 +281,8 @@ void BM_DeleteAll(benchmark::State& state) {
     }
 }
 
-#define WINDOW_BENCHMARK(name) BENCHMARK(name)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)
+#define WINDOW_BENCHMARK(name)                                                                               \
+    BENCHMARK(name)->Args({30000, 0})->Args({100000, 0})->Args({100000, 40})->Unit(benchmark::kMillisecond)
 WINDOW_BENCHMARK(BM_SelectAll);
 WINDOW_BENCHMARK(BM_ClickObject);
 WINDOW_BENCHMARK(BM_ShiftClickInFullSelection);

@@ -4,6 +4,7 @@
 #include "app/DrawFlags.h"
 #include "app/SelectionPreview.h"
 #include "app/View.h"
+#include "model/Group.h"
 #include "platform/qt/QtDeviceContext.h"
 
 #include <QPainter>
@@ -38,11 +39,14 @@ TEST_F(InvertingLayerTest, OverlapsInvertOnceAndInvertingAgainRemovesTheLayer) {
     EXPECT_EQ(CanvasPicture(), repainted);
 }
 
-// Enough paths for several threads, tall and short, across every band border: the banded drawing
-// paints exactly the pixels that drawing them one after the other paints.
+// Enough paths for several threads, tall and short, across every band border, some of them in a
+// group: the banded drawing paints exactly the pixels that drawing them one after the other paints.
 TEST(DrawObjectsOnLayerTest, BandsPaintWhatDrawingInTurnPaints) {
     Document document;
     PointerArray objects;
+    auto* group = new Group;
+    document.AddObject(group);
+    objects.Append(group);
     for (int i = 0; i < 6000; ++i) {
         auto* path = new PathObject;
         const double x = (i * 37) % 500, y = (i * 53) % 400;
@@ -51,8 +55,12 @@ TEST(DrawObjectsOnLayerTest, BandsPaintWhatDrawingInTurnPaints) {
         path->LineTo(x + 9, y + tall);
         path->CurveTo({x + 20, y}, {x, y - tall / 2}, {x + 3, y - 2});
         path->ClosePath();
-        document.AddObject(path);
-        objects.Append(path);
+        if (i < 1000) {
+            group->Insert(path, &document, false, 0, -1, 0);
+        } else {
+            document.AddObject(path);
+            objects.Append(path);
+        }
     }
     const Matrix view{1.3, 0, 0, -1.3, 10, 600};
     auto paint = [&](bool banded) {
