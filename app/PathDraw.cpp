@@ -58,7 +58,7 @@ void PathObject::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
     } else {
         const Document* document = GetDocument();
         const double zoom = document ? document->View.ZoomFactor : 0;
-        const int width = document ? static_cast<int>(RoundTo(GetPenWidth() * PixelsPerPoint * zoom, 0)) : 1;
+        const int width = document ? SaturatedInt(RoundTo(GetPenWidth() * PixelsPerPoint * zoom, 0)) : 1;
         if (GetDashCount() == 0) {
             dc.SelectSolidPen(width, GetStrokeColor());
         } else {

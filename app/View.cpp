@@ -42,8 +42,8 @@ void SetZoom(Document& document, double zoom, int px, int py) {
     view.ViewMatrix.PreScale(PixelsPerPoint * zoom, -PixelsPerPoint * zoom);
     double sx = pivot.x, sy = pivot.y;
     view.ViewMatrix.Apply(sx, sy);
-    view.ViewMatrix.dx = static_cast<int>(cw / 2 - sx + 0.5);
-    view.ViewMatrix.dy = static_cast<int>(ch / 2 - sy + 0.5);
+    view.ViewMatrix.dx = ToPixel(cw / 2 - sx);
+    view.ViewMatrix.dy = ToPixel(ch / 2 - sy);
     UpdateInverseView(document);
     ShowZoomField();
 }

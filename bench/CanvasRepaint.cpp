@@ -2,6 +2,7 @@
 #include "LargeDrawing.h"
 
 #include "app/PaintCanvas.h"
+#include "app/View.h"
 #include "platform/DeviceContext.h"
 #include "platform/qt/ImageDevice.h"
 
@@ -36,6 +37,31 @@ void BM_RepaintLargeDrawingConcept(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RepaintLargeDrawingConcept)->Unit(benchmark::kMillisecond);
+
+// At the largest zoom, with a hatching of 2000 long thinnest lines over the page: most of their
+// length runs far outside the canvas.
+void BM_RepaintLargeDrawingZoomedIn(benchmark::State& state) {
+    Document document;
+    bench::BuildLargeDrawing(document, bench::LargeDrawingShape{});
+    Layer* hatching = document.NewLayer("Schraffur", "EVP");
+    for (int i = 0; i < 2000; ++i) {
+        auto* line = new PathObject();
+        line->MoveTo(-200 + i * 0.5, 0);
+        line->LineTo(400 + i * 0.5, 842);
+        line->SetFill(false);
+        line->SetPenWidth(0); // the thinnest line at any zoom
+        if (i % 3 == 0)
+            line->SetDashPattern(0x0203);
+        hatching->Insert(line, &document, false, 0, -1, 0);
+    }
+    SetZoom(document, 60, 960, 540);
+    platform::ImageDevice device(1920, 1080);
+    for (auto _ : state) {
+        PaintCanvas(document, device.Begin(), 1920, 1080);
+        device.End();
+    }
+}
+BENCHMARK(BM_RepaintLargeDrawingZoomedIn)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmar

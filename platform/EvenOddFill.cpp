@@ -63,7 +63,7 @@ void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count,
 bool WithinFastRange(const DevicePoint* points, std::size_t count) {
     constexpr int kLimit = 1 << 20;
     for (std::size_t i = 0; i < count; ++i)
-        if (std::abs(points[i].x) > kLimit || std::abs(points[i].y) > kLimit)
+        if (points[i].x > kLimit || points[i].x < -kLimit || points[i].y > kLimit || points[i].y < -kLimit)
             return false;
     return true;
 }

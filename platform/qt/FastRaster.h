@@ -9,9 +9,12 @@
 #include "platform/EvenOddFill.h"
 
 #include <QImage>
+#include <utility>
 #include <vector>
 
 namespace velmar::platform {
+
+struct LineSteps;
 
 // Dash and gap lengths in pixels walked along a line, in 16.16 fixed point so that skipping a
 // stretch gives the very phase that walking it pixel by pixel gives.
@@ -64,6 +67,8 @@ private:
     QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(RowBits(y)); }
     bool Inside(int x, int y) const { return x >= 0 && y >= top_ && x < width_ && y < bottom_; }
     bool Outside(int x1, int y1, int x2, int y2) const;
+    // The pixel indexes [first, last] of a line that fall within the raster (first > last: none).
+    std::pair<int, int> VisibleStretch(const LineSteps& steps) const;
     void DashedLine(int x1, int y1, int x2, int y2, QRgb colour, DashWalk& dashes);
 
     uchar* bits_;

@@ -14,9 +14,25 @@
 #include "platform/Ui.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace velmar {
 namespace {
+
+TEST(View, FarCoordinatesSaturateInsteadOfOverflowing) {
+    const struct {
+        double value;
+        int pixel;
+    } cases[] = {{2.4, 2},
+                 {2.5, 3},
+                 {-2.4, -1},
+                 {1e300, 1 << 30},
+                 {-1e300, -(1 << 30)},
+                 {3e9, 1 << 30},
+                 {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ToPixel(c.value), c.pixel) << c.value;
+}
 
 TEST(View, DefaultViewAndZoomAboutAPivot) {
     Document document;

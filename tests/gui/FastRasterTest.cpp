@@ -4,8 +4,10 @@
 
 #include <QPainter>
 #include <QString>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -141,6 +143,44 @@ TEST(FastRaster, DashedLinesFollowTheirPatternAcrossSegments) {
     for (int x = 0; x < 15; ++x)
         row += image.pixel(x, 1) == qRgb(0, 0, 0) ? '#' : '.';
     EXPECT_EQ(row, "###..###..###..");
+}
+
+TEST(FastRaster, ClippedLinesSetThePixelsOfTheWholeLine) {
+    // Lines from far outside a window of the image, in every direction, solid and dashed, against
+    // the same lines drawn whole.
+    std::minstd_rand random(7);
+    std::vector<std::array<int, 4>> lines(400);
+    for (auto& l : lines)
+        l = {static_cast<int>(random() % 2000), static_cast<int>(random() % 1000),
+             static_cast<int>(random() % 2000), static_cast<int>(random() % 1000)};
+    QImage whole(2000, 1000, QImage::Format_RGB32), clipped(2000, 1000, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    clipped.fill(Qt::white);
+    FastRaster all(whole.bits(), 2000, 1000, whole.bytesPerLine());
+    // Columns 0..699 of the rows 300..699.
+    FastRaster window(clipped.bits() + 300 * clipped.bytesPerLine(), 700, 400, clipped.bytesPerLine(), 300);
+    const int lengths[] = {5, 3, 1, 3};
+    for (const auto& l : lines) {
+        all.Line(l[0], l[1], l[2], l[3], qRgb(0, 0, 0));
+        window.Line(l[0], l[1], l[2], l[3], qRgb(0, 0, 0));
+        RasterFigures figures;
+        figures.points = {{l[0] + 3.0, l[1] + 0.0}, {l[2] + 3.0, l[3] + 0.0}, {l[2] + 3.0, l[3] - 90.0}};
+        figures.starts = {0};
+        DashWalk a(lengths, 4), b(lengths, 4);
+        all.StrokeFigures(figures, qRgb(255, 0, 0), &a);
+        window.StrokeFigures(figures, qRgb(255, 0, 0), &b);
+    }
+    int differing = 0, outside = 0;
+    for (int y = 0; y < 1000; ++y)
+        for (int x = 0; x < 2000; ++x) {
+            const bool in = x < 700 && y >= 300 && y < 700;
+            if (in)
+                differing += whole.pixel(x, y) != clipped.pixel(x, y);
+            else
+                outside += clipped.pixel(x, y) != qRgb(255, 255, 255);
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(outside, 0);
 }
 
 } // namespace

@@ -73,5 +73,32 @@ TEST(HiddenPaths, RepaintMatchesDrawingEveryPath) {
     }
 }
 
+TEST(HiddenPaths, FarCoordinatesPaintWhereTheyCrossTheCanvas) {
+    Document document;
+    Layer* layer = document.NewLayer("Ebene", "EVP");
+    const double y = 400;
+    for (const double dash : {0.0, 1.0}) {
+        auto* line = new PathObject();
+        line->MoveTo(-1e300, y + 50 * dash);
+        line->LineTo(1e300, y + 50 * dash);
+        line->SetFill(false);
+        if (dash > 0)
+            line->SetDashPattern(0x0203);
+        layer->Insert(line, &document, false, 0, -1, 0);
+    }
+    auto* wild = new PathObject();
+    wild->MoveTo(1e300, -1e300);
+    wild->LineTo(-1e300, 5);
+    wild->LineTo(3, 1e300);
+    wild->ClosePath();
+    layer->Insert(wild, &document, false, 0, -1, 0);
+    platform::ImageDevice device(640, 480);
+    PaintCanvas(document, device.Begin(), 640, 480);
+    device.End();
+    const int row = DocumentToPixel(document, {0, y}).y;
+    for (const int x : {2, 320, 637})
+        EXPECT_NE(device.Image().pixel(x, row), qRgb(255, 255, 255)) << x;
+}
+
 } // namespace
 } // namespace velmar
