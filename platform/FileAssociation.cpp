@@ -23,15 +23,28 @@ bool MakeFolders(const std::string& path) {
     }
 }
 
-// A desktop entry's Exec value: the program quoted, with the characters the format escapes.
+// A desktop entry's Exec value: the program as one quoted argument ("`$\ escaped inside the
+// quotes, % doubled against field codes), then written with the escapes of a string value.
 std::string QuoteExec(const std::string& program) {
-    std::string quoted = "\"";
+    std::string argument = "\"";
     for (char c : program) {
         if (c == '"' || c == '`' || c == '$' || c == '\\')
-            quoted += '\\';
-        quoted += c;
+            argument += '\\';
+        if (c == '%')
+            argument += '%';
+        argument += c;
     }
-    return quoted + "\"";
+    argument += '"';
+    std::string value;
+    for (char c : argument) {
+        if (c == '\\')
+            value += "\\\\";
+        else if (c == '\n')
+            value += "\\n";
+        else
+            value += c;
+    }
+    return value;
 }
 
 } // namespace

@@ -76,6 +76,13 @@ double ParseNumber(std::string_view text) {
     text = SkipSpace(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
+    // Only digits make a number: "nan" and "inf" are words, not values for a pen or a size.
+    const std::string_view digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
+    const auto digit = [&](std::size_t i) {
+        return i < digits.size() && digits[i] >= '0' && digits[i] <= '9';
+    };
+    if (!digit(0) && !(!digits.empty() && digits[0] == '.' && digit(1)))
+        return 0.0;
     double value = 0.0;
     if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
         return 0.0;

@@ -17,12 +17,14 @@ std::string MakeTempFolder() {
 
 TEST(FileAssociation, WritesMimePackageAndDesktopEntryIntoNewFolders) {
     const std::string home = MakeTempFolder() + "/deep/share";
-    ASSERT_TRUE(WriteFileAssociation(home, "/opt/my \"tools\"/velmar"));
+    ASSERT_TRUE(WriteFileAssociation(home, "/opt/my \"tools\" 100%\\x/velmar"));
     std::string mime, desktop;
     ASSERT_TRUE(ReadWholeFile(home + "/mime/packages/velmar.xml", mime));
     ASSERT_TRUE(ReadWholeFile(home + "/applications/velmar.desktop", desktop));
     EXPECT_NE(mime.find("<glob pattern=\"*.velMar\"/>"), std::string::npos);
-    EXPECT_NE(desktop.find("Exec=\"/opt/my \\\"tools\\\"/velmar\" %f\n"), std::string::npos);
+    // Quoted argument escapes, % doubled, then every backslash escaped as in any string value.
+    EXPECT_NE(desktop.find("Exec=\"/opt/my \\\\\"tools\\\\\" 100%%\\\\\\\\x/velmar\" %f\n"),
+              std::string::npos);
     EXPECT_NE(desktop.find("MimeType=application/x-velmar;"), std::string::npos);
     // Rewritten at every start: a second run over existing files succeeds too.
     EXPECT_TRUE(WriteFileAssociation(home, "/usr/bin/velmar"));

@@ -47,6 +47,9 @@ TEST(PropertyScript, NumberConversions) {
     EXPECT_DOUBLE_EQ(ParseNumber("+2.5"), 2.5);
     EXPECT_DOUBLE_EQ(ParseNumber("0,5"), 0.0);
     EXPECT_DOUBLE_EQ(ParseNumber(""), 0.0);
+    EXPECT_DOUBLE_EQ(ParseNumber(".5"), 0.5);
+    for (const char* word : {"nan", "inf", "-Infinity", "+NAN", "-.e1"})
+        EXPECT_DOUBLE_EQ(ParseNumber(word), 0.0) << word;
     EXPECT_EQ(ParseHexadecimal("FF0000"), 0xFF0000);
     EXPECT_EQ(ParseHexadecimal("0x00ff00"), 0x00FF00);
     EXPECT_EQ(ParseHexadecimal("FFFFFFFFFF"), 0x7FFFFFFF);
