@@ -67,7 +67,7 @@ public:
         // Largest errors first: a bound that reaches the best error does so after few points.
         order_.clear();
         for (std::size_t i = 1; i < reference.size(); ++i)
-            order_.push_back({points_[i].error, i});
+            order_.push_back({std::isnan(points_[i].error) ? kNoBound : points_[i].error, i});
         std::sort(order_.begin(), order_.end(), [](const Ranked& a, const Ranked& b) {
             return a.error > b.error || (a.error == b.error && a.index < b.index);
         });
@@ -116,14 +116,18 @@ private:
         std::size_t index;
     };
 
-    // The first of the squares whose root is that of least, the smallest of them.
+    // The first of the squares whose root is that of least, the smallest of them. As in the
+    // strict scan, a NaN is never nearer, and sample 0 stays the nearest when its square is NaN.
     static int FirstAtDistance(const std::array<double, SampledCurve::kSamples>& squared, double least) {
+        if (std::isnan(squared[0]))
+            return 0;
         const double distance = std::sqrt(least);
         const double near = least * (1 + 1e-15);
-        for (int k = 0;; ++k) {
+        for (int k = 0; k < SampledCurve::kSamples; ++k) {
             if (squared[k] <= near && std::sqrt(squared[k]) == distance)
                 return k;
         }
+        return 0;
     }
 
     std::vector<Known> points_;
