@@ -57,13 +57,16 @@ public:
             const double nearWithin = within * within * (1 + 1e-12);
             known.first = j;
             known.last = j;
+            known.anyNaN = false;
             for (int k = 0; k < SampledCurve::kSamples; ++k) {
                 if (known.squared[k] <= nearWithin && std::sqrt(known.squared[k]) <= within) {
                     known.first = std::min(known.first, k);
                     known.last = std::max(known.last, k);
                 }
+                known.anyNaN |= std::isnan(known.squared[k]);
             }
         }
+        widestReach_ = widestReach;
         // Largest errors first: a bound that reaches the best error does so after few points.
         order_.clear();
         for (std::size_t i = 1; i < reference.size(); ++i)
@@ -85,12 +88,14 @@ public:
         const Known& known = points_[i];
         if (known.gap > reach)
             return known.nearest;
-        // The scan of NearestSample over the samples within reach, in index order; those outside
-        // first..last lie beyond the widest reach.
+        // The scan of NearestSample over the samples within reach, in index order. Those outside
+        // first..last lie beyond the widest reach, and so beyond this one; a NaN is never beyond.
         const double within = known.distance + reach;
+        const bool inSpan = reach <= widestReach_ && !known.anyNaN;
+        const int last = inSpan ? known.last : SampledCurve::kSamples - 1;
         int nearest = -1;
         double best = 0.0;
-        for (int k = known.first; k <= known.last; ++k) {
+        for (int k = inSpan ? known.first : 0; k <= last; ++k) {
             if (std::sqrt(known.squared[k]) > within)
                 continue;
             const double candidate = SquaredDistance(r, trial.Sample(k));
@@ -110,6 +115,7 @@ private:
         double gap = 0.0;        // to the next nearest
         double error = 0.0;      // squared
         int first = 0, last = 0; // the samples within the widest reach
+        bool anyNaN = false;     // among the squares
     };
     struct Ranked {
         double error;
@@ -133,6 +139,7 @@ private:
     std::vector<Known> points_;
     std::vector<Ranked> order_;
     std::vector<BoundedPoint> candidates_;
+    double widestReach_ = 0.0;
 };
 
 double LargestCoordinate(std::span<const Point> points) {
