@@ -34,14 +34,16 @@ public:
     void Measure(std::span<const Point> reference, SampledCurve& curve, double widestReach) {
         for (std::size_t i = 1; i < reference.size(); ++i) {
             Known& known = points_[i];
-            int j = 0;
+            double least = kNoBound;
             for (int k = 0; k < SampledCurve::kSamples; ++k) {
                 known.squared[k] = SquaredDistance(reference[i], curve.Sample(k));
-                if (k > 0 && NearerThan(known.squared[k], known.squared[j]))
-                    j = k;
+                least = std::min(least, known.squared[k]);
             }
             // The square root rounds monotonically: the root of the smallest square is the
-            // smallest distance, and only squares near the reach need their root to be compared.
+            // smallest distance, the first sample at that distance is the nearest (as the strict
+            // scan of NearestSample finds it), and only squares near a distance need their root
+            // to be compared with it.
+            const int j = FirstAtDistance(known.squared, least);
             double nextSquared = kNoBound;
             for (int k = 0; k < SampledCurve::kSamples; ++k) {
                 if (k != j)
@@ -55,22 +57,27 @@ public:
             const double nearWithin = within * within * (1 + 1e-12);
             known.first = j;
             known.last = j;
+            known.anyNaN = false;
             for (int k = 0; k < SampledCurve::kSamples; ++k) {
                 if (known.squared[k] <= nearWithin && std::sqrt(known.squared[k]) <= within) {
                     known.first = std::min(known.first, k);
                     known.last = std::max(known.last, k);
                 }
+                known.anyNaN |= std::isnan(known.squared[k]);
             }
         }
+        widestReach_ = widestReach;
         // Largest errors first: a bound that reaches the best error does so after few points.
-        order_.resize(reference.size() - 1);
+        order_.clear();
         for (std::size_t i = 1; i < reference.size(); ++i)
-            order_[i - 1] = i;
-        std::stable_sort(order_.begin(), order_.end(),
-                         [&](std::size_t a, std::size_t b) { return points_[a].error > points_[b].error; });
+            order_.push_back({std::isnan(points_[i].error) ? kNoBound : points_[i].error, i});
+        std::sort(order_.begin(), order_.end(), [](const Ranked& a, const Ranked& b) {
+            return a.error > b.error || (a.error == b.error && a.index < b.index);
+        });
         candidates_.clear();
-        for (const std::size_t i : order_)
-            candidates_.push_back({reference[i], points_[i].first, points_[i].last});
+        for (const Ranked& ranked : order_)
+            candidates_.push_back(
+                {reference[ranked.index], points_[ranked.index].first, points_[ranked.index].last});
     }
 
     // The reference points after the first, by falling error on the current curve, each with the
@@ -81,12 +88,14 @@ public:
         const Known& known = points_[i];
         if (known.gap > reach)
             return known.nearest;
-        // The scan of NearestSample over the samples within reach, in index order; those outside
-        // first..last lie beyond the widest reach.
+        // The scan of NearestSample over the samples within reach, in index order. Those outside
+        // first..last lie beyond the widest reach, and so beyond this one; a NaN is never beyond.
         const double within = known.distance + reach;
+        const bool inSpan = reach <= widestReach_ && !known.anyNaN;
+        const int last = inSpan ? known.last : SampledCurve::kSamples - 1;
         int nearest = -1;
         double best = 0.0;
-        for (int k = known.first; k <= known.last; ++k) {
+        for (int k = inSpan ? known.first : 0; k <= last; ++k) {
             if (std::sqrt(known.squared[k]) > within)
                 continue;
             const double candidate = SquaredDistance(r, trial.Sample(k));
@@ -106,10 +115,31 @@ private:
         double gap = 0.0;        // to the next nearest
         double error = 0.0;      // squared
         int first = 0, last = 0; // the samples within the widest reach
+        bool anyNaN = false;     // among the squares
     };
+    struct Ranked {
+        double error;
+        std::size_t index;
+    };
+
+    // The first of the squares whose root is that of least, the smallest of them. As in the
+    // strict scan, a NaN is never nearer, and sample 0 stays the nearest when its square is NaN.
+    static int FirstAtDistance(const std::array<double, SampledCurve::kSamples>& squared, double least) {
+        if (std::isnan(squared[0]))
+            return 0;
+        const double distance = std::sqrt(least);
+        const double near = least * (1 + 1e-15);
+        for (int k = 0; k < SampledCurve::kSamples; ++k) {
+            if (squared[k] <= near && std::sqrt(squared[k]) == distance)
+                return k;
+        }
+        return 0;
+    }
+
     std::vector<Known> points_;
-    std::vector<std::size_t> order_;
+    std::vector<Ranked> order_;
     std::vector<BoundedPoint> candidates_;
+    double widestReach_ = 0.0;
 };
 
 double LargestCoordinate(std::span<const Point> points) {

@@ -1,6 +1,7 @@
 // The lower bound of the curve-fit error and its margins, eight curves at once in vector lanes.
 #include "geometry/ErrorLowerBound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>

@@ -48,20 +48,19 @@ public:
     struct alignas(64) Lanes {
         double lane[kLanes];
     };
-    // The line of one chord, with what the exact measure may lie below its bound.
+    // The line of one chord from its start sample, with what the exact measure may lie below
+    // its bound.
     struct Chord {
-        Lanes ux, uy;   // start
         Lanes vx, vy;   // direction
         Lanes inverse2; // of the squared length
         // The along-chord test passes from -tolerance to length² + tolerance, where the tolerance
-        // allows for the exact foot's rounding; it never passes for the stand-in before sample 0.
+        // allows for the exact foot's rounding.
         Lanes alongFrom, alongTo;
         Lanes margin;
     };
     struct Tables {
         std::array<Lanes, SampledCurve::kSamples + 1> x, y; // the samples
-        // chords[c + 1] runs from sample c to sample c + 1; chords[0] stands before sample 0.
-        std::array<Chord, SampledCurve::kSamples + 1> chords;
+        std::array<Chord, SampledCurve::kSamples> chords;   // chords[c] runs from sample c to c + 1
     };
 
 private:

@@ -46,17 +46,10 @@ using Lanes = ErrorLowerBound::Lanes;
     return (Vec)((((Bits)a >> 52) - ((Bits)b >> 52) + 1024) << 52);
 }
 
-[[gnu::always_inline]] inline Vec SquaredDistance(Vec rx, Vec ry, const Tables& t, int k, int chunk) {
-    const Vec dx = Load(t.x[k], chunk) - rx;
-    const Vec dy = Load(t.y[k], chunk) - ry;
-    return dx * dx + dy * dy;
-}
-
-// Squared distance of r from the line where its foot may lie inside the chord (within the
-// tolerance of the exact foot's rounding), infinity where it surely lies outside.
-[[gnu::always_inline]] inline Vec LineSquared(const Chord& chord, Vec rx, Vec ry, int chunk) {
-    const Vec px = rx - Load(chord.ux, chunk);
-    const Vec py = ry - Load(chord.uy, chunk);
+// Squared distance of r from the line of the chord where its foot may lie inside the chord
+// (within the tolerance of the exact foot's rounding), infinity where it surely lies outside;
+// (px, py) = r - the chord's start sample.
+[[gnu::always_inline]] inline Vec LineSquared(const Chord& chord, Vec px, Vec py, int chunk) {
     const Vec vx = Load(chord.vx, chunk);
     const Vec vy = Load(chord.vy, chunk);
     const Vec along = px * vx + py * vy;
@@ -67,22 +60,32 @@ using Lanes = ErrorLowerBound::Lanes;
 
 // Never above the distance the exact measure gives r when its nearest sample lies in first..last;
 // 0 at least. The candidates of every nearest sample j in the span: sample j, the chords on either
-// side and, for j = 19, the end sample.
+// side and, for j = 19, the end sample. (No value is NaN, so the order of the minima is free; the
+// differences r - sample are those of the exact measure negated, with the same squares.)
 [[gnu::always_inline]] inline Vec PointBound(const Tables& t, const BoundedPoint& point, int chunk) {
     const Vec rx = Splat(point.r.x);
     const Vec ry = Splat(point.r.y);
-    const int end = point.last + 1 == SampledCurve::kSamples ? SampledCurve::kSamples : point.last;
-    Vec squared = SquaredDistance(rx, ry, t, point.first, chunk);
-    if (end != point.first)
-        squared = Min(squared, SquaredDistance(rx, ry, t, end, chunk));
-    const Chord& before = t.chords[point.first];
-    const Chord& after = t.chords[point.last + 1];
-    squared = Min(Min(squared, LineSquared(before, rx, ry, chunk)), LineSquared(after, rx, ry, chunk));
-    Vec margin = Max(Load(before.margin, chunk), Load(after.margin, chunk));
-    for (int k = point.first + 1; k <= point.last; ++k) {
+    Vec squared = Splat(kFar);
+    Vec margin = Splat(0.0);
+    // Each sample of the span with the chord that starts at it.
+    for (int k = point.first; k <= point.last; ++k) {
+        const Vec px = rx - Load(t.x[k], chunk);
+        const Vec py = ry - Load(t.y[k], chunk);
         const Chord& chord = t.chords[k];
-        squared = Min(Min(squared, SquaredDistance(rx, ry, t, k, chunk)), LineSquared(chord, rx, ry, chunk));
+        squared = Min(Min(squared, px * px + py * py), LineSquared(chord, px, py, chunk));
         margin = Max(margin, Load(chord.margin, chunk));
+    }
+    if (point.first > 0) {
+        const Chord& before = t.chords[point.first - 1];
+        const Vec px = rx - Load(t.x[point.first - 1], chunk);
+        const Vec py = ry - Load(t.y[point.first - 1], chunk);
+        squared = Min(squared, LineSquared(before, px, py, chunk));
+        margin = Max(margin, Load(before.margin, chunk));
+    }
+    if (point.last + 1 == SampledCurve::kSamples) {
+        const Vec px = rx - Load(t.x[SampledCurve::kSamples], chunk);
+        const Vec py = ry - Load(t.y[SampledCurve::kSamples], chunk);
+        squared = Min(squared, px * px + py * py);
     }
     return Max(Splat(0.0), Sqrt(squared) - margin);
 }
@@ -120,13 +123,8 @@ inline void BuildChunk(Tables& t, std::span<const BezierSegment, ErrorLowerBound
     Store(t.x[SampledCurve::kSamples], chunk, p3x);
     Store(t.y[SampledCurve::kSamples], chunk, p3y);
 
-    Chord& none = t.chords[0];
-    for (Lanes* lanes : {&none.ux, &none.uy, &none.vx, &none.vy, &none.inverse2, &none.margin})
-        Store(*lanes, chunk, Splat(0.0));
-    Store(none.alongFrom, chunk, Splat(kFar));
-    Store(none.alongTo, chunk, Splat(-kFar));
     for (int c = 0; c < SampledCurve::kSamples; ++c) {
-        Chord& chord = t.chords[c + 1];
+        Chord& chord = t.chords[c];
         const Vec ux = Load(t.x[c], chunk);
         const Vec uy = Load(t.y[c], chunk);
         const Vec vx = Load(t.x[c + 1], chunk) - ux;
@@ -140,8 +138,6 @@ inline void BuildChunk(Tables& t, std::span<const BezierSegment, ErrorLowerBound
         const Vec margin =
             axisParallel ? rounding * 640 + 2e-6 : rounding * (512 * (1 + RatioBound(ax, ay)) + 128);
         const Vec tolerance = (axisParallel | (inverse2 == 0)) ? Splat(kFar) : (ax + ay) * margin + 1e-300;
-        Store(chord.ux, chunk, ux);
-        Store(chord.uy, chunk, uy);
         Store(chord.vx, chunk, vx);
         Store(chord.vy, chunk, vy);
         Store(chord.inverse2, chunk, inverse2);
@@ -158,20 +154,22 @@ inline void Build(Tables& t, std::span<const BezierSegment, ErrorLowerBound::kLa
 }
 
 // The bounds only grow point by point, so a lane that reaches bound on some prefix of the points
-// reaches it on all of them: the walk stops once every lane asked for has.
+// reaches it on all of them: the walk stops once every lane asked for has, looking every few
+// points.
 inline u32 Reaching(const Tables& t, std::span<const BoundedPoint> points, double bound, u32 lanes) {
+    constexpr std::size_t kLook = 4;
     const double slack = 1 - 8.0 * double(points.size() + 3) * std::numeric_limits<double>::epsilon();
     Vec total[kChunks];
     for (Vec& chunkTotal : total)
         chunkTotal = Splat(0.0);
     u32 reached = 0;
-    for (const BoundedPoint& point : points) {
-        if ((reached & lanes) == lanes)
-            break;
-        for (int chunk = 0; chunk < kChunks; ++chunk) {
-            total[chunk] += PointBound(t, point, chunk);
-            reached |= AtLeast(total[chunk] * slack, bound) << (chunk * kWidth);
+    for (std::size_t i = 0; i < points.size() && (reached & lanes) != lanes;) {
+        for (const std::size_t stop = std::min(points.size(), i + kLook); i < stop; ++i) {
+            for (int chunk = 0; chunk < kChunks; ++chunk)
+                total[chunk] += PointBound(t, points[i], chunk);
         }
+        for (int chunk = 0; chunk < kChunks; ++chunk)
+            reached |= AtLeast(total[chunk] * slack, bound) << (chunk * kWidth);
     }
     return reached & lanes;
 }

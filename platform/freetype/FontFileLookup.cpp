@@ -1,7 +1,10 @@
 // Fontconfig lookup of the font file for a face name and style.
 #include "platform/freetype/FontFileLookup.h"
 
+#include "platform/Encoding.h"
+
 #include <fontconfig/fontconfig.h>
+#include <string>
 
 namespace velmar::platform {
 
@@ -22,7 +25,9 @@ bool FontFileLookup::Find(const char* faceName, bool bold, bool italic, FontFile
         return false;
     }
     if (faceName && *faceName) {
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(faceName));
+        // Face names are stored in the code page; Fontconfig reads UTF-8.
+        const std::string family = AnsiToUtf8(faceName);
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     }
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);

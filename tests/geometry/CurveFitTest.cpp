@@ -7,7 +7,10 @@
 #include "geometry/SegmentHit.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -187,6 +190,31 @@ TEST(FitBezier, EqualsThePlainSearchOnHardRuns) {
         const BezierFit fit = FitBezier(runs[k], fast);
         EXPECT_EQ(fit.curve, expected.curve) << k;
         EXPECT_EQ(fit.error, expected.error) << k;
+        EXPECT_EQ(fast.State(), plain.State()) << k;
+    }
+}
+
+// Bit for bit, so that NaN equals NaN.
+bool SameBits(const BezierFit& a, const BezierFit& b) {
+    return std::memcmp(&a.curve, &b.curve, sizeof a.curve) == 0 &&
+           std::bit_cast<u64>(a.error) == std::bit_cast<u64>(b.error);
+}
+
+// Points that are not numbers or lie at infinity, as a damaged drawing may hold them: the search
+// neither hangs nor reads past its tables, and ends as the plain one does.
+TEST(FitBezier, EqualsThePlainSearchOnPointsThatAreNotNumbers) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::vector<Point>> runs{
+        {{0, 0}, {3, 4}, {nan, 5}, {9, 4}, {12, 0}},
+        {{nan, nan}, {3, 4}, {6, 5}, {9, 4}},
+        {{0, 0}, {3, 4}, {6, 5}, {9, nan}},
+        {{0, 0}, {3, inf}, {6, 5}, {9, 4}},
+    };
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        FitRandom fast, plain;
+        const BezierFit expected = PlainFitBezier(runs[k], plain);
+        EXPECT_TRUE(SameBits(FitBezier(runs[k], fast), expected)) << k;
         EXPECT_EQ(fast.State(), plain.State()) << k;
     }
 }
