@@ -25,7 +25,7 @@ public:
     static constexpr u32 kAllLanes = (1u << kLanes) - 1;
 
     // The vector instructions the lanes are computed with. Every set gives the same bounds to the
-    // last bit: each lane does the arithmetic of the plain form in its order, without contraction.
+    // last bit: each lane does the same scalar operations in the same order, none of them fused.
     enum class InstructionSet { Plain, Avx2, Avx512 };
     static bool Available(InstructionSet set);
     static InstructionSet Fastest();

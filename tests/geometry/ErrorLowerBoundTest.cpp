@@ -6,7 +6,9 @@
 #include "geometry/PointMath.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -106,14 +108,29 @@ TEST(ErrorLowerBound, NeverAboveTheExactMeasure) {
     }
 }
 
-// Every instruction set computes the plain arithmetic in each lane, so all of them reject the
-// same lanes at every threshold: a set whose bound were weaker, or whose lanes were mixed up,
-// shows here.
+// The largest threshold the lane reaches: its summed bound (times the slack), found by halving
+// over the ordered bit patterns of the positive doubles.
+double ReachedUpTo(const ErrorLowerBound& bound, const std::vector<BoundedPoint>& points, int lane) {
+    u64 reached = 0; // +0 is always reached
+    u64 missed = std::bit_cast<u64>(std::numeric_limits<double>::infinity());
+    while (missed - reached > 1) {
+        const u64 middle = reached + (missed - reached) / 2;
+        if (bound.Reaching(points, std::bit_cast<double>(middle), 1u << lane))
+            reached = middle;
+        else
+            missed = middle;
+    }
+    return std::bit_cast<double>(reached);
+}
+
+// Every instruction set does the same scalar operations in each lane, in the same order and
+// without fused multiply-adds, so all of them sum each lane's bound to the same last bit: a set
+// whose arithmetic differed, whose bound were weaker, or whose lanes were mixed up, shows here.
 TEST(ErrorLowerBound, InstructionSetsAgree) {
     std::mt19937 generator(5);
     std::uniform_real_distribution<double> unit(-10, 10);
     const auto randomPoint = [&] { return Point{unit(generator), unit(generator)}; };
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 10; ++round) {
         std::array<BezierSegment, ErrorLowerBound::kLanes> curves;
         std::array<double, ErrorLowerBound::kLanes> sizes;
         for (int lane = 0; lane < ErrorLowerBound::kLanes; ++lane) {
@@ -126,14 +143,20 @@ TEST(ErrorLowerBound, InstructionSetsAgree) {
             points.push_back({randomPoint(), first, std::min(first + i % 3, 19)});
         }
         const ErrorLowerBound plain(curves, sizes, InstructionSet::Plain);
-        for (const InstructionSet set : AvailableSets()) {
-            const ErrorLowerBound bound(curves, sizes, set);
-            EXPECT_EQ(bound.Usable(), plain.Usable());
-            for (double threshold = 1e-3; threshold < 1e4; threshold *= 1.05) {
-                const u32 rejected = plain.Reaching(points, threshold, ErrorLowerBound::kAllLanes);
-                ASSERT_EQ(bound.Reaching(points, threshold, ErrorLowerBound::kAllLanes), rejected)
-                    << int(set) << " " << round << " " << threshold;
-                ASSERT_EQ(bound.Reaching(points, threshold, 0x5a), rejected & 0x5a) << int(set);
+        for (int lane = 0; lane < ErrorLowerBound::kLanes; ++lane) {
+            if (!(plain.Usable() & (1u << lane)))
+                continue;
+            const double total = ReachedUpTo(plain, points, lane);
+            ASSERT_GT(total, 1.0) << round << " " << lane;
+            const double above = std::nextafter(total, 1e300);
+            for (const InstructionSet set : AvailableSets()) {
+                const ErrorLowerBound bound(curves, sizes, set);
+                EXPECT_EQ(bound.Usable(), plain.Usable());
+                EXPECT_EQ(bound.Reaching(points, total, ErrorLowerBound::kAllLanes) & (1u << lane),
+                          1u << lane)
+                    << int(set) << " " << round << " " << lane;
+                EXPECT_EQ(bound.Reaching(points, above, ErrorLowerBound::kAllLanes) & (1u << lane), 0u)
+                    << int(set) << " " << round << " " << lane;
             }
         }
     }
