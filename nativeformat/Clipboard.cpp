@@ -37,9 +37,14 @@ bool ReadClipboard(String& text) {
         converted.ToUtf8(text);
         return true;
     }
+    // Plain pointers: stores through a char pointer could alias the string objects themselves,
+    // which would reload them for every unit of a text of many megabytes.
     std::string bytes(units.size(), '\0');
-    for (std::size_t i = 0; i < units.size(); ++i)
-        bytes[i] = static_cast<char>(units[i] & 0xFF);
+    const char16_t* from = units.data();
+    char* to = bytes.data();
+    const std::size_t count = units.size();
+    for (std::size_t i = 0; i < count; ++i)
+        to[i] = static_cast<char>(from[i] & 0xFF);
     text = String(std::string_view(bytes));
     return true;
 }

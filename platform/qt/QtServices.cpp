@@ -79,9 +79,12 @@ bool QtClipboard::HasText() const {
 
 bool QtClipboard::GetText(std::u16string& out) const {
     out.clear();
-    if (!HasText())
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
         return false;
-    out = QGuiApplication::clipboard()->text().toStdU16String();
+    // The text as the data holds it: QClipboard::text() would encode it to UTF-8 and decode it
+    // again, which for a copied drawing of many megabytes takes longer than reading it.
+    out = data->text().toStdU16String();
     return true;
 }
 
