@@ -5,6 +5,7 @@
 #include "app/DrawFlags.h"
 #include "app/HandleDrag.h"
 #include "app/Marks.h"
+#include "app/SelectionPreview.h"
 #include "app/Tools.h"
 #include "app/View.h"
 #include "app/WindowEvents.h"
@@ -58,14 +59,13 @@ HandleDragResult CurrentDrag(Document& document, double x, double y) {
     return DragHandle(tool.HandleInUse, tool.SelectionBox, {x, y}, tool.AnchorPoint, press);
 }
 
+// On an inverting layer, so that a large selection is drawn in bands at the speed of painting.
 void DrawSelectionInverted(Document& document) {
     if (!document.Windows.Canvas)
         return;
-    auto dc = document.Windows.Canvas->OpenDeviceContext();
-    dc->SetInvertMode(true);
-    for (GraphicObject* object : document.Selection)
-        object->Draw(*dc, document.View.DragMatrix, DrawConcept);
-    dc->SetInvertMode(false);
+    auto layer = document.Windows.Canvas->OpenInvertingLayer();
+    DrawObjectsOnLayer(document.Selection, *layer, document.View.DragMatrix, DrawConcept,
+                       PixelsPerPoint * document.View.ZoomFactor);
 }
 
 } // namespace
@@ -77,9 +77,10 @@ void DrawDragPreview(Document& document, Matrix matrix) {
 }
 
 void EraseDragPreview(Document& document) {
-    if (document.View.DragMatrix == Matrix::Identity())
+    if (document.View.DragMatrix == Matrix::Identity() || !document.Windows.Canvas)
         return;
-    DrawSelectionInverted(document);
+    // The layer of the preview still holds its pixels: inverting them again removes it.
+    document.Windows.Canvas->InvertLastLayerAgain();
 }
 
 void SelectToolPress(Document& document, u32 flags, double x, double y) {

@@ -16,7 +16,7 @@ void SelectToolMove(Document& document, u32 flags, int px, int py, double x, dou
 void SelectToolRelease(Document& document, u32 flags, int px, int py, double x, double y);
 
 // The drag preview: the selection drawn inverting in concept style through matrix followed by
-// the view (kept in DragMatrix); erasing draws the same again unless DragMatrix is the identity.
+// the view (kept in DragMatrix); erasing inverts its pixels again unless DragMatrix is the identity.
 void DrawDragPreview(Document& document, Matrix matrix);
 void EraseDragPreview(Document& document);
 

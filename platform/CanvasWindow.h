@@ -39,6 +39,13 @@ public:
     // A context that draws straight onto the visible canvas, outside painting (inverting
     // feedback, a path drawn once); what it drew shows when it is destroyed.
     virtual std::unique_ptr<DeviceContext> OpenDeviceContext() = 0;
+    // Inverting feedback of many objects: the context paints normally on a clear layer, and when
+    // it is destroyed the canvas is inverted wherever the layer was painted, so overlapping
+    // objects invert their common pixels once.
+    virtual std::unique_ptr<DeviceContext> OpenInvertingLayer() = 0;
+    // Inverts the pixels of the last layer again, which removes it, unless the canvas was painted
+    // anew since.
+    virtual void InvertLastLayerAgain() = 0;
     // Mouse capture: moves and the release keep coming while a gesture runs.
     virtual void CaptureMouse() = 0;
     virtual void ReleaseMouse() = 0;

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <cstring>
 
 namespace velmar::platform {
 
@@ -29,6 +30,20 @@ public:
     ~DirectContext() override {
         painter.end();
         canvas_.update();
+    }
+
+private:
+    QtCanvas& canvas_;
+};
+
+// Paints on the inverting layer; the canvas is inverted where it was painted when the context ends.
+class LayerContext : private PainterHolder, public QtDeviceContext {
+public:
+    LayerContext(QtCanvas& canvas, QImage& layer)
+        : PainterHolder(layer), QtDeviceContext(painter), canvas_(canvas) {}
+    ~LayerContext() override {
+        painter.end();
+        canvas_.InvertWhereLayerPainted();
     }
 
 private:
@@ -84,6 +99,7 @@ void QtCanvas::RenderNow() {
     if (!dirty_)
         return;
     dirty_ = false;
+    layerValid_ = false;
     image_.fill(kWindowColour);
     QPainter painter(&image_);
     QtDeviceContext dc(painter);
@@ -99,6 +115,34 @@ std::unique_ptr<DeviceContext> QtCanvas::OpenDeviceContext() {
     // A pending repaint goes first, so inverted feedback lands on what is on the screen.
     RenderNow();
     return std::make_unique<DirectContext>(*this, image_);
+}
+
+std::unique_ptr<DeviceContext> QtCanvas::OpenInvertingLayer() {
+    RenderNow();
+    if (layer_.size() != image_.size())
+        layer_ = QImage(image_.size(), QImage::Format_RGB32);
+    // Every pixel painted gets an alpha byte of 0xFF, so a zeroed layer tells them apart.
+    std::memset(layer_.bits(), 0, static_cast<std::size_t>(layer_.sizeInBytes()));
+    layerValid_ = true;
+    return std::make_unique<LayerContext>(*this, layer_);
+}
+
+void QtCanvas::InvertLastLayerAgain() {
+    if (layerValid_)
+        InvertWhereLayerPainted();
+}
+
+void QtCanvas::InvertWhereLayerPainted() {
+    if (layer_.size() != image_.size())
+        return;
+    for (int y = 0; y < image_.height(); ++y) {
+        const auto* painted = reinterpret_cast<const QRgb*>(layer_.constScanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = 0; x < image_.width(); ++x)
+            if (painted[x] >> 24)
+                row[x] ^= 0x00FFFFFFu;
+    }
+    update();
 }
 
 void QtCanvas::CaptureMouse() {
@@ -129,6 +173,7 @@ void QtCanvas::paintEvent(QPaintEvent*) {
 
 void QtCanvas::resizeEvent(QResizeEvent*) {
     dirty_ = true;
+    layerValid_ = false;
     image_ = QImage();
 }
 

@@ -19,6 +19,8 @@ public:
     int ClientHeight() const override { return height(); }
     void Invalidate(bool erase) override;
     std::unique_ptr<DeviceContext> OpenDeviceContext() override;
+    std::unique_ptr<DeviceContext> OpenInvertingLayer() override;
+    void InvertLastLayerAgain() override;
     void CaptureMouse() override;
     void ReleaseMouse() override;
     void SetCursor(CursorId cursor) override;
@@ -28,6 +30,8 @@ public:
     const QImage& Picture();
     // Renders a pending repaint into the backing image at once.
     void RenderNow();
+    // Inverts the backing image wherever the inverting layer was painted.
+    void InvertWhereLayerPainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +45,8 @@ protected:
 
 private:
     QImage image_;
+    QImage layer_;            // the inverting layer: painted pixels have a non-zero alpha byte
+    bool layerValid_ = false; // layer_ belongs to the backing image as it is now
     bool dirty_ = true;
     bool captured_ = false;
     int wheelRest_ = 0;

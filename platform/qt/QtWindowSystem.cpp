@@ -11,7 +11,10 @@ void EnsureApplication() {
     static int argc = 1;
     static char name[] = "velmar";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    // Never destroyed: at exit Qt's own globals are gone before a static object would be, and
+    // the application's destructor still needs them.
+    static auto* application = new QApplication(argc, argv);
+    (void)application;
 }
 
 void ProcessPendingEvents() {

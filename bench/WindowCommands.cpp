@@ -1,0 +1,300 @@
+// What the user does in the real main window (offscreen) on a large drawing, each step timed until
+// the canvas has repainted: select all, clicks, rubber band, handle drag, clipboard, the rotate
+// dialog, group and ungroup from the context menu, delete.
+#include "LargeDrawing.h"
+
+#include "app/Application.h"
+#include "app/CommandId.h"
+#include "app/Startup.h"
+#include "app/View.h"
+#include "app/WindowEvents.h"
+#include "editing/Grouping.h"
+#include "editing/ObjectMenu.h"
+#include "editing/SelectLayerObjects.h"
+#include "editing/Selection.h"
+#include "editing/SelectionBox.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/QtWindowSystem.h"
+#include "platform/qt/SyntheticInput.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+
+namespace velmar {
+namespace {
+
+using platform::MouseAction;
+
+// One window for the whole program, with the drawing of the last benchmark loaded.
+class Editor {
+public:
+    Editor() {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        setenv("XDG_DATA_HOME", "/tmp/velmar-bench-xdg", 1);
+        platform::EnsureApplication();
+        window_ = std::make_unique<platform::QtMainWindow>();
+        platform::InstallQtServices(*window_);
+        window_->show();
+        StartEditor(*window_, {});
+        Settle();
+    }
+    // Closes before the application object, which was made first, goes.
+    ~Editor() {
+        SetMainWindow(nullptr);
+        platform::UninstallQtServices();
+        TheDocument().Reset();
+    }
+
+    Document& Doc() { return TheDocument(); }
+    platform::QtCanvas& Canvas() { return window_->CanvasWidget(); }
+
+    // Layers of paths in groups of pathsPerGroup, or flat (0), so that select all lists every path.
+    void Load(u32 paths, u32 pathsPerGroup) {
+        Doc().Reset();
+        Doc().View = DocumentView::Initial();
+        bench::LargeDrawingShape shape;
+        shape.paths = paths;
+        shape.pathsPerGroup = pathsPerGroup;
+        bench::BuildLargeDrawing(Doc(), shape);
+        InvalidateCanvas(true);
+        Settle();
+    }
+
+    // The pending events delivered and the canvas painted.
+    void Settle() {
+        platform::ProcessPendingEvents();
+        Canvas().RenderNow();
+    }
+
+    void SelectAll() {
+        SelectLayerObjects(Doc());
+        InvalidateCanvas(true);
+        Settle();
+    }
+    void SelectNone() {
+        Deselect(Doc(), nullptr);
+        InvalidateCanvas(true);
+        Settle();
+    }
+
+    void Click(PixelPoint at, bool shift = false) {
+        platform::SendCanvasMouse(Canvas(), MouseAction::Press, at.x, at.y, shift);
+        platform::SendCanvasMouse(Canvas(), MouseAction::Release, at.x, at.y, shift);
+    }
+    void Drag(PixelPoint from, PixelPoint to) {
+        platform::SendCanvasMouse(Canvas(), MouseAction::Press, from.x, from.y);
+        for (int step = 1; step <= 4; ++step)
+            platform::SendCanvasMouse(Canvas(), MouseAction::Move, from.x + (to.x - from.x) * step / 4,
+                                      from.y + (to.y - from.y) * step / 4);
+        platform::SendCanvasMouse(Canvas(), MouseAction::Release, to.x, to.y);
+    }
+    void ObjectMenu(int entry) {
+        platform::AnswerNextPopup(entry);
+        platform::SendCanvasMouse(Canvas(), MouseAction::RightClick, 5, 5);
+    }
+
+    // The pixel of the first node of a path in the middle of the drawing.
+    PixelPoint ObjectPixel() {
+        Layer* layer = Doc().LayerAt(Doc().LayerCount() / 2);
+        for (u32 i = layer->ChildCount() / 2; i < layer->ChildCount(); ++i)
+            if (layer->ChildAt(i)->GetKind() == KindPath)
+                return DocumentToPixel(Doc(), static_cast<PathObject*>(layer->ChildAt(i))->GetNode(0));
+        return {0, 0};
+    }
+
+private:
+    std::unique_ptr<platform::QtMainWindow> window_;
+};
+
+Editor& TheEditor() {
+    static Editor editor;
+    return editor;
+}
+
+// The drawing of a benchmark: range(0) paths in groups of range(1).
+void Load(Editor& editor, const benchmark::State& state) {
+    editor.Load(static_cast<u32>(state.range(0)), static_cast<u32>(state.range(1)));
+}
+
+void BM_SelectAll(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    Load(editor, state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.SelectNone();
+        state.ResumeTiming();
+        editor.SelectAll();
+    }
+    state.counters["selected"] = editor.Doc().Selection.Count();
+}
+
+void BM_ClickObject(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    Load(editor, state);
+    const PixelPoint at = editor.ObjectPixel();
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.SelectNone();
+        state.ResumeTiming();
+        editor.Click(at);
+        editor.Settle();
+    }
+    state.counters["selected"] = editor.Doc().Selection.Count();
+}
+
+// Shift-click on an object while everything is selected: it leaves the selection, or comes back.
+void BM_ShiftClickInFullSelection(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    Load(editor, state);
+    const PixelPoint at = editor.ObjectPixel();
+    editor.SelectAll();
+    for (auto _ : state) {
+        editor.Click(at, true);
+        editor.Settle();
+    }
+}
+
+void BM_RubberBandAll(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    Load(editor, state);
+    const PixelPoint from = DocumentToPixel(editor.Doc(), {-50, 900});
+    const PixelPoint to = DocumentToPixel(editor.Doc(), {650, -50});
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.SelectNone();
+        state.ResumeTiming();
+        editor.Drag(from, to);
+        editor.Settle();
+    }
+    state.counters["selected"] = editor.Doc().Selection.Count();
+}
+
+// The bottom-right handle of the whole selection dragged out by a few pixels and back again.
+void BM_CornerHandleDrag(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    Load(editor, state);
+    editor.SelectAll();
+    int direction = 1;
+    for (auto _ : state) {
+        const Rect& box = editor.Doc().Tool.SelectionBox;
+        const PixelPoint corner = DocumentToPixel(editor.Doc(), {box.right, box.bottom});
+        editor.Drag(corner, {corner.x + 20 * direction, corner.y + 20 * direction});
+        editor.Settle();
+        direction = -direction;
+    }
+}
+
+// One step of such a drag, the selection held at its handle: the preview moves by a few pixels.
+void BM_HandleDragStep(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    Load(editor, state);
+    editor.SelectAll();
+    const Rect& box = editor.Doc().Tool.SelectionBox;
+    const PixelPoint corner = DocumentToPixel(editor.Doc(), {box.right, box.bottom});
+    platform::SendCanvasMouse(editor.Canvas(), MouseAction::Press, corner.x, corner.y);
+    int offset = 0;
+    for (auto _ : state) {
+        offset = offset == 20 ? 10 : 20;
+        platform::SendCanvasMouse(editor.Canvas(), MouseAction::Move, corner.x + offset, corner.y + offset);
+        editor.Settle();
+    }
+    platform::SendCanvasMouse(editor.Canvas(), MouseAction::Release, corner.x + offset, corner.y + offset);
+}
+
+void BM_Copy(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    Load(editor, state);
+    editor.SelectAll();
+    for (auto _ : state) {
+        OnWindowCommand(ToInt(CommandId::Copy));
+        editor.Settle();
+    }
+}
+
+// The pasted copy is deleted again outside the measurement.
+void BM_Paste(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    Load(editor, state);
+    editor.SelectAll();
+    OnWindowCommand(ToInt(CommandId::Copy));
+    for (auto _ : state) {
+        OnWindowCommand(ToInt(CommandId::Paste));
+        editor.Settle();
+        state.PauseTiming();
+        OnWindowCommand(ToInt(CommandId::Delete));
+        editor.Settle();
+        state.ResumeTiming();
+    }
+}
+
+void BM_RotateDialog(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    Load(editor, state);
+    editor.SelectAll();
+    for (auto _ : state) {
+        platform::AnswerNextDialog([](platform::DialogControls& controls) { controls.SetText(1046, "90"); });
+        OnWindowCommand(ToInt(CommandId::Rotate));
+        editor.Settle();
+    }
+}
+
+void BM_GroupFromMenu(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    Load(editor, state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.SelectAll();
+        state.ResumeTiming();
+        editor.ObjectMenu(ObjectMenuGroup);
+        editor.Settle();
+        state.PauseTiming();
+        UngroupSelection(editor.Doc());
+        state.ResumeTiming();
+    }
+}
+
+void BM_UngroupFromMenu(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    Load(editor, state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.SelectAll();
+        GroupSelection(editor.Doc());
+        editor.Settle();
+        state.ResumeTiming();
+        editor.ObjectMenu(ObjectMenuUngroup);
+        editor.Settle();
+    }
+}
+
+void BM_DeleteAll(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Load(editor, state);
+        editor.SelectAll();
+        state.ResumeTiming();
+        OnWindowCommand(ToInt(CommandId::Delete));
+        editor.Settle();
+    }
+}
+
+#define WINDOW_BENCHMARK(name)                                                                               \
+    BENCHMARK(name)->Args({30000, 0})->Args({100000, 0})->Args({100000, 40})->Unit(benchmark::kMillisecond)
+WINDOW_BENCHMARK(BM_SelectAll);
+WINDOW_BENCHMARK(BM_ClickObject);
+WINDOW_BENCHMARK(BM_ShiftClickInFullSelection);
+WINDOW_BENCHMARK(BM_RubberBandAll);
+WINDOW_BENCHMARK(BM_CornerHandleDrag);
+WINDOW_BENCHMARK(BM_HandleDragStep);
+WINDOW_BENCHMARK(BM_Copy);
+WINDOW_BENCHMARK(BM_Paste);
+WINDOW_BENCHMARK(BM_RotateDialog);
+WINDOW_BENCHMARK(BM_GroupFromMenu);
+WINDOW_BENCHMARK(BM_UngroupFromMenu);
+WINDOW_BENCHMARK(BM_DeleteAll);
+
+} // namespace
+} // namespace velmar
