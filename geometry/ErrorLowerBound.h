@@ -56,6 +56,8 @@ public:
         // The along-chord test passes from -tolerance to length² + tolerance, where the tolerance
         // allows for the exact foot's rounding.
         Lanes alongFrom, alongTo;
+        Lanes endFrom, endTo; // the same test measured from the end sample
+
         Lanes margin;
     };
     struct Tables {

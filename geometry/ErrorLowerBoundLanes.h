@@ -48,39 +48,43 @@ using Lanes = ErrorLowerBound::Lanes;
 
 // Squared distance of r from the line of the chord where its foot may lie inside the chord
 // (within the tolerance of the exact foot's rounding), infinity where it surely lies outside;
-// (px, py) = r - the chord's start sample.
-[[gnu::always_inline]] inline Vec LineSquared(const Chord& chord, Vec px, Vec py, int chunk) {
+// (px, py) = r - the chord's start sample, or its end sample with the along test from the end.
+[[gnu::always_inline]] inline Vec LineSquared(const Chord& chord, Vec px, Vec py, const Lanes& alongFrom,
+                                              const Lanes& alongTo, int chunk) {
     const Vec vx = Load(chord.vx, chunk);
     const Vec vy = Load(chord.vy, chunk);
     const Vec along = px * vx + py * vy;
     const Vec across = px * vy - py * vx;
-    const auto mayBeInside = (along >= Load(chord.alongFrom, chunk)) & (along <= Load(chord.alongTo, chunk));
+    const auto mayBeInside = (along >= Load(alongFrom, chunk)) & (along <= Load(alongTo, chunk));
     return mayBeInside ? across * across * Load(chord.inverse2, chunk) : Splat(kFar);
 }
 
 // Never above the distance the exact measure gives r when its nearest sample lies in first..last;
 // 0 at least. The candidates of every nearest sample j in the span: sample j, the chords on either
 // side and, for j = 19, the end sample. (No value is NaN, so the order of the minima is free; the
-// differences r - sample are those of the exact measure negated, with the same squares.)
+// differences r - sample are those of the exact measure negated, with the same squares. The chord
+// before the span is measured from its end, the first sample of the span: that rounds differently
+// by a few units of the coordinate size, far inside the margin and the tolerance.)
 [[gnu::always_inline]] inline Vec PointBound(const Tables& t, const BoundedPoint& point, int chunk) {
     const Vec rx = Splat(point.r.x);
     const Vec ry = Splat(point.r.y);
     Vec squared = Splat(kFar);
     Vec margin = Splat(0.0);
-    // Each sample of the span with the chord that starts at it.
-    for (int k = point.first; k <= point.last; ++k) {
-        const Vec px = rx - Load(t.x[k], chunk);
-        const Vec py = ry - Load(t.y[k], chunk);
-        const Chord& chord = t.chords[k];
-        squared = Min(Min(squared, px * px + py * py), LineSquared(chord, px, py, chunk));
-        margin = Max(margin, Load(chord.margin, chunk));
-    }
+    const Vec firstX = rx - Load(t.x[point.first], chunk);
+    const Vec firstY = ry - Load(t.y[point.first], chunk);
     if (point.first > 0) {
         const Chord& before = t.chords[point.first - 1];
-        const Vec px = rx - Load(t.x[point.first - 1], chunk);
-        const Vec py = ry - Load(t.y[point.first - 1], chunk);
-        squared = Min(squared, LineSquared(before, px, py, chunk));
-        margin = Max(margin, Load(before.margin, chunk));
+        squared = LineSquared(before, firstX, firstY, before.endFrom, before.endTo, chunk);
+        margin = Load(before.margin, chunk);
+    }
+    // Each sample of the span with the chord that starts at it.
+    for (int k = point.first; k <= point.last; ++k) {
+        const Vec px = k == point.first ? firstX : rx - Load(t.x[k], chunk);
+        const Vec py = k == point.first ? firstY : ry - Load(t.y[k], chunk);
+        const Chord& chord = t.chords[k];
+        squared = Min(Min(squared, px * px + py * py),
+                      LineSquared(chord, px, py, chord.alongFrom, chord.alongTo, chunk));
+        margin = Max(margin, Load(chord.margin, chunk));
     }
     if (point.last + 1 == SampledCurve::kSamples) {
         const Vec px = rx - Load(t.x[SampledCurve::kSamples], chunk);
@@ -143,6 +147,8 @@ inline void BuildChunk(Tables& t, std::span<const BezierSegment, ErrorLowerBound
         Store(chord.inverse2, chunk, inverse2);
         Store(chord.alongFrom, chunk, -tolerance);
         Store(chord.alongTo, chunk, length2 + tolerance);
+        Store(chord.endFrom, chunk, -length2 - tolerance);
+        Store(chord.endTo, chunk, tolerance);
         Store(chord.margin, chunk, margin);
     }
 }
