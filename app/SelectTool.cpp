@@ -3,9 +3,9 @@
 
 #include "app/CanvasCursor.h"
 #include "app/DrawFlags.h"
+#include "app/DrawObjectsOnLayer.h"
 #include "app/HandleDrag.h"
 #include "app/Marks.h"
-#include "app/SelectionPreview.h"
 #include "app/Tools.h"
 #include "app/View.h"
 #include "app/WindowEvents.h"

@@ -2,7 +2,7 @@
 #include "WindowFixture.h"
 
 #include "app/DrawFlags.h"
-#include "app/SelectionPreview.h"
+#include "app/DrawObjectsOnLayer.h"
 #include "app/View.h"
 #include "model/Group.h"
 #include "platform/qt/QtDeviceContext.h"

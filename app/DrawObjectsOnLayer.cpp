@@ -1,6 +1,6 @@
 // Groups are opened up to their drawable objects, which are measured in chunks and drawn in bands,
 // each band only those that reach its rows.
-#include "app/SelectionPreview.h"
+#include "app/DrawObjectsOnLayer.h"
 
 #include "app/ParallelTasks.h"
 #include "app/PixelBox.h"
