@@ -28,24 +28,18 @@ constexpr std::u16string_view kNativeStart = u"Velmar Version ";
 // The clipboard text: copied native text narrowed back to its bytes, any other text as UTF-8.
 // False when the clipboard holds no text.
 bool ReadClipboard(String& text) {
-    std::u16string units;
-    if (!platform::CurrentClipboard().GetText(units))
-        return false;
-    if (!std::u16string_view(units).starts_with(kNativeStart)) {
-        WideString converted;
-        converted.Assign(units.c_str());
-        converted.ToUtf8(text);
+    platform::Clipboard& clipboard = platform::CurrentClipboard();
+    std::string bytes;
+    if (clipboard.GetNarrowTextStartingWith(kNativeStart, bytes)) {
+        text = String(std::string_view(bytes));
         return true;
     }
-    // Plain pointers: stores through a char pointer could alias the string objects themselves,
-    // which would reload them for every unit of a text of many megabytes.
-    std::string bytes(units.size(), '\0');
-    const char16_t* from = units.data();
-    char* to = bytes.data();
-    const std::size_t count = units.size();
-    for (std::size_t i = 0; i < count; ++i)
-        to[i] = static_cast<char>(from[i] & 0xFF);
-    text = String(std::string_view(bytes));
+    std::u16string units;
+    if (!clipboard.GetText(units))
+        return false;
+    WideString converted;
+    converted.Assign(units.c_str());
+    converted.ToUtf8(text);
     return true;
 }
 

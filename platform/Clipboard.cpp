@@ -1,7 +1,25 @@
-// The installed clipboard and the empty default.
+// The installed clipboard, the empty default and narrowing through GetText.
 #include "platform/Clipboard.h"
 
 namespace velmar::platform {
+
+void NarrowUnits(const char16_t* units, std::size_t count, std::string& out) {
+    out.resize(count);
+    // Plain pointers: stores through a char pointer could alias the string objects themselves,
+    // which would reload them for every unit of a text of many megabytes.
+    char* to = out.data();
+    for (std::size_t i = 0; i < count; ++i)
+        to[i] = static_cast<char>(units[i] & 0xFF);
+}
+
+bool Clipboard::GetNarrowTextStartingWith(std::u16string_view prefix, std::string& out) const {
+    out.clear();
+    std::u16string units;
+    if (!GetText(units) || !std::u16string_view(units).starts_with(prefix))
+        return false;
+    NarrowUnits(units.data(), units.size(), out);
+    return true;
+}
 
 namespace {
 

@@ -1,7 +1,9 @@
 // The system clipboard as the copy, cut and paste commands see it.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace velmar::platform {
 
@@ -12,10 +14,17 @@ public:
     virtual bool HasText() const = 0;
     // The clipboard text as UTF-16 units; false when the clipboard cannot be read or holds no text.
     virtual bool GetText(std::u16string& out) const = 0;
+    // The clipboard text narrowed unit by unit to the low 8 bits, when it starts with prefix
+    // (copied native text gives its bytes back); false when it holds no text or another one.
+    // A clipboard that holds the text already can narrow it without a copy of the units.
+    virtual bool GetNarrowTextStartingWith(std::u16string_view prefix, std::string& out) const;
     // Places 8-bit text: every byte becomes the character of the same code (Latin-1), so that
     // narrowing each unit back to its low 8 bits gives the exact bytes again.
     virtual void SetText(const std::string& bytes) = 0;
 };
+
+// out becomes the count units, each narrowed to its low 8 bits.
+void NarrowUnits(const char16_t* units, std::size_t count, std::string& out);
 
 // The clipboard in use; an empty one that keeps nothing until a window or a test installs its own.
 Clipboard& CurrentClipboard();

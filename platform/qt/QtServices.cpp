@@ -88,6 +88,20 @@ bool QtClipboard::GetText(std::u16string& out) const {
     return true;
 }
 
+bool QtClipboard::GetNarrowTextStartingWith(std::u16string_view prefix, std::string& out) const {
+    out.clear();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return false;
+    const QString text = data->text();
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(text.utf16()),
+                                    static_cast<std::size_t>(text.size()));
+    if (!units.starts_with(prefix))
+        return false;
+    NarrowUnits(units.data(), units.size(), out);
+    return true;
+}
+
 void QtClipboard::SetText(const std::string& bytes) {
     QGuiApplication::clipboard()->setText(
         QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));

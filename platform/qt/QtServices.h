@@ -29,6 +29,7 @@ class QtClipboard : public Clipboard {
 public:
     bool HasText() const override;
     bool GetText(std::u16string& out) const override;
+    bool GetNarrowTextStartingWith(std::u16string_view prefix, std::string& out) const override;
     void SetText(const std::string& bytes) override;
 };
 
