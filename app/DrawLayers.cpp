@@ -26,29 +26,6 @@ constexpr std::size_t kObjectsPerChunk = 4096;
 constexpr int kRowsPerBand = 48;
 constexpr unsigned kBandsPerThread = 2;
 
-// The objects in painting order. Measuring and drawing only read them, perhaps on several threads:
-// texts build their glyph outlines now.
-void CollectDrawable(GraphicObject& object, std::vector<GraphicObject*>& out) {
-    const u32 kind = object.GetKind();
-    if (!IsContainerKind(kind)) {
-        if (kind == KindText)
-            static_cast<TextObject&>(object).UpdateOutline();
-        out.push_back(&object);
-        return;
-    }
-    auto& group = static_cast<Group&>(object);
-    if (group.IsHidden())
-        return;
-    // The children lie all over the heap: fetch them a few ahead of their turn.
-    constexpr u32 kAhead = 8;
-    const auto& children = group.Children();
-    for (u32 i = 0; i < children.Count(); ++i) {
-        if (i + kAhead < children.Count())
-            __builtin_prefetch(children[i + kAhead]);
-        CollectDrawable(*children[i], out);
-    }
-}
-
 std::vector<PixelBox> MeasureAll(const std::vector<GraphicObject*>& objects, Matrix view, double penScale,
                                  unsigned threads) {
     std::vector<PixelBox> boxes(objects.size());
@@ -118,19 +95,37 @@ std::vector<Band> SplitIntoBands(platform::DeviceContext& dc, int top, int botto
 
 } // namespace
 
-void DrawLayers(Document& document, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
-    int width = 0, height = 0;
-    if ((drawFlags & ~DrawConcept) != 0 || !dc.ExactFillRaster(width, height)) {
-        for (u32 i = 0; i < document.ChildCount(); ++i)
-            document.ChildAt(i)->Draw(dc, view, drawFlags);
+void CollectDrawable(GraphicObject& object, std::vector<GraphicObject*>& out) {
+    const u32 kind = object.GetKind();
+    if (!IsContainerKind(kind)) {
+        if (kind == KindText)
+            static_cast<TextObject&>(object).UpdateOutline();
+        out.push_back(&object);
         return;
     }
-    std::vector<GraphicObject*> objects;
-    for (u32 i = 0; i < document.ChildCount(); ++i)
-        CollectDrawable(*document.ChildAt(i), objects);
+    auto& group = static_cast<Group&>(object);
+    if (group.IsHidden())
+        return;
+    // The children lie all over the heap: fetch them a few ahead of their turn.
+    constexpr u32 kAhead = 8;
+    const auto& children = group.Children();
+    for (u32 i = 0; i < children.Count(); ++i) {
+        if (i + kAhead < children.Count())
+            __builtin_prefetch(children[i + kAhead]);
+        CollectDrawable(*children[i], out);
+    }
+}
+
+void DrawObjects(const std::vector<GraphicObject*>& objects, platform::DeviceContext& dc, Matrix view,
+                 u32 drawFlags, double penScale) {
+    int width = 0, height = 0;
+    if ((drawFlags & ~DrawConcept) != 0 || !dc.ExactFillRaster(width, height)) {
+        for (GraphicObject* object : objects)
+            object->Draw(dc, view, drawFlags);
+        return;
+    }
     // Small drawings are not worth a thread.
     const unsigned threads = objects.size() < kObjectsPerChunk ? 1 : WorkerThreads();
-    const double penScale = PixelsPerPoint * document.View.ZoomFactor;
     const std::vector<PixelBox> boxes = MeasureAll(objects, view, penScale, threads);
     const auto [top, bottom] = PaintedRows(boxes, height);
     std::vector<Band> bands = threads > 1 ? SplitIntoBands(dc, top, bottom, threads) : std::vector<Band>{};
@@ -141,6 +136,13 @@ void DrawLayers(Document& document, platform::DeviceContext& dc, Matrix view, u3
     RunTasks(bands.size(), threads, [&](std::size_t b) {
         DrawBand(objects, boxes, *bands[b].device, view, drawFlags, width, bands[b].top, bands[b].bottom);
     });
+}
+
+void DrawLayers(Document& document, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
+    std::vector<GraphicObject*> objects;
+    for (u32 i = 0; i < document.ChildCount(); ++i)
+        CollectDrawable(*document.ChildAt(i), objects);
+    DrawObjects(objects, dc, view, drawFlags, PixelsPerPoint * document.View.ZoomFactor);
 }
 
 } // namespace velmar

@@ -5,14 +5,26 @@
 #include "core/Matrix.h"
 #include "core/Types.h"
 
+#include <vector>
+
 namespace velmar {
 
 class Document;
+class GraphicObject;
 
 namespace platform {
 class DeviceContext;
 }
 
 void DrawLayers(Document& document, platform::DeviceContext& dc, Matrix view, u32 drawFlags);
+
+// The drawable objects of object in painting order: groups opened up, hidden ones left out. Texts
+// bring their glyph outlines up to date, since drawing must only read the objects.
+void CollectDrawable(GraphicObject& object, std::vector<GraphicObject*>& out);
+
+// Draws collected objects in order with drawFlags (0 or DrawConcept) as their Draw does; pens are
+// penScale pixels per point wide.
+void DrawObjects(const std::vector<GraphicObject*>& objects, platform::DeviceContext& dc, Matrix view,
+                 u32 drawFlags, double penScale);
 
 } // namespace velmar

@@ -11,9 +11,8 @@ namespace platform {
 class DeviceContext;
 }
 
-// Draws every listed object through view with drawFlags; penScale is pixels per point of pen.
-// The order among the objects is not kept, so this suits layers where only the painted pixels
-// count, not their colours.
+// Draws every listed object through view with drawFlags (0 or DrawConcept); penScale is pixels
+// per point of pen.
 void DrawObjectsOnLayer(const PointerArray& objects, platform::DeviceContext& dc, Matrix view, u32 drawFlags,
                         double penScale);
 
