@@ -4,11 +4,39 @@
 #include "geometry/PointMath.h"
 #include "geometry/SegmentHit.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmar {
+
+namespace {
+
+// Every hit lies within the tolerance of a node or of a curve point, and curve points stay in the
+// box of their control points: a point beyond that box widened by the tolerance (and a margin for
+// rounding) cannot hit. Paths with points that are not finite are always walked.
+bool CannotHit(const Point* points, u32 count, Point target, double tolerance) {
+    double left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (u32 i = 1; i < count; ++i) {
+        left = std::min(left, points[i].x);
+        right = std::max(right, points[i].x);
+        top = std::min(top, points[i].y);
+        bottom = std::max(bottom, points[i].y);
+    }
+    const double reach = std::max({std::fabs(left), std::fabs(right), std::fabs(top), std::fabs(bottom)});
+    if (!std::isfinite(reach) || !std::isfinite(tolerance))
+        return false;
+    const double margin = std::fabs(tolerance) * (1 + 1e-9) + 1e-9 * (1 + reach);
+    return target.x < left - margin || target.x > right + margin || target.y < top - margin ||
+           target.y > bottom + margin;
+}
+
+} // namespace
 
 GraphicObject* PathObject::HitTest(double x, double y, double tolerance) {
     const Point target{x, y};
     const u32 n = CountNodes();
+    if (n == 0 || CannotHit(points_.Data(), n, target, tolerance))
+        return nullptr;
     for (u32 i = 0; i < n; ++i) {
         const Point* p = points_.Data();
         switch (NodeKind(types_[i])) {

@@ -1,5 +1,8 @@
 // PathObject: defaults, building, closing, segments added by the path tool, splitting, style.
 #include "model/PathObject.h"
+
+#include "geometry/PointMath.h"
+#include "geometry/SegmentHit.h"
 #include "model/Hotspot.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +283,45 @@ TEST(PathObject, HitTestFindsSegmentsCurvesAndLoneStarts) {
     curve.CurveTo({0, 10}, {10, 10}, {10, 0});
     EXPECT_EQ(curve.HitTest(5, 7.5, 0.5), &curve); // the top of the arch
     EXPECT_EQ(curve.HitTest(5, 3, 0.5), nullptr);  // inside: fills are not hit
+}
+
+// The walk over every segment, without the box that rejects far points first.
+bool HitsSomeSegment(PathObject& path, Point target, double tolerance) {
+    const Point* p = path.Points().Data();
+    const u32 n = path.CountNodes();
+    for (u32 i = 0; i < n; ++i) {
+        const u8 kind = NodeKind(path.Types()[i]);
+        if (kind == NodeLineTo && i > 0 && HitSegment(p[i - 1], p[i], target, tolerance) != HitNone)
+            return true;
+        if (kind == NodeBezier && i > 0 && i + 2 < n &&
+            HitBezier(p[i - 1], p[i], p[i + 1], p[i + 2], target, tolerance, 0.0) != HitNone)
+            return true;
+        if (kind == NodeBezier)
+            i += 2;
+        if (kind == NodeMoveTo && NearPoint(p[i], target, tolerance))
+            return true;
+    }
+    return false;
+}
+
+TEST(PathObject, HitTestAgreesWithTheWalkOverEverySegmentAroundThePath) {
+    PathObject path;
+    path.MoveTo(0, 0);
+    path.LineTo(8, 0);
+    path.CurveTo({12, 0}, {12, 8}, {8, 8});
+    path.ClosePath();
+    path.MoveTo(-4, 10); // a lone start point beyond the rest
+    for (const double tolerance : {0.5, 2.0}) {
+        int hits = 0;
+        for (double x = -8; x <= 16; x += 0.25)
+            for (double y = -4; y <= 14; y += 0.25) {
+                const bool hit = path.HitTest(x, y, tolerance) != nullptr;
+                ASSERT_EQ(hit, HitsSomeSegment(path, {x, y}, tolerance))
+                    << x << ", " << y << " tol " << tolerance;
+                hits += hit;
+            }
+        EXPECT_GT(hits, 0);
+    }
 }
 
 } // namespace
