@@ -12,6 +12,12 @@ bool IsSelectedNode(u8 type) {
     return (type & NodeSelected) != 0;
 }
 
+// The anchor of the entry at i: the entry itself, or the end of the Bézier triple it begins
+// (past the end when the triple is cut short).
+u32 AnchorAt(const ByteArray& types, u32 i) {
+    return NodeKind(types[i]) == NodeBezier ? i + 2 : i;
+}
+
 // Walks the anchors of path and counts the selected ends of segments of the wanted kind; a selected end of
 // the other kind fails, as does a selected start whose closing node is not selected too. Holds with exactly
 // one counted end.
@@ -20,13 +26,10 @@ bool ExactlyOneSelectedEnd(const PathObject& path, u8 wantedKind) {
     const u32 n = types.Count();
     u32 counted = 0;
     for (u32 i = 0; i < n; ++i) {
-        u32 anchor = i;
-        if (NodeKind(types[i]) == NodeBezier) {
-            anchor = i + 2;
-            i += 2;
-            if (anchor >= n)
-                break;
-        }
+        const u32 anchor = AnchorAt(types, i);
+        if (anchor >= n)
+            break;
+        i = anchor;
         const u8 type = types[anchor];
         if (!IsSelectedNode(type))
             continue;
@@ -100,13 +103,10 @@ bool SplitTestHolds(const PathObject& path) {
     const ByteArray& types = path.Types();
     const u32 n = types.Count();
     for (u32 i = 0; i < n; ++i) {
-        u32 anchor = i;
-        if (NodeKind(types[i]) == NodeBezier) {
-            anchor = i + 2;
-            i += 2;
-            if (anchor >= n)
-                break;
-        }
+        const u32 anchor = AnchorAt(types, i);
+        if (anchor >= n)
+            break;
+        i = anchor;
         const u8 type = types[anchor];
         if (!IsSelectedNode(type) || NodeKind(type) == NodeMoveTo)
             continue;

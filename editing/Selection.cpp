@@ -16,9 +16,6 @@ int CompareOrderKeys(const U32Array& a, const U32Array& b) {
     return a.Count() < b.Count() ? -1 : 1;
 }
 
-namespace {
-
-// The first position whose entry does not sort before key.
 u32 InsertionPosition(const PointerArray& selection, const U32Array& key) {
     U32Array entryKey;
     u32 low = 0;
@@ -33,6 +30,8 @@ u32 InsertionPosition(const PointerArray& selection, const U32Array& key) {
     }
     return low;
 }
+
+namespace {
 
 // Index of object in the list, searched from the end (removals mostly take the last entries).
 int ListedIndex(const PointerArray& selection, const GraphicObject* object) {

@@ -12,6 +12,9 @@ class GraphicObject;
 // Orders two document order keys entry by entry; a prefix comes first. -1, 0 or 1.
 int CompareOrderKeys(const U32Array& a, const U32Array& b);
 
+// The first position of the selection whose entry does not sort before key.
+u32 InsertionPosition(const PointerArray& selection, const U32Array& key);
+
 // Adds object in document order (toggle: removes it when already selected). A child whose group
 // directly precedes it is not added; a container added removes its listed direct children.
 void AddToSelection(Document& document, GraphicObject* object, bool toggle);

@@ -139,17 +139,9 @@ void SelectRead(Document* doc, const Group& container, const PointerArray& added
     if (!doc || added.IsEmpty())
         return;
     PointerArray& selection = doc->Selection;
-    U32Array key, entryKey;
+    U32Array key;
     added[0]->DocumentOrderKey(key);
-    u32 low = 0, high = selection.Count();
-    while (low < high) {
-        const u32 mid = low + (high - low) / 2;
-        selection[mid]->DocumentOrderKey(entryKey);
-        if (CompareOrderKeys(entryKey, key) < 0)
-            low = mid + 1;
-        else
-            high = mid;
-    }
+    const u32 low = InsertionPosition(selection, key);
     if (low > 0 && selection[low - 1] == &container)
         return; // the container is selected as a whole already
     PointerArray merged;

@@ -1,6 +1,7 @@
 #include "exchange/CompressedContainer.h"
 
 #include "platform/Ui.h"
+#include "tests/support/RecordingUi.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -11,15 +12,6 @@
 
 namespace velmar {
 namespace {
-
-class RecordingUi : public platform::Ui {
-public:
-    int Message(const std::string& text, u32) override {
-        messages.push_back(text);
-        return platform::kIdOk;
-    }
-    std::vector<std::string> messages;
-};
 
 cBytes BytesOf(std::string_view text) {
     cBytes bytes;
@@ -45,8 +37,7 @@ void SetFieldAt(cBytes& bytes, u32 offset, u32 value) {
 
 class CompressedContainerTest : public ::testing::Test {
 protected:
-    RecordingUi ui;
-    platform::ScopedUi scoped{ui};
+    testing::RecordingUi ui; // installed while it lives
 };
 
 TEST_F(CompressedContainerTest, PackedTextIsAZlibStreamBehindTheHeader) {

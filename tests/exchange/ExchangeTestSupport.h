@@ -5,6 +5,7 @@
 #include "model/Document.h"
 #include "model/PathObject.h"
 #include "platform/Ui.h"
+#include "tests/support/RecordingUi.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,10 @@
 
 namespace velmar::testing {
 
-class RecordingUi : public platform::Ui {
-public:
-    int Message(const std::string& text, u32) override {
-        messages.push_back(text);
-        return platform::kIdOk;
-    }
-    std::vector<std::string> messages;
-};
-
 class ExchangeTest : public ::testing::Test {
 protected:
     ExchangeTest() { TheExchangeState().ResetAll(); }
-    RecordingUi ui;
-    platform::ScopedUi scoped{ui};
+    RecordingUi ui; // installed while it lives
     Document document;
 };
 

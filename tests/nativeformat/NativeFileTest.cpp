@@ -4,7 +4,7 @@
 #include "model/Document.h"
 #include "model/Hotspot.h"
 #include "model/Layer.h"
-#include "tests/nativeformat/RecordingUi.h"
+#include "tests/support/RecordingUi.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "model/Layer.h"
 #include "model/PathObject.h"
 #include "nativeformat/NativeStyleState.h"
-#include "tests/nativeformat/RecordingUi.h"
+#include "tests/support/RecordingUi.h"
 #include "text/TextObject.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "model/Layer.h"
 #include "model/PathObject.h"
 #include "platform/Ui.h"
+#include "tests/support/RecordingUi.h"
 #include "text/TextObject.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +23,6 @@
 
 namespace velmar {
 namespace {
-
-class RecordingUi : public platform::Ui {
-public:
-    int Message(const std::string& text, u32) override {
-        messages.push_back(text);
-        return platform::kIdOk;
-    }
-    std::vector<std::string> messages;
-};
 
 std::string Svg(Document& document) {
     String out;
@@ -71,8 +63,7 @@ TextObject* AddText(Document& document, const char* text, double size) {
 class SvgExportTest : public ::testing::Test {
 protected:
     void SetUp() override { TheSvgExportState().Reset(); }
-    RecordingUi ui;
-    platform::ScopedUi scoped{ui};
+    testing::RecordingUi ui; // installed while it lives
     Document document;
 };
 
