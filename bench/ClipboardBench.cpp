@@ -1,4 +1,5 @@
 // Copying a whole layer to the clipboard and pasting it back, and importing a long plain text.
+#include "bench/LargeDrawing.h"
 #include "editing/SelectLayerObjects.h"
 #include "model/Document.h"
 #include "model/Layer.h"
@@ -32,16 +33,6 @@ public:
     int Message(const std::string&, u32) override { return platform::kIdYes; }
 };
 
-void FillLayer(Document& document, int count) {
-    Layer* layer = document.CurrentLayer();
-    for (int i = 0; i < count; ++i) {
-        auto* path = new PathObject;
-        path->MoveTo(i, 0);
-        path->LineTo(i + 1, 1);
-        layer->Insert(path, &document, false, 0, -1, 0);
-    }
-}
-
 // The drawing of the previous round is destroyed outside the measurement.
 void BM_CopyAndPasteLayer(benchmark::State& state) {
     MemoryClipboard clipboard;
@@ -50,7 +41,7 @@ void BM_CopyAndPasteLayer(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         document = std::make_unique<Document>();
-        FillLayer(*document, static_cast<int>(state.range(0)));
+        bench::FillLayer(*document, static_cast<int>(state.range(0)));
         SelectLayerObjects(*document);
         state.ResumeTiming();
         CopySelection(*document);

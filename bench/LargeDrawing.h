@@ -60,6 +60,17 @@ inline PathObject* LargeDrawingPath(DrawingRandom& random) {
     return path;
 }
 
+// count one-segment paths side by side in the current layer: the cheapest drawing of many objects.
+inline void FillLayer(Document& doc, int count) {
+    Layer* layer = doc.CurrentLayer();
+    for (int i = 0; i < count; ++i) {
+        auto* path = new PathObject;
+        path->MoveTo(i, 0);
+        path->LineTo(i + 1, 1);
+        layer->Insert(path, &doc, false, 0, -1, 0);
+    }
+}
+
 inline void BuildLargeDrawing(Document& doc, const LargeDrawingShape& shape, u32 seed = 1) {
     DrawingRandom random(seed);
     u32 perLayer = (shape.paths + shape.layers - 1) / shape.layers;

@@ -1,5 +1,6 @@
 // Selection operations on a 100 000-object layer: select all and group, ungroup, rubber band,
 // arrange every hundredth object, delete the selection.
+#include "bench/LargeDrawing.h"
 #include "editing/Arrange.h"
 #include "editing/ClickSelect.h"
 #include "editing/DeleteFromDocument.h"
@@ -17,23 +18,13 @@
 namespace velmar {
 namespace {
 
-void FillLayer(Document& document, int count) {
-    Layer* layer = document.CurrentLayer();
-    for (int i = 0; i < count; ++i) {
-        auto* path = new PathObject;
-        path->MoveTo(i, 0);
-        path->LineTo(i + 1, 1);
-        layer->Insert(path, &document, false, 0, -1, 0);
-    }
-}
-
 // The drawing of the previous round is destroyed outside the measurement.
 void BM_SelectAllAndGroup(benchmark::State& state) {
     std::unique_ptr<Document> document;
     for (auto _ : state) {
         state.PauseTiming();
         document = std::make_unique<Document>();
-        FillLayer(*document, static_cast<int>(state.range(0)));
+        bench::FillLayer(*document, static_cast<int>(state.range(0)));
         state.ResumeTiming();
         SelectLayerObjects(*document);
         GroupSelection(*document);
@@ -47,7 +38,7 @@ void BM_Ungroup(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         document = std::make_unique<Document>();
-        FillLayer(*document, static_cast<int>(state.range(0)));
+        bench::FillLayer(*document, static_cast<int>(state.range(0)));
         SelectLayerObjects(*document);
         GroupSelection(*document);
         state.ResumeTiming();
@@ -62,7 +53,7 @@ void BM_RubberBandAll(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         document = std::make_unique<Document>();
-        FillLayer(*document, static_cast<int>(state.range(0)));
+        bench::FillLayer(*document, static_cast<int>(state.range(0)));
         document->View.InverseViewMatrix = Matrix::Identity();
         state.ResumeTiming();
         RubberBandSelect(*document, {-10, -10}, {static_cast<i32>(state.range(0)) + 10, 10}, 0);
@@ -77,7 +68,7 @@ void BM_ArrangeSpreadSelection(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         document = std::make_unique<Document>();
-        FillLayer(*document, 100000);
+        bench::FillLayer(*document, 100000);
         Layer* layer = document->CurrentLayer();
         for (u32 i = 0; i < layer->ChildCount(); i += 100)
             AppendToSelection(*document, layer->ChildAt(i));
@@ -93,7 +84,7 @@ void BM_SelectAllAndDelete(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         document = std::make_unique<Document>();
-        FillLayer(*document, static_cast<int>(state.range(0)));
+        bench::FillLayer(*document, static_cast<int>(state.range(0)));
         state.ResumeTiming();
         SelectLayerObjects(*document);
         DeleteFromDocument(*document, nullptr);
