@@ -1,6 +1,7 @@
 // Building the menu of the current tool with its greyed entries, then running the choice.
 #include "app/ContextMenu.h"
 
+#include "app/PropertiesPanel.h"
 #include "app/Tools.h"
 #include "app/View.h"
 #include "editing/NodeMenu.h"
@@ -60,14 +61,22 @@ void ShowContextMenu(Document& document, int x, int y) {
     if (!canvas)
         return;
     const Point click = PixelToDocument(document, x, y);
-    // The properties entries open the properties panel, which this window does not have yet.
+    int screenX = x, screenY = y;
+    canvas->ClientToScreen(screenX, screenY);
     if (document.Tool.ToolState & 4) {
-        const std::vector<platform::PopupEntry> entries = NodeMenu(ReadNodeSelection(document));
-        if (const int chosen = canvas->TrackPopupMenu(entries, x, y))
+        const NodeSelection nodes = ReadNodeSelection(document);
+        const std::vector<platform::PopupEntry> entries = NodeMenu(nodes);
+        const int chosen = canvas->TrackPopupMenu(entries, x, y);
+        if (chosen == NodeMenuProperties && NodeMenuEntryEnabled(nodes, chosen))
+            ShowPropertiesPanelAt(nodes.path, screenX, screenY);
+        else if (chosen)
             RunNodeMenuEntry(document, chosen, click);
     } else {
         const std::vector<platform::PopupEntry> entries = ObjectMenu(document);
-        if (const int chosen = canvas->TrackPopupMenu(entries, x, y))
+        const int chosen = canvas->TrackPopupMenu(entries, x, y);
+        if (chosen == ObjectMenuProperties && ObjectMenuEntryEnabled(document, chosen))
+            ShowPropertiesPanelAt(document.Selection[0], screenX, screenY);
+        else if (chosen)
             RunObjectMenuEntry(document, chosen);
     }
     InvalidateCanvas(true);

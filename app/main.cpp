@@ -1,4 +1,5 @@
 // The editor's entry: the Qt application, the main window, the platform services, start-up.
+#include "app/Application.h"
 #include "app/Startup.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtServices.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     velmar::StartEditor(window, arguments);
     const int code = application.exec();
+    // The properties panel and its pages go while their window still exists.
+    velmar::SetMainWindow(nullptr);
     velmar::platform::UninstallQtServices();
     return code;
 }
