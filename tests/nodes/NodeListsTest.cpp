@@ -1,5 +1,5 @@
 // Taking runs of nodes out of a path, putting them back and reversing them.
-#include "geometry/NodeLists.h"
+#include "nodes/NodeLists.h"
 
 #include "PathFixture.h"
 

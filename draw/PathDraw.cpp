@@ -1,11 +1,11 @@
 // PathObject::Draw: fill, own stroke and the blue selection hairline; the node overlay.
 #include "model/PathObject.h"
 
-#include "app/DashPen.h"
-#include "app/DrawFlags.h"
-#include "app/NodeHandles.h"
-#include "app/PathPixels.h"
 #include "core/RoundTo.h"
+#include "draw/DashPen.h"
+#include "draw/DrawFlags.h"
+#include "draw/NodeHandles.h"
+#include "draw/PathPixels.h"
 #include "model/Document.h"
 #include "platform/DeviceContext.h"
 

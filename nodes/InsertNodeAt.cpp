@@ -1,5 +1,5 @@
 // "Hinzufügen": a new node on the nearest segment of a path.
-#include "geometry/InsertNodeAt.h"
+#include "nodes/InsertNodeAt.h"
 
 #include "geometry/Bezier.h"
 #include "geometry/PointMath.h"

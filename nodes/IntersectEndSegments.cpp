@@ -1,5 +1,5 @@
 // Meeting point of two end segments of a path.
-#include "geometry/IntersectEndSegments.h"
+#include "nodes/IntersectEndSegments.h"
 
 #include "geometry/PointMath.h"
 #include "model/PathObject.h"

@@ -1,9 +1,9 @@
 // Joining two subpath ends of a path, with a line or at the meeting point of the end segments.
-#include "geometry/JoinNodes.h"
+#include "nodes/JoinNodes.h"
 
-#include "geometry/IntersectEndSegments.h"
-#include "geometry/NodeLists.h"
 #include "model/PathObject.h"
+#include "nodes/IntersectEndSegments.h"
+#include "nodes/NodeLists.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/Encoding.h"
+#include "encoding/Encoding.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,5 +1,5 @@
 // CreateDashPen: each entry is corrected so the sum of whole entries keeps up with the exact sum.
-#include "app/DashPen.h"
+#include "draw/DashPen.h"
 
 #include "core/RoundTo.h"
 #include "platform/DeviceContext.h"

@@ -1,5 +1,5 @@
 // List operations on the node arrays of a path.
-#include "geometry/NodeLists.h"
+#include "nodes/NodeLists.h"
 
 #include "model/PathObject.h"
 

@@ -1,5 +1,5 @@
 // Deleting the selected nodes of a path.
-#include "geometry/DeleteSelectedNodes.h"
+#include "nodes/DeleteSelectedNodes.h"
 
 #include "PathFixture.h"
 

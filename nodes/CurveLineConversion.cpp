@@ -1,9 +1,9 @@
 // Turning one segment of a path into a curve or a straight line.
-#include "geometry/CurveLineConversion.h"
+#include "nodes/CurveLineConversion.h"
 
-#include "geometry/NodeLists.h"
 #include "geometry/PointMath.h"
 #include "model/PathObject.h"
+#include "nodes/NodeLists.h"
 
 namespace velmar {
 namespace {

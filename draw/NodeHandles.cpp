@@ -1,7 +1,7 @@
 // Counting the selected anchors, marking the handles to show, drawing the marks.
-#include "app/NodeHandles.h"
+#include "draw/NodeHandles.h"
 
-#include "app/Marks.h"
+#include "draw/Marks.h"
 #include "model/PathObject.h"
 
 namespace velmar {

@@ -1,5 +1,5 @@
 // Moving two open ends onto the meeting point of their end segments.
-#include "geometry/IntersectEndSegments.h"
+#include "nodes/IntersectEndSegments.h"
 
 #include "PathFixture.h"
 

@@ -1,5 +1,5 @@
 // Joining subpath ends with a line or at the meeting point of the end segments.
-#include "geometry/JoinNodes.h"
+#include "nodes/JoinNodes.h"
 
 #include "PathFixture.h"
 

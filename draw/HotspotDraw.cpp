@@ -1,7 +1,7 @@
 // Hotspot::Draw: the frame of the area, blue when selected, light red otherwise.
 #include "model/Hotspot.h"
 
-#include "app/Pixel.h"
+#include "draw/Pixel.h"
 #include "platform/DeviceContext.h"
 
 namespace velmar {

@@ -1,9 +1,9 @@
 // "Automatisch reduzieren": one fitted curve in place of a run of nodes.
-#include "geometry/AutoReduce.h"
+#include "nodes/AutoReduce.h"
 
 #include "geometry/CurveFit.h"
-#include "geometry/NodeLists.h"
 #include "model/PathObject.h"
+#include "nodes/NodeLists.h"
 
 #include <algorithm>
 #include <span>

@@ -1,7 +1,7 @@
 // TextObject::Draw: the glyph outline, drawn as a text outline path.
 #include "text/TextObject.h"
 
-#include "app/DrawFlags.h"
+#include "draw/DrawFlags.h"
 
 namespace velmar {
 

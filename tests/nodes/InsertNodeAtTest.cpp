@@ -1,5 +1,5 @@
 // "Hinzufügen": a node on the segment nearest to the point.
-#include "geometry/InsertNodeAt.h"
+#include "nodes/InsertNodeAt.h"
 
 #include "PathFixture.h"
 #include "geometry/Bezier.h"

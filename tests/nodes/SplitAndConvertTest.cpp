@@ -1,6 +1,6 @@
 // "Trennen", "In Kurve" and "In Linie".
-#include "geometry/CurveLineConversion.h"
-#include "geometry/SplitAtSelectedNodes.h"
+#include "nodes/CurveLineConversion.h"
+#include "nodes/SplitAtSelectedNodes.h"
 
 #include "PathFixture.h"
 

@@ -1,5 +1,5 @@
 // "Automatisch reduzieren": one fitted curve for a run of nodes.
-#include "geometry/AutoReduce.h"
+#include "nodes/AutoReduce.h"
 
 #include "PathFixture.h"
 

@@ -1,8 +1,8 @@
 // Deleting the selected nodes of a path.
-#include "geometry/DeleteSelectedNodes.h"
+#include "nodes/DeleteSelectedNodes.h"
 
-#include "geometry/NodeLists.h"
 #include "model/PathObject.h"
+#include "nodes/NodeLists.h"
 
 namespace velmar {
 namespace {

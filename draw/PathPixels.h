@@ -1,8 +1,8 @@
 // A path's nodes as whole device pixels and drawing instructions, as its Draw traces them.
 #pragma once
 
-#include "app/Pixel.h"
 #include "core/Matrix.h"
+#include "draw/Pixel.h"
 #include "model/PathObject.h"
 #include "platform/DeviceContext.h"
 

@@ -1,5 +1,5 @@
 // Node and selection marks.
-#include "app/Marks.h"
+#include "draw/Marks.h"
 
 #include "app/View.h"
 #include "platform/DeviceContext.h"

@@ -1,8 +1,8 @@
 // "Trennen": splitting a path at the selected nodes.
-#include "geometry/SplitAtSelectedNodes.h"
+#include "nodes/SplitAtSelectedNodes.h"
 
-#include "geometry/NodeLists.h"
 #include "model/PathObject.h"
+#include "nodes/NodeLists.h"
 
 namespace velmar {
 
