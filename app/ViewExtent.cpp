@@ -3,7 +3,7 @@
 #include "app/ViewExtent.h"
 
 #include "app/Palette.h"
-#include "app/Pixel.h"
+#include "draw/Pixel.h"
 #include "app/View.h"
 #include "model/Document.h"
 #include "model/Group.h"
