@@ -1,12 +1,12 @@
 // PathObject::Draw: fill, own stroke and the blue selection hairline; the node overlay.
 #include "model/PathObject.h"
 
-#include "app/DashPen.h"
 #include "app/DrawFlags.h"
 #include "app/NodeHandles.h"
 #include "app/PathPixels.h"
 #include "core/RoundTo.h"
 #include "model/Document.h"
+#include "platform/DashPen.h"
 #include "platform/DeviceContext.h"
 
 #include <vector>
@@ -64,7 +64,7 @@ void PathObject::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
         } else {
             u8 dash[8];
             GetDashDot(&dash[0], &dash[1], &dash[2], &dash[3], &dash[4], &dash[5], &dash[6], &dash[7]);
-            CreateDashPen(dc, width, GetStrokeColor(), GetDashCount(), dash, PixelsPerPoint * zoom);
+            platform::CreateDashPen(dc, width, GetStrokeColor(), GetDashCount(), dash, PixelsPerPoint * zoom);
         }
     }
     dc.SelectNullBrush();

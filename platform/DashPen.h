@@ -3,16 +3,14 @@
 
 #include "core/Types.h"
 
-namespace velmar {
+namespace velmar::platform {
 
-namespace platform {
 class DeviceContext;
-}
 
 // The count whole entries for dash bytes d (lengths in points) at scale pixels per point.
 void DashEntries(u32 count, const u8* d, double scale, int* out);
 
 // Selects into dc a geometric dash pen of width max(width, 1) in colour.
-void CreateDashPen(platform::DeviceContext& dc, int width, u32 colour, u32 count, const u8* d, double scale);
+void CreateDashPen(DeviceContext& dc, int width, u32 colour, u32 count, const u8* d, double scale);
 
-} // namespace velmar
+} // namespace velmar::platform

@@ -1,10 +1,10 @@
 // CreateDashPen: each entry is corrected so the sum of whole entries keeps up with the exact sum.
-#include "app/DashPen.h"
+#include "platform/DashPen.h"
 
 #include "core/RoundTo.h"
 #include "platform/DeviceContext.h"
 
-namespace velmar {
+namespace velmar::platform {
 
 void DashEntries(u32 count, const u8* d, double scale, int* out) {
     double exactSum = 0;
@@ -25,7 +25,7 @@ void DashEntries(u32 count, const u8* d, double scale, int* out) {
     }
 }
 
-void CreateDashPen(platform::DeviceContext& dc, int width, u32 colour, u32 count, const u8* d, double scale) {
+void CreateDashPen(DeviceContext& dc, int width, u32 colour, u32 count, const u8* d, double scale) {
     int entries[8] = {};
     if (count > 8)
         count = 8;
@@ -33,4 +33,4 @@ void CreateDashPen(platform::DeviceContext& dc, int width, u32 colour, u32 count
     dc.SelectDashPen(width < 1 ? 1 : width, colour, entries, static_cast<int>(count));
 }
 
-} // namespace velmar
+} // namespace velmar::platform
