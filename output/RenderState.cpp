@@ -1,22 +1,14 @@
 // The rendering cache and the selections that consult it.
 #include "output/RenderState.h"
 
-#include "platform/DashPen.h"
+#include "draw/DashPen.h"
+#include "draw/Pixel.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace velmar {
 
 namespace {
-
-// Far beyond any metafile coordinate, and still safe to add a few units to.
-int Saturated(double value) {
-    constexpr double kFar = 1 << 30;
-    if (!(value == value))
-        return 0;
-    return static_cast<int>(std::clamp(value, -kFar, kFar));
-}
 
 // The face of a font request holds at most 31 bytes; a cut never splits a UTF-8 sequence.
 std::string_view CutFace(std::string_view face) {
@@ -54,7 +46,7 @@ void SelectFillBrush(platform::DeviceContext& dc, u32 colour) {
 
 void SelectStrokePen(platform::DeviceContext& dc, u32 colour, double width, u64 dash, u32 count) {
     RenderState& state = TheRenderState();
-    const int w = Saturated(width * LogicalUnitsPerPoint + 0.5);
+    const int w = ToPixel(width * LogicalUnitsPerPoint);
     if (colour == state.penColour && w == state.penWidth && count == state.dashCount &&
         (count == 0 || dash == state.dash))
         return;
@@ -69,7 +61,7 @@ void SelectStrokePen(platform::DeviceContext& dc, u32 colour, double width, u64 
     u8 bytes[8];
     for (int i = 0; i < 8; ++i)
         bytes[i] = static_cast<u8>(dash >> (8 * i));
-    platform::CreateDashPen(dc, w, colour, count, bytes, LogicalUnitsPerPoint);
+    CreateDashPen(dc, w, colour, count, bytes, LogicalUnitsPerPoint);
 }
 
 void SelectNullPen(platform::DeviceContext& dc) {
@@ -84,7 +76,7 @@ void SelectTextFont(platform::DeviceContext& dc, const String& face, double size
                     bool italic) {
     RenderState& state = TheRenderState();
     const String requested = face.IsEmpty() ? String("Arial") : face;
-    const int height = Saturated(size * LogicalUnitsPerPoint + 0.5);
+    const int height = ToPixel(size * LogicalUnitsPerPoint);
     if (requested == state.fontFace && height == state.fontHeight && u8{bold} == state.bold &&
         u8{italic} == state.italic && escapement == state.escapement)
         return;
@@ -122,7 +114,7 @@ void TracePath(platform::DeviceContext& dc, const platform::DevicePoint* points,
 
 platform::DevicePoint RenderPoint(const Matrix& m, Point p) {
     m.Apply(p.x, p.y);
-    return {Saturated(p.x + 0.5), Saturated(p.y + 0.5)};
+    return {ToPixel(p.x), ToPixel(p.y)};
 }
 
 } // namespace velmar

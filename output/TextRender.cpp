@@ -1,9 +1,9 @@
 // TextObject::Render: the text as real text in its font, turned like its matrix's baseline.
 #include "text/TextObject.h"
 
+#include "encoding/Encoding.h"
 #include "geometry/PointMath.h"
 #include "output/RenderState.h"
-#include "platform/Encoding.h"
 
 namespace velmar {
 

@@ -2,7 +2,7 @@
 // consecutive Béziers one poly-Bézier-to, in their 16-bit form when every point fits.
 #include "platform/emf/EmfDeviceContext.h"
 
-#include "platform/Encoding.h"
+#include "encoding/Encoding.h"
 #include "platform/emf/EmfDevice.h"
 
 #include <algorithm>

@@ -1,14 +1,14 @@
 // The screen drawing of paths, hotspots and containers, dash pens and the node overlay.
 #include "RecordingDeviceContext.h"
 
-#include "app/DrawFlags.h"
-#include "app/NodeHandles.h"
 #include "app/PaintCanvas.h"
+#include "draw/DashPen.h"
+#include "draw/DrawFlags.h"
+#include "draw/NodeHandles.h"
 #include "model/Document.h"
 #include "model/Hotspot.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
-#include "platform/DashPen.h"
 
 #include <gtest/gtest.h>
 
@@ -87,19 +87,19 @@ TEST(PathDraw, DashedStrokeAndTextOutlineInConcept) {
 TEST(DashPen, WholeEntriesFollowTheExactRunningSum) {
     const u8 bytes[] = {3, 1};
     int entries[2];
-    platform::DashEntries(2, bytes, 20.0, entries);
+    DashEntries(2, bytes, 20.0, entries);
     EXPECT_EQ(entries[0], 60);
     EXPECT_EQ(entries[1], 20);
     const u8 halves[] = {1, 1, 1, 1};
     int four[4];
-    platform::DashEntries(4, halves, 1.5, four); // exact sums 1.5, 3, 4.5, 6 round to 2, 3, 5, 6
+    DashEntries(4, halves, 1.5, four); // exact sums 1.5, 3, 4.5, 6 round to 2, 3, 5, 6
     EXPECT_EQ(four[0], 2);
     EXPECT_EQ(four[1], 1);
     EXPECT_EQ(four[2], 2);
     EXPECT_EQ(four[3], 1);
     const u8 tiny[] = {1, 1};
     int small[2];
-    platform::DashEntries(2, tiny, 0.1, small);
+    DashEntries(2, tiny, 0.1, small);
     EXPECT_EQ(small[0], 1); // never below one pixel
     EXPECT_EQ(small[1], 1);
 }
