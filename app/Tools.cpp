@@ -7,8 +7,8 @@
 #include "app/View.h"
 #include "app/WindowEvents.h"
 #include "editing/DeleteFromDocument.h"
-#include "editing/Selection.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 #include "platform/CanvasWindow.h"
 
 namespace velmar {

@@ -4,10 +4,10 @@
 
 #include "core/WideString.h"
 #include "editing/DeleteFromDocument.h"
-#include "editing/Selection.h"
-#include "editing/SelectionStatus.h"
 #include "model/Document.h"
 #include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/SelectionStatus.h"
 #include "nativeformat/NativeFrame.h"
 #include "nativeformat/NativeReader.h"
 #include "nativeformat/NativeStyleState.h"

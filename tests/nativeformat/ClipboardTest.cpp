@@ -2,11 +2,11 @@
 #include "nativeformat/Clipboard.h"
 
 #include "editing/Grouping.h"
-#include "editing/Selection.h"
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 #include "nativeformat/PlainTextImport.h"
 #include "platform/Clipboard.h"
 #include "platform/Ui.h"
