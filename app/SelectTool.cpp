@@ -4,6 +4,7 @@
 #include "app/CanvasCursor.h"
 #include "app/DrawObjectsOnLayer.h"
 #include "app/HandleDrag.h"
+#include "app/SelectionHandles.h"
 #include "app/Tools.h"
 #include "app/View.h"
 #include "app/WindowEvents.h"

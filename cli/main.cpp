@@ -5,6 +5,7 @@
 #include "cli/DrawingFiles.h"
 #include "cli/DrawingInfo.h"
 #include "model/Document.h"
+#include "platform/freetype/FreeTypeFontEngine.h"
 
 #include <cstdio>
 #include <memory>
@@ -120,6 +121,8 @@ int Apply(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     CliUi ui;
     platform::ScopedUi scope(ui);
+    platform::FreeTypeFontEngine fonts;
+    platform::ScopedFontEngine fontScope(fonts);
     if (argc < 2)
         return Usage("kein Befehl");
     std::string command = argv[1];

@@ -11,6 +11,7 @@
 #include "nativeformat/NativeFrame.h"
 #include "nativeformat/NativeReader.h"
 #include "nativeformat/NativeStyleState.h"
+#include "nativeformat/ObjectNative.h"
 #include "nativeformat/PlainTextImport.h"
 #include "nativeformat/TextCursor.h"
 #include "platform/Clipboard.h"
@@ -76,7 +77,7 @@ void CopySelection(Document& document) {
     String text;
     text.Format("%s %s\r\n", native::kHeader, native::kVersion);
     for (GraphicObject* object : document.Selection)
-        object->WriteNative(text, false);
+        WriteNative(*object, text, false);
     text.AppendFormat("\r\n%s\r\n", native::kEnd);
     platform::CurrentClipboard().SetText(std::string(text.View()));
 }
