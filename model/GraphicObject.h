@@ -46,8 +46,8 @@ public:
     virtual const char* Describe(String& out) const;
     // 1-6, 46, 47: the operations that belong to a layer above the model are free functions there,
     // dispatched on the kind: DrawObject (draw/), WriteNative (nativeformat/), WriteExchange and
-    // ReadExchange (exchange/), WriteSvg (output/), WrapAroundCylinder and RotateInPlane
-    // (transforms/). The metafile drawing follows the same pattern in output/.
+    // ReadExchange (exchange/), WriteSvg and Render (output/), WrapAroundCylinder and
+    // RotateInPlane (transforms/).
     // 7: sets or clears the selected bit (containers: also on every child).
     virtual void SetSelected(bool on);
     // 8: the selected bit.
