@@ -7,7 +7,7 @@
 #include "core/Units.h"
 #include "editing/Grouping.h"
 #include "editing/ObjectMenu.h"
-#include "editing/Selection.h"
+#include "model/Selection.h"
 #include "model/Hotspot.h"
 #include "platform/Choosers.h"
 #include "platform/qt/QtToolWindow.h"
