@@ -11,8 +11,10 @@
 #include "app/PrintCommands.h"
 #include "app/TransformDialogs.h"
 #include "app/View.h"
+#include "app/ViewExtent.h"
 #include "editing/Arrange.h"
 #include "editing/DeleteFromDocument.h"
+#include "editing/SelectLayerObjects.h"
 #include "editing/TextToPath.h"
 #include "model/Document.h"
 #include "nativeformat/Clipboard.h"
@@ -57,6 +59,8 @@ int Run(Document& document, CommandId id) {
         return ExportExchangeCommand(document), 0;
     case CommandId::ExportSvg:
         return ExportSvgCommand(document), 0;
+    case CommandId::ExportEmf:
+        return ExportEmfCommand(document), 0;
     case CommandId::Copy:
         return CopySelection(document), 0;
     case CommandId::Paste:
@@ -107,6 +111,10 @@ int Run(Document& document, CommandId id) {
         return ToggleProperties(document), 0;
     case CommandId::Concept:
         return ToggleConceptMode(document), 1;
+    case CommandId::SelectAll:
+        return SelectVisibleObjects(document), 1;
+    case CommandId::FitPage:
+        return FitPageToCanvas(document), 1;
     case CommandId::Info:
         return RunInfoDialog(), 0;
     case CommandId::Polygon:
@@ -121,9 +129,6 @@ int Run(Document& document, CommandId id) {
         return SettingsCommand(document), 1;
     case CommandId::Print:
         return PrintCommand(document), 0;
-    // The metafile export comes with the device rendering; consumed without effect until then.
-    case CommandId::ExportEmf:
-        return 0;
     }
     return -1;
 }
