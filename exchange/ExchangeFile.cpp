@@ -14,6 +14,7 @@
 #include "platform/WriteReport.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -28,7 +29,11 @@ struct FileCloser {
 
 // Reads the whole file into bytes with a zero behind them; false after telling the user.
 bool ReadExchangeBytes(const char* path, cBytes& bytes) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
+    // Only a plain file: a FIFO would block the read, a folder has no size.
+    std::error_code error;
+    std::unique_ptr<std::FILE, FileCloser> file;
+    if (std::filesystem::is_regular_file(path, error))
+        file.reset(std::fopen(path, "rb"));
     if (!file) {
         ShowMessage("Die Datei %s konnte nicht zum Lesen geöffnet werden.", path);
         return false;
