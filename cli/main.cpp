@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -115,15 +116,7 @@ int Apply(const std::vector<std::string>& args) {
     return WriteDrawing(*doc, args[1], false) ? 0 : kBadInput;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    CliUi ui;
-    platform::ScopedUi scope(ui);
-    if (argc < 2)
-        return Usage("kein Befehl");
-    std::string command = argv[1];
-    std::vector<std::string> args(argv + 2, argv + argc);
+int Run(const std::string& command, const std::vector<std::string>& args) {
     if (command == "convert")
         return Convert(args);
     if (command == "info")
@@ -131,4 +124,19 @@ int main(int argc, char** argv) {
     if (command == "apply")
         return Apply(args);
     return Usage("unbekannter Befehl '" + command + "'");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CliUi ui;
+    platform::ScopedUi scope(ui);
+    if (argc < 2)
+        return Usage("kein Befehl");
+    try {
+        return Run(argv[1], std::vector<std::string>(argv + 2, argv + argc));
+    } catch (const std::bad_alloc&) {
+        ReportError("Nicht genug Speicher; der Befehl wurde abgebrochen, nichts wurde geschrieben.");
+        return kBadInput;
+    }
 }

@@ -7,6 +7,7 @@
 #include "exchange/ExchangeState.h"
 #include "exchange/ExchangeWriter.h"
 #include "model/Document.h"
+#include "model/Layer.h"
 #include "nativeformat/NativeFile.h"
 #include "output/ExportName.h"
 #include "platform/Files.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
 
 namespace velmar {
@@ -91,7 +93,15 @@ bool WriteExchangeFile(Document& document, const char* path, bool packed) {
     return true;
 }
 
-bool ImportExchangeFile(Document& document, const char* path) {
+namespace {
+
+// Takes out the objects an import added behind the first count children of layer.
+void DropImported(Layer& layer, u32 count) {
+    while (layer.ChildCount() > count)
+        delete layer.Detach(layer.ChildAt(layer.ChildCount() - 1));
+}
+
+bool ReadExchangeBytesAndDocument(Document& document, const char* path) {
     cBytes bytes;
     if (!ReadExchangeBytes(path, bytes))
         return false;
@@ -105,6 +115,22 @@ bool ImportExchangeFile(Document& document, const char* path) {
         return false;
     }
     return ReadExchangeDocument(document, text);
+}
+
+} // namespace
+
+bool ImportExchangeFile(Document& document, const char* path) {
+    Layer* layer = document.CurrentLayer();
+    const u32 before = layer ? layer->ChildCount() : 0;
+    try {
+        return ReadExchangeBytesAndDocument(document, path);
+    } catch (const std::bad_alloc&) {
+        // What was read so far goes again, so the drawing stays as it was.
+        if (layer)
+            DropImported(*layer, before);
+        ShowMessage("Nicht genug Speicher zum Lesen der Datei %s.", path);
+        return false;
+    }
 }
 
 } // namespace velmar
