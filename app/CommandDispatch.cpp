@@ -12,8 +12,10 @@
 #include "app/PrintCommands.h"
 #include "app/TransformDialogs.h"
 #include "app/View.h"
+#include "app/ViewExtent.h"
 #include "editing/Arrange.h"
 #include "editing/DeleteFromDocument.h"
+#include "editing/SelectLayerObjects.h"
 #include "editing/SelectionStatus.h"
 #include "editing/TextToPath.h"
 #include "model/Document.h"
@@ -109,6 +111,10 @@ int Run(Document& document, CommandId id) {
         return ToggleProperties(document), 0;
     case CommandId::Concept:
         return ToggleConceptMode(document), 1;
+    case CommandId::SelectAll:
+        return SelectVisibleObjects(document), 1;
+    case CommandId::FitPage:
+        return FitPageToCanvas(document), 1;
     case CommandId::Info:
         return RunInfoDialog(), 0;
     case CommandId::Polygon:

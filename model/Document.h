@@ -47,6 +47,8 @@ struct ToolFields {
     Rect SelectionBox;
     Rect WorkingBox;
     u32 HandleInUse = 0;
+    // The selected object a move drag was started on (compared, never followed while unselected).
+    GraphicObject* PressedObject = nullptr;
 };
 
 // Style and text defaults that the drawing tools give to new objects.
@@ -69,6 +71,8 @@ struct DisplayOptions {
     u8 ShowIsoLines = 1;
     u8 ShowCoordinateCross = 0;
     u8 ShowPageFrame = 1;
+    // Paths, texts and the page frame drawn antialiased on the canvas; off: whole pixels.
+    u8 SmoothDisplay = 1;
 };
 
 // Windows that show the document; null until they exist.
