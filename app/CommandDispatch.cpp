@@ -61,6 +61,8 @@ int Run(Document& document, CommandId id) {
         return ExportExchangeCommand(document), 0;
     case CommandId::ExportSvg:
         return ExportSvgCommand(document), 0;
+    case CommandId::ExportEmf:
+        return ExportEmfCommand(document), 0;
     case CommandId::Copy:
         return CopySelection(document), 0;
     case CommandId::Paste:
@@ -129,9 +131,6 @@ int Run(Document& document, CommandId id) {
         return SettingsCommand(document), 1;
     case CommandId::Print:
         return PrintCommand(document), 0;
-    // The metafile export comes with the device rendering; consumed without effect until then.
-    case CommandId::ExportEmf:
-        return 0;
     }
     return -1;
 }

@@ -5,6 +5,7 @@
 #include "cli/DrawingFiles.h"
 #include "cli/DrawingInfo.h"
 #include "model/Document.h"
+#include "platform/emf/EmfDevice.h"
 
 #include <cstdio>
 #include <memory>
@@ -34,7 +35,7 @@ int CheckFiles(const std::string& in, const std::string* out) {
         return Usage("'" + in + "' ist kein lesbares Dateiformat (.velMar, .g, .jgs)");
     if (out && !CanWrite(KindOfFile(*out)))
         return Usage("'" + *out +
-                     "' ist kein schreibbares Dateiformat (.velMar, .svg, .g, .jgs, .png, .pdf)");
+                     "' ist kein schreibbares Dateiformat (.velMar, .svg, .emf, .g, .jgs, .png, .pdf)");
     return 0;
 }
 
@@ -131,6 +132,7 @@ int Run(const std::string& command, const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     CliUi ui;
     platform::ScopedUi scope(ui);
+    platform::InstallEmfDevice();
     if (argc < 2)
         return Usage("kein Befehl");
     try {

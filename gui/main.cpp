@@ -1,5 +1,6 @@
 // The editor's entry: the Qt application, the main window, the platform services, start-up.
 #include "app/Startup.h"
+#include "platform/emf/EmfDevice.h"
 #include "platform/qt/EditorApplication.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtServices.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     velmar::platform::QtMainWindow window;
     velmar::platform::InstallQtServices(window);
+    velmar::platform::InstallEmfDevice();
     window.show();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     velmar::StartEditor(window, arguments);

@@ -26,6 +26,7 @@ public:
     const char* Describe(String& out) const override;
     void SetSelected(bool on) override;
     void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
+    void Render(platform::DeviceContext& dc, Matrix m) override;
     int IndexOf(const GraphicObject* child) const override;
     u32 CountObjects() const override;
     u32 GetKind() const override { return KindGroup; }

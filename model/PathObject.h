@@ -96,6 +96,7 @@ public:
     const char* Describe(String& out) const override;
     u32 GetKind() const override { return KindPath; }
     void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
+    void Render(platform::DeviceContext& dc, Matrix m) override;
     void WriteNative(String& out, bool resetState) override;
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;

@@ -30,6 +30,7 @@ public:
     void Attach(Document* doc, GraphicObject* parent, u32 id) override;
     u32 GetKind() const override { return KindText; }
     void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
+    void Render(platform::DeviceContext& dc, Matrix m) override;
     void WriteNative(String& out, bool resetState) override;
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
