@@ -8,6 +8,7 @@
 #include "app/GeneratorDialogs.h"
 #include "app/InfoDialog.h"
 #include "app/IsoSpaceDialogs.h"
+#include "app/OutOfMemory.h"
 #include "app/PrintCommands.h"
 #include "app/PropertiesPanel.h"
 #include "app/TransformDialogs.h"
@@ -16,6 +17,7 @@
 #include "editing/Arrange.h"
 #include "editing/DeleteFromDocument.h"
 #include "editing/SelectLayerObjects.h"
+#include "editing/SelectionStatus.h"
 #include "editing/TextToPath.h"
 #include "model/Document.h"
 #include "nativeformat/Clipboard.h"
@@ -152,7 +154,14 @@ void ToggleProperties(Document& document) {
 }
 
 bool DispatchCommand(Document& document, int id) {
-    const int repaint = Run(document, static_cast<CommandId>(id));
+    int repaint = 1; // what a command did before it ran out of memory is shown
+    RunReportingOutOfMemory([&] {
+        repaint = Run(document, static_cast<CommandId>(id));
+        // A command may change what the selected objects are (their nodes, their kind) without
+        // changing the selection itself.
+        if (repaint > 0)
+            SelectionChanged(document);
+    });
     if (repaint < 0)
         return false;
     if (repaint > 0) {

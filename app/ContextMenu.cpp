@@ -1,11 +1,13 @@
 // Building the menu of the current tool with its greyed entries, then running the choice.
 #include "app/ContextMenu.h"
 
+#include "app/OutOfMemory.h"
 #include "app/PropertiesPanel.h"
 #include "app/Tools.h"
 #include "app/View.h"
 #include "editing/NodeMenu.h"
 #include "editing/ObjectMenu.h"
+#include "editing/SelectionStatus.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
 #include "platform/CanvasWindow.h"
@@ -61,24 +63,31 @@ void ShowContextMenu(Document& document, int x, int y) {
     if (!canvas)
         return;
     const Point click = PixelToDocument(document, x, y);
-    int screenX = x, screenY = y;
-    canvas->ClientToScreen(screenX, screenY);
-    if (document.Tool.ToolState & 4) {
-        const NodeSelection nodes = ReadNodeSelection(document);
-        const std::vector<platform::PopupEntry> entries = NodeMenu(nodes);
-        const int chosen = canvas->TrackPopupMenu(entries, x, y);
-        if (chosen == NodeMenuProperties && NodeMenuEntryEnabled(nodes, chosen))
-            ShowPropertiesPanelAt(nodes.path, screenX, screenY);
-        else if (chosen)
-            RunNodeMenuEntry(document, chosen, click);
-    } else {
-        const std::vector<platform::PopupEntry> entries = ObjectMenu(document);
-        const int chosen = canvas->TrackPopupMenu(entries, x, y);
-        if (chosen == ObjectMenuProperties && ObjectMenuEntryEnabled(document, chosen))
-            ShowPropertiesPanelAt(document.Selection[0], screenX, screenY);
-        else if (chosen)
-            RunObjectMenuEntry(document, chosen);
+    const bool nodes = (document.Tool.ToolState & 4) != 0;
+    const NodeSelection nodeSelection = nodes ? ReadNodeSelection(document) : NodeSelection{};
+    const std::vector<platform::PopupEntry> entries = nodes ? NodeMenu(nodeSelection) : ObjectMenu(document);
+    const int chosen = canvas->TrackPopupMenu(entries, x, y);
+    if (chosen == 0) {
+        InvalidateCanvas(true);
+        return;
     }
+    // The properties entries belong to the window: they open the panel at the pointer.
+    const bool properties = nodes ? chosen == NodeMenuProperties && NodeMenuEntryEnabled(nodeSelection, chosen)
+                                  : chosen == ObjectMenuProperties && ObjectMenuEntryEnabled(document, chosen);
+    if (properties) {
+        int screenX = x, screenY = y;
+        canvas->ClientToScreen(screenX, screenY);
+        ShowPropertiesPanelAt(nodes ? nodeSelection.path : document.Selection[0], screenX, screenY);
+        return;
+    }
+    RunReportingOutOfMemory([&] {
+        if (nodes)
+            RunNodeMenuEntry(document, chosen, click);
+        else
+            RunObjectMenuEntry(document, chosen);
+    });
+    // The entries change the selected objects (their nodes, their kind) without a new selection.
+    SelectionChanged(document);
     InvalidateCanvas(true);
 }
 

@@ -9,6 +9,7 @@
 #include "editing/ObjectMenu.h"
 #include "model/Selection.h"
 #include "model/Hotspot.h"
+#include "nativeformat/ObjectNative.h"
 #include "platform/Choosers.h"
 #include "platform/qt/QtToolWindow.h"
 #include "platform/qt/SyntheticInput.h"
@@ -124,7 +125,7 @@ protected:
     }
     static std::string Native(GraphicObject* object) {
         String out;
-        object->WriteNative(out, true);
+        WriteNative(*object, out, true);
         return std::string(out.View());
     }
 
