@@ -7,9 +7,9 @@
 #include "app/View.h"
 #include "editing/NodeMenu.h"
 #include "editing/ObjectMenu.h"
-#include "editing/SelectionStatus.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
+#include "model/SelectionStatus.h"
 #include "platform/CanvasWindow.h"
 
 #include <vector>
@@ -72,8 +72,9 @@ void ShowContextMenu(Document& document, int x, int y) {
         return;
     }
     // The properties entries belong to the window: they open the panel at the pointer.
-    const bool properties = nodes ? chosen == NodeMenuProperties && NodeMenuEntryEnabled(nodeSelection, chosen)
-                                  : chosen == ObjectMenuProperties && ObjectMenuEntryEnabled(document, chosen);
+    const bool properties = nodes
+                                ? chosen == NodeMenuProperties && NodeMenuEntryEnabled(nodeSelection, chosen)
+                                : chosen == ObjectMenuProperties && ObjectMenuEntryEnabled(document, chosen);
     if (properties) {
         int screenX = x, screenY = y;
         canvas->ClientToScreen(screenX, screenY);
