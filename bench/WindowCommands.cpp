@@ -108,9 +108,18 @@ private:
     std::unique_ptr<platform::QtMainWindow> window_;
 };
 
-Editor& TheEditor() {
-    static Editor editor;
+// Made by the first benchmark that runs, closed by main while Qt is still alive: a window
+// destroyed by the exit handlers would find Qt's own globals gone.
+std::unique_ptr<Editor>& EditorSlot() {
+    static std::unique_ptr<Editor> editor;
     return editor;
+}
+
+Editor& TheEditor() {
+    std::unique_ptr<Editor>& editor = EditorSlot();
+    if (!editor)
+        editor = std::make_unique<Editor>();
+    return *editor;
 }
 
 // The drawing of a benchmark: range(0) paths in groups of range(1).
@@ -298,3 +307,13 @@ WINDOW_BENCHMARK(BM_DeleteAll);
 
 } // namespace
 } // namespace velmar
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    velmar::EditorSlot().reset();
+    return 0;
+}
