@@ -2,10 +2,10 @@
 // the rest clipped to its rows, so the bands can be painted at the same time.
 #include "app/DrawLayers.h"
 
-#include "app/DrawFlags.h"
 #include "app/HiddenPaths.h"
 #include "app/ParallelTasks.h"
 #include "app/PixelBox.h"
+#include "draw/DrawFlags.h"
 #include "model/Document.h"
 #include "model/Group.h"
 #include "platform/DeviceContext.h"

@@ -2,10 +2,10 @@
 #include "app/PaintCanvas.h"
 #include "core/Units.h"
 
-#include "app/DrawFlags.h"
 #include "app/DrawLayers.h"
-#include "app/Marks.h"
 #include "app/Tools.h"
+#include "draw/DrawFlags.h"
+#include "draw/Marks.h"
 #include "editing/SelectionBox.h"
 #include "model/Document.h"
 #include "model/Group.h"

@@ -2,8 +2,13 @@
 #include "app/Tools.h"
 
 #include "app/CanvasCursor.h"
+#include "app/NodeTool.h"
+#include "app/PathTool.h"
 #include "app/SelectTool.h"
+#include "app/ShapeTool.h"
 #include "app/StatusBar.h"
+#include "app/TextTool.h"
+#include "app/ToolSupport.h"
 #include "app/View.h"
 #include "app/WindowEvents.h"
 #include "editing/DeleteFromDocument.h"
@@ -20,16 +25,6 @@ constexpr platform::CursorId kToolCursors[] = {
     platform::CursorId::PathCross, platform::CursorId::NodeArrow,    platform::CursorId::TextBeam,
     platform::CursorId::RectCross, platform::CursorId::EllipseCross,
 };
-
-void CaptureMouse(Document& document) {
-    if (document.Windows.Canvas)
-        document.Windows.Canvas->CaptureMouse();
-}
-
-void ReleaseMouse(Document& document) {
-    if (document.Windows.Canvas)
-        document.Windows.Canvas->ReleaseMouse();
-}
 
 // Scroll tool: the view follows the pointer while the button is down.
 void ScrollPress(Document& document) {
@@ -151,6 +146,19 @@ void OnLButtonDown(Document& document, u32 flags, int x, int y) {
     case ToolZoom:
         ZoomPress(document, flags, x, y);
         break;
+    case ToolPath:
+        PathToolPress(document, flags, p.x, p.y);
+        break;
+    case ToolNode:
+        NodeToolPress(document, flags, p.x, p.y);
+        break;
+    case ToolText:
+        TextToolPress(document, p.x, p.y);
+        break;
+    case ToolRect:
+    case ToolEllipse:
+        ShapeToolPress(document, p.x, p.y);
+        break;
     default:
         break;
     }
@@ -169,6 +177,18 @@ void OnMouseMove(Document& document, u32 flags, int x, int y) {
         if (dragging)
             ScrollMove(document, x, y);
         break;
+    case ToolPath:
+        if (dragging)
+            PathToolMove(document, flags, x, y, p.x, p.y);
+        break;
+    case ToolNode:
+        NodeToolMove(document, x, y, p.x, p.y);
+        break;
+    case ToolRect:
+    case ToolEllipse:
+        if (dragging)
+            ShapeToolMove(document, flags, x, y);
+        break;
     default:
         break;
     }
@@ -181,8 +201,23 @@ void OnLButtonUp(Document& document, u32 flags, int x, int y) {
         return;
     ReleaseMouse(document);
     tool.ToolState &= ~DragActive;
-    if (CurrentTool(document) == ToolSelect)
+    switch (CurrentTool(document)) {
+    case ToolSelect:
         SelectToolRelease(document, flags, x, y, p.x, p.y);
+        break;
+    case ToolPath:
+        PathToolRelease(document);
+        break;
+    case ToolNode:
+        NodeToolRelease(document);
+        break;
+    case ToolRect:
+    case ToolEllipse:
+        ShapeToolRelease(document);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace velmar

@@ -1,6 +1,5 @@
 // Selection operations on a 100 000-object layer: select all and group, ungroup, rubber band,
 // arrange every hundredth object, delete the selection.
-#include "bench/LargeDrawing.h"
 #include "editing/Arrange.h"
 #include "editing/ClickSelect.h"
 #include "editing/DeleteFromDocument.h"
@@ -10,6 +9,7 @@
 #include "model/Document.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "support/LargeDrawing.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // What the user does in the real main window (offscreen) on a large drawing, each step timed until
 // the canvas has repainted: select all, clicks, rubber band, handle drag, clipboard, the rotate
 // dialog, group and ungroup from the context menu, delete.
-#include "LargeDrawing.h"
+#include "support/LargeDrawing.h"
 
 #include "app/Application.h"
 #include "app/CommandId.h"

@@ -2,9 +2,9 @@
 #include "editing/DeleteFromDocument.h"
 
 #include "editing/SelectionStatus.h"
-#include "geometry/DeleteSelectedNodes.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
+#include "nodes/DeleteSelectedNodes.h"
 
 #include <unordered_set>
 

@@ -11,6 +11,7 @@
 #include "output/ExportName.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
+#include "platform/WriteReport.h"
 
 #include <cstdio>
 #include <limits>
@@ -78,8 +79,8 @@ bool WriteExchangeFile(Document& document, const char* path, bool packed) {
     } else {
         bytes.assign(text.View());
     }
-    if (!platform::WriteWholeFile(path, bytes)) {
-        ShowMessage("%s konnte nicht zum Schreiben geöffnet werden.", path);
+    if (const platform::WriteResult written = platform::WriteWholeFile(path, bytes); !written) {
+        platform::ReportWriteFailure(path, written, "%s konnte nicht zum Schreiben geöffnet werden.");
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 
 #include "editing/Selection.h"
 #include "editing/SelectionStatus.h"
+#include "encoding/Encoding.h"
 #include "exchange/ExchangeState.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/ExchangeWriter.h"
@@ -10,7 +11,6 @@
 #include "model/Hotspot.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
-#include "platform/Encoding.h"
 #include "platform/Ui.h"
 #include "text/TextObject.h"
 

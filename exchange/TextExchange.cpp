@@ -1,9 +1,9 @@
 // A text in the exchange format: fill, direction and font lines, then the "T" line.
+#include "encoding/Encoding.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ExchangeState.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/ExchangeWriter.h"
-#include "platform/Encoding.h"
 #include "text/TextObject.h"
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "nativeformat/NativeReader.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
+#include "platform/WriteReport.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,10 +24,6 @@ struct FreeDeleter {
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
-
-void ReportUnwritable(const char* path) {
-    ShowMessage("Die Datei '%s' konnte nicht zum Schreiben geöffnet werden.", path);
-}
 
 } // namespace
 
@@ -73,8 +70,9 @@ std::size_t LoadFile(Document& doc, const char* path) {
 std::size_t WriteFile(Document& doc, const char* path) {
     String text;
     doc.WriteNative(text, true);
-    if (!platform::WriteWholeFile(path, text.View())) {
-        ReportUnwritable(path);
+    if (const platform::WriteResult written = platform::WriteWholeFile(path, text.View()); !written) {
+        platform::ReportWriteFailure(path, written,
+                                     "Die Datei '%s' konnte nicht zum Schreiben geöffnet werden.");
         return 0;
     }
     doc.FileName.Assign(path);

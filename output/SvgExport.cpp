@@ -7,6 +7,7 @@
 #include "output/SvgFormat.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
+#include "platform/WriteReport.h"
 
 #include <algorithm>
 #include <string>
@@ -74,8 +75,8 @@ bool ExportSvgFile(Document& document, const String& chosenName) {
 bool WriteSvgFile(Document& document, const char* path) {
     String text;
     BuildSvg(document, text);
-    if (!platform::WriteWholeFile(path, text.View())) {
-        ShowMessage("%s konnte nicht zum Schreiben geöffnet werden.", path);
+    if (const platform::WriteResult written = platform::WriteWholeFile(path, text.View()); !written) {
+        platform::ReportWriteFailure(path, written, "%s konnte nicht zum Schreiben geöffnet werden.");
         return false;
     }
     return true;

@@ -1,10 +1,10 @@
 // The screen drawing of paths, hotspots and containers, dash pens and the node overlay.
 #include "RecordingDeviceContext.h"
 
-#include "app/DashPen.h"
-#include "app/DrawFlags.h"
-#include "app/NodeHandles.h"
 #include "app/PaintCanvas.h"
+#include "draw/DashPen.h"
+#include "draw/DrawFlags.h"
+#include "draw/NodeHandles.h"
 #include "model/Document.h"
 #include "model/Hotspot.h"
 #include "model/Layer.h"

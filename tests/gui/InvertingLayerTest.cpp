@@ -1,9 +1,9 @@
 // The canvas's inverting layer and the banded drawing of many objects on such a layer.
 #include "WindowFixture.h"
 
-#include "app/DrawFlags.h"
 #include "app/DrawObjectsOnLayer.h"
 #include "app/View.h"
+#include "draw/DrawFlags.h"
 #include "model/Group.h"
 #include "platform/qt/QtDeviceContext.h"
 
