@@ -12,9 +12,11 @@
 #include "app/View.h"
 #include "app/WindowEvents.h"
 #include "editing/DeleteFromDocument.h"
-#include "editing/Selection.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 #include "platform/CanvasWindow.h"
+#include "platform/StatusHooks.h"
+#include "transforms/TransformSelection.h"
 
 namespace velmar {
 
@@ -47,6 +49,19 @@ void ZoomPress(Document& document, u32 flags, int x, int y) {
     if (factor > 0)
         SetZoom(document, factor, x, y);
     InvalidateCanvas(true);
+}
+
+// An arrow key moves the selection by a point, with Shift by ten; not while a gesture runs.
+bool NudgeSelection(Document& document, int key, u32 flags) {
+    if (document.Selection.Count() == 0 || (document.Tool.ToolState & DragActive))
+        return false;
+    const double step = (flags & kMouseShift) ? 10 : 1;
+    Matrix move = Matrix::Identity();
+    move.dx = key == kKeyLeft ? -step : key == kKeyRight ? step : 0;
+    move.dy = key == kKeyDown ? -step : key == kKeyUp ? step : 0;
+    TransformSelection(document, move);
+    platform::CurrentStatusHooks().RefreshPropertiesPanel(document);
+    return true;
 }
 
 } // namespace
@@ -111,7 +126,7 @@ void SetTool(Document& document, u32 tool) {
         InvalidateCanvas(true);
 }
 
-void OnKeyDown(Document& document, int key, u32) {
+void OnKeyDown(Document& document, int key, u32 flags) {
     if (key == kKeySpace) {
         if (CurrentTool(document) != ToolScroll) {
             document.Tool.SavedTool = document.Tool.ToolState;
@@ -120,6 +135,9 @@ void OnKeyDown(Document& document, int key, u32) {
     } else if (key == kKeyDelete) {
         DeleteFromDocument(document, nullptr);
         InvalidateCanvas(true);
+    } else if (key == kKeyLeft || key == kKeyRight || key == kKeyUp || key == kKeyDown) {
+        if (NudgeSelection(document, key, flags))
+            InvalidateCanvas(true);
     }
 }
 

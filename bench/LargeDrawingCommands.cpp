@@ -8,13 +8,13 @@
 #include "editing/DeleteFromDocument.h"
 #include "editing/NodeMenu.h"
 #include "editing/SelectLayerObjects.h"
-#include "editing/Selection.h"
 #include "editing/TextToPath.h"
 #include "exchange/CompressedContainer.h"
 #include "exchange/ExchangeWriter.h"
 #include "model/Document.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 #include "nativeformat/NativeReader.h"
 #include "support/LargeDrawing.h"
 #include "text/TextObject.h"
@@ -184,7 +184,7 @@ std::string ManyTextsFile(int count) {
         layer->Insert(text, &document, false, 0, -1, 0);
     }
     String out;
-    document.WriteNative(out, true);
+    WriteNative(document, out, true);
     return std::string(out.CStr(), out.Length());
 }
 
@@ -210,7 +210,7 @@ std::string ManyLayersFile(int count) {
         bench::FillLayer(document, 1);
     }
     String out;
-    document.WriteNative(out, true);
+    WriteNative(document, out, true);
     return std::string(out.CStr(), out.Length());
 }
 

@@ -1,6 +1,7 @@
 // What the user does in the real main window (offscreen) on a large drawing, each step timed until
 // the canvas has repainted: select all, clicks, rubber band, handle drag, clipboard, the rotate
 // dialog, group and ungroup from the context menu, delete.
+#include "support/BenchMain.h"
 #include "support/LargeDrawing.h"
 
 #include "app/Application.h"
@@ -11,8 +12,8 @@
 #include "editing/Grouping.h"
 #include "editing/ObjectMenu.h"
 #include "editing/SelectLayerObjects.h"
-#include "editing/Selection.h"
 #include "editing/SelectionBox.h"
+#include "model/Selection.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtWindowSystem.h"
@@ -108,8 +109,8 @@ private:
     std::unique_ptr<platform::QtMainWindow> window_;
 };
 
-// Made by the first benchmark that runs, closed by main while Qt is still alive: a window
-// destroyed by the exit handlers would find Qt's own globals gone.
+// Made by the first benchmark that runs, closed after the last one while Qt is still alive: a
+// window destroyed by the exit handlers would find Qt's own globals gone.
 std::unique_ptr<Editor>& EditorSlot() {
     static std::unique_ptr<Editor> editor;
     return editor;
@@ -117,8 +118,10 @@ std::unique_ptr<Editor>& EditorSlot() {
 
 Editor& TheEditor() {
     std::unique_ptr<Editor>& editor = EditorSlot();
-    if (!editor)
+    if (!editor) {
         editor = std::make_unique<Editor>();
+        bench::RunAfterBenchmarks([] { EditorSlot().reset(); });
+    }
     return *editor;
 }
 
@@ -307,13 +310,3 @@ WINDOW_BENCHMARK(BM_DeleteAll);
 
 } // namespace
 } // namespace velmar
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    velmar::EditorSlot().reset();
-    return 0;
-}

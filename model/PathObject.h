@@ -97,14 +97,9 @@ public:
     // Virtual operations.
     const char* Describe(String& out) const override;
     u32 GetKind() const override { return KindPath; }
-    void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
-    void WriteNative(String& out, bool resetState) override;
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     void Transform(Matrix m) override;
-    void WriteExchange(String& out, Matrix m) override;
-    void WriteSvg(String& out, Matrix m, int indent) override;
-    void ReadExchange(const String& line, Matrix m) override;
     void SetStrokeColor(u32 colour) override;
     u32 GetStrokeColor() const override;
     void SetStroke(bool on) override;
@@ -124,8 +119,6 @@ public:
     GraphicObject* SplitOff() override;
     // What SplitOff gives until it gives none, in that order, in one pass over the nodes.
     std::vector<PathObject*> SplitOffAll();
-    void WrapAroundCylinder(CylinderWrapParams& params) override;
-    void RotateInPlane(PlaneRotationParams& params) override;
 
     // The raw style words (colour and switch).
     u32 GetStrokeWord() const { return stroke_; }

@@ -61,9 +61,21 @@ int LogicKey(int qtKey) {
         return kKeySpace;
     case Qt::Key_Delete:
         return kKeyDelete;
+    case Qt::Key_Left:
+        return kKeyLeft;
+    case Qt::Key_Up:
+        return kKeyUp;
+    case Qt::Key_Right:
+        return kKeyRight;
+    case Qt::Key_Down:
+        return kKeyDown;
     default:
         return 0;
     }
+}
+
+bool RepeatsWhileHeld(int logicKey) {
+    return logicKey == kKeyLeft || logicKey == kKeyUp || logicKey == kKeyRight || logicKey == kKeyDown;
 }
 
 u32 MouseFlags(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
@@ -102,8 +114,13 @@ void QtCanvas::RenderNow() {
     layerValid_ = false;
     image_.fill(kWindowColour);
     QPainter painter(&image_);
-    QtDeviceContext dc(painter);
-    OnCanvasPaint(dc);
+    {
+        QtDeviceContext dc(painter);
+        OnCanvasPaint(dc);
+    }
+    painter.end();
+    if (painted_)
+        painted_();
 }
 
 const QImage& QtCanvas::Picture() {
@@ -213,7 +230,7 @@ void QtCanvas::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (!event->isAutoRepeat())
+    if (!event->isAutoRepeat() || RepeatsWhileHeld(key))
         OnWindowKeyDown(key, MouseFlags(event->modifiers(), {}));
 }
 

@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 namespace velmar::platform {
 
@@ -30,6 +32,8 @@ public:
     const QImage& Picture();
     // Renders a pending repaint into the backing image at once.
     void RenderNow();
+    // Called after each repaint was rendered (the frame follows the view with its scrollbars).
+    void SetPaintedHook(std::function<void()> painted) { painted_ = std::move(painted); }
     // Inverts the backing image wherever the inverting layer was painted.
     void InvertWhereLayerPainted();
 
@@ -50,11 +54,14 @@ private:
     bool dirty_ = true;
     bool captured_ = false;
     int wheelRest_ = 0;
+    std::function<void()> painted_;
 };
 
 // The key code of the window logic for a Qt key (0 for keys it does not look at) and the mouse
 // flags word for the modifiers and buttons of an event.
 int LogicKey(int qtKey);
+// Whether a held key presses again with the keyboard's repeat (the arrow keys' nudges).
+bool RepeatsWhileHeld(int logicKey);
 u32 MouseFlags(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
 } // namespace velmar::platform
