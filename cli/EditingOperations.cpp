@@ -6,9 +6,9 @@
 #include "editing/NodeMenu.h"
 #include "editing/ObjectMenu.h"
 #include "editing/SelectLayerObjects.h"
-#include "editing/Selection.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 #include "properties/PropertyCommands.h"
 #include "transforms/IsoProjection.h"
 

@@ -6,6 +6,7 @@
 #include "cli/DrawingInfo.h"
 #include "model/Document.h"
 #include "platform/emf/EmfDevice.h"
+#include "platform/freetype/FreeTypeFontEngine.h"
 
 #include <cstdio>
 #include <memory>
@@ -121,6 +122,8 @@ int Apply(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     CliUi ui;
     platform::ScopedUi scope(ui);
+    platform::FreeTypeFontEngine fonts;
+    platform::ScopedFontEngine fontScope(fonts);
     platform::InstallEmfDevice();
     if (argc < 2)
         return Usage("kein Befehl");

@@ -2,9 +2,9 @@
 #include "editing/Combine.h"
 
 #include "editing/DeleteFromDocument.h"
-#include "editing/Selection.h"
-#include "editing/SelectionStatus.h"
 #include "model/Document.h"
+#include "model/Selection.h"
+#include "model/SelectionStatus.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // Deleting objects or selected nodes.
 #include "editing/DeleteFromDocument.h"
 
-#include "editing/SelectionStatus.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
+#include "model/SelectionStatus.h"
 #include "nodes/DeleteSelectedNodes.h"
 
 #include <unordered_set>

@@ -1,6 +1,7 @@
 // The editor's entry: the Qt application, the main window, the platform services, start-up.
 #include "app/Startup.h"
 #include "platform/emf/EmfDevice.h"
+#include "platform/freetype/FreeTypeFontEngine.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/Translations.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     velmar::platform::InstallGermanTranslations(application);
     // Qt takes the number format from the desktop; the file writers need the decimal point.
     std::setlocale(LC_NUMERIC, "C");
+    velmar::platform::FreeTypeFontEngine fonts;
+    velmar::platform::ScopedFontEngine fontScope(fonts);
     velmar::platform::QtMainWindow window;
     velmar::platform::InstallQtServices(window);
     velmar::platform::InstallEmfDevice();

@@ -1,8 +1,8 @@
 // Document: construction values, layers, adding objects, New, and the root's bounds and hit test.
 #include "model/Document.h"
 
-#include "editing/Selection.h"
 #include "model/Layer.h"
+#include "model/Selection.h"
 
 #include <cstring>
 #include <new>

@@ -112,7 +112,6 @@ public:
     void SetConceptMode(bool on) { SetFlag(FlagConceptMode, on); }
 
     u32 GetKind() const override { return KindDocument; }
-    void WriteNative(String& out, bool resetState) override;
     u32 SelectInRect(PointerArray& selection, Rect r, u32 mode) override;
     // Starts from the empty-bounds values, so an empty drawing reports those.
     u32 GetBounds(Rect& out, bool withPen) override;

@@ -1,8 +1,8 @@
 // Group: ownership of the children, insertion into the tree and the container operations.
 #include "model/Group.h"
 
-#include "editing/Selection.h"
 #include "model/Document.h"
+#include "model/Selection.h"
 
 namespace velmar {
 

@@ -95,15 +95,9 @@ public:
     // Virtual operations.
     const char* Describe(String& out) const override;
     u32 GetKind() const override { return KindPath; }
-    void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
-    void Render(platform::DeviceContext& dc, Matrix m) override;
-    void WriteNative(String& out, bool resetState) override;
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     void Transform(Matrix m) override;
-    void WriteExchange(String& out, Matrix m) override;
-    void WriteSvg(String& out, Matrix m, int indent) override;
-    void ReadExchange(const String& line, Matrix m) override;
     void SetStrokeColor(u32 colour) override;
     u32 GetStrokeColor() const override;
     void SetStroke(bool on) override;
@@ -121,8 +115,6 @@ public:
     u32 GetDashCount() const override;
     u32 Append(GraphicObject* other) override;
     GraphicObject* SplitOff() override;
-    void WrapAroundCylinder(CylinderWrapParams& params) override;
-    void RotateInPlane(PlaneRotationParams& params) override;
 
     // The raw style words (colour and switch).
     u32 GetStrokeWord() const { return stroke_; }

@@ -4,6 +4,7 @@
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
 #include "output/ExportName.h"
+#include "output/ObjectRender.h"
 #include "output/RenderState.h"
 #include "platform/Files.h"
 #include "platform/MetafileContext.h"
@@ -53,7 +54,7 @@ void RenderEmf(Document& document, platform::MetafileContext& dc) {
     dc.SetTransparentBackground();
     // A drawing without extent draws nothing, and its bounds must not reach the coordinates.
     if (!empty)
-        document.Render(dc, EmfMatrix(bounds));
+        Render(document, dc, EmfMatrix(bounds));
     dc.SelectStockObjects();
 }
 

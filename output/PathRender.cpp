@@ -1,5 +1,6 @@
-// PathObject::Render: the nodes as a device path, filled and stroked in the path's own style.
+// RenderPath: the nodes as a device path, filled and stroked in the path's own style.
 #include "model/PathObject.h"
+#include "output/ObjectRender.h"
 
 #include "output/RenderState.h"
 
@@ -35,8 +36,8 @@ u32 RenderNodes(const PathObject& path, const Matrix& m, platform::DevicePoint* 
 
 } // namespace
 
-void PathObject::Render(platform::DeviceContext& dc, Matrix m) {
-    const u32 n = CountNodes();
+void RenderPath(PathObject& path, platform::DeviceContext& dc, Matrix m) {
+    const u32 n = path.CountNodes();
     if (n < 2)
         return;
     // Most paths are short: their device points stay on the stack.
@@ -51,13 +52,14 @@ void PathObject::Render(platform::DeviceContext& dc, Matrix m) {
     }
     platform::DevicePoint* points = n > kOnStack ? heapPoints.data() : stackPoints;
     u8* types = n > kOnStack ? heapTypes.data() : stackTypes;
-    const u32 count = RenderNodes(*this, m, points, types);
+    const u32 count = RenderNodes(path, m, points, types);
 
-    const bool fill = HasFill(), stroke = HasStroke();
+    const bool fill = path.HasFill(), stroke = path.HasStroke();
     if (fill)
-        SelectFillBrush(dc, GetFillColor());
+        SelectFillBrush(dc, path.GetFillColor());
     if (stroke)
-        SelectStrokePen(dc, GetStrokeColor(), GetPenWidth(), GetDashPattern(), GetDashCount());
+        SelectStrokePen(dc, path.GetStrokeColor(), path.GetPenWidth(), path.GetDashPattern(),
+                        path.GetDashCount());
     else if (!fill)
         SelectNullPen(dc);
     dc.BeginPath();

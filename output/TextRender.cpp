@@ -1,4 +1,5 @@
-// TextObject::Render: the text as real text in its font, turned like its matrix's baseline.
+// RenderText: the text as real text in its font, turned like its matrix's baseline.
+#include "output/ObjectRender.h"
 #include "text/TextObject.h"
 
 #include "encoding/Encoding.h"
@@ -21,25 +22,26 @@ u32 MixedColour(u32 a, u32 b) {
 
 } // namespace
 
-void TextObject::Render(platform::DeviceContext& dc, Matrix m) {
-    if (text_.IsEmpty())
+void RenderText(TextObject& text, platform::DeviceContext& dc, Matrix m) {
+    if (text.GetText().IsEmpty())
         return;
-    const bool fill = HasFill(), stroke = HasStroke();
+    const bool fill = text.HasFill(), stroke = text.HasStroke();
     if (!fill && !stroke)
         return;
-    const u32 colour = fill && stroke ? MixedColour(GetFillColor(), GetStrokeColor())
-                                      : (stroke ? GetStrokeColor() : GetFillColor());
+    const u32 colour = fill && stroke ? MixedColour(text.GetFillColor(), text.GetStrokeColor())
+                                      : (stroke ? text.GetStrokeColor() : text.GetFillColor());
     RenderState& state = TheRenderState();
     if (colour != state.textColour) {
         state.textColour = colour;
         dc.SetTextColour(colour);
     }
     double vx = 100, vy = 0;
-    textMatrix_.ApplyVector(vx, vy);
+    text.GetTextMatrix().ApplyVector(vx, vy);
     const double degrees = PolarAngle(vx, vy) * 180 / kPi;
-    SelectTextFont(dc, fontName_, size_, static_cast<int>(degrees * 10 + 0.5), IsBold(), IsItalic());
-    const platform::DevicePoint at = RenderPoint(m, position_);
-    dc.TextOut(at.x, at.y, platform::Utf8ToUtf16(text_.View()));
+    SelectTextFont(dc, text.GetFontName(), text.GetSize(), static_cast<int>(degrees * 10 + 0.5),
+                   text.IsBold(), text.IsItalic());
+    const platform::DevicePoint at = RenderPoint(m, text.GetPosition());
+    dc.TextOut(at.x, at.y, platform::Utf8ToUtf16(text.GetText().View()));
 }
 
 } // namespace velmar

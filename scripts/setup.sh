@@ -12,6 +12,7 @@ packages=(
   librsvg2-bin emf2svg inkscape
   xvfb xauth
   clang libclang-rt-14-dev
+  python3 binutils
 )
 
 missing=()

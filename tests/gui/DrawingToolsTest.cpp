@@ -9,6 +9,7 @@
 #include "app/View.h"
 #include "core/Units.h"
 #include "model/Layer.h"
+#include "nativeformat/ObjectNative.h"
 #include "text/TextObject.h"
 
 #include <QAbstractButton>
@@ -288,7 +289,7 @@ TEST_F(DrawingToolsTest, TextToolPlacesATextButNotOnAText) {
     ASSERT_EQ(Object(0)->GetKind(), KindText);
     auto* text = static_cast<TextObject*>(Object(0));
     String native;
-    text->WriteNative(native, true);
+    WriteNative(*text, native, true);
     EXPECT_EQ(std::string(native.View()),
               "\r\nFillColor FF0000\r\nTextFont b DejaVu Sans\r\nTextSize 20\r\nText F 100 300 Text\r\n");
     EXPECT_EQ(StatusField(kStatusMessageField), "Text mit 4 Zeichen");

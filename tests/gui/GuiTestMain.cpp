@@ -1,4 +1,5 @@
 // Runs the widget tests inside one offscreen Qt application.
+#include "platform/freetype/FreeTypeFontEngine.h"
 #include "platform/qt/Translations.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The dialogs are tested with the German texts the editor shows.
     velmar::platform::InstallGermanTranslations(application);
+    velmar::platform::FreeTypeFontEngine fonts;
+    velmar::platform::ScopedFontEngine fontScope(fonts);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include "app/DrawObjectsOnLayer.h"
 #include "app/View.h"
 #include "draw/DrawFlags.h"
+#include "draw/DrawObject.h"
 #include "model/Group.h"
 #include "platform/qt/QtDeviceContext.h"
 
@@ -72,7 +73,7 @@ TEST(DrawObjectsOnLayerTest, BandsPaintWhatDrawingInTurnPaints) {
             DrawObjectsOnLayer(objects, dc, view, DrawConcept, 1.3);
         else
             for (GraphicObject* object : objects)
-                object->Draw(dc, view, DrawConcept);
+                DrawObject(*object, dc, view, DrawConcept);
         painter.end();
         return image;
     };

@@ -6,6 +6,7 @@
 #include "model/Group.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "output/ObjectRender.h"
 #include "tests/app/RecordingDeviceContext.h"
 #include "text/TextObject.h"
 
@@ -43,7 +44,7 @@ TEST_F(RenderTest, PathsInOneStyleShareOnePenAndBrush) {
     Layer* layer = document.CurrentLayer();
     layer->Insert(Square(10), &document, false, 0, -1, 0);
     layer->Insert(Square(20), &document, false, 0, -1, 0);
-    document.Render(dc, kUnit);
+    Render(document, dc, kUnit);
     EXPECT_EQ(dc.Count("pen "), 1);
     EXPECT_EQ(dc.Count("brush "), 1);
     EXPECT_EQ(dc.Count("path strokefill"), 2);
@@ -70,7 +71,7 @@ TEST_F(RenderTest, PenWidthsInTwentiethsOfAPointAndDashesScaledAlike) {
         path.SetFill(false);
         path.SetPenWidth(c.width);
         path.SetDashPattern(c.dash);
-        path.Render(dc, kUnit);
+        Render(path, dc, kUnit);
         EXPECT_THAT(dc.calls, ElementsAre(c.pen, "path begin", "path move 0 0", "path line 1 1", "path end",
                                           "path stroke"))
             << c.pen;
@@ -88,7 +89,7 @@ TEST_F(RenderTest, PenChangesOnlyWithItsDescription) {
     c.SetDashPattern(0x0203);
     c.SetStrokeColor(0x0000FF);
     for (PathObject* path : {&a, &a, &b, &c})
-        path->Render(dc, kUnit);
+        Render(*path, dc, kUnit);
     EXPECT_EQ(dc.Count("dash "), 3);
 }
 
@@ -103,10 +104,10 @@ TEST_F(RenderTest, NeitherStrokeNorFillStrokesWithTheNullPen) {
         path->SetFill(false);
         path->SetStroke(false);
     }
-    stroked.Render(dc, kUnit);
+    Render(stroked, dc, kUnit);
     dc.calls.clear();
-    bare.Render(dc, kUnit);
-    bare2.Render(dc, kUnit);
+    Render(bare, dc, kUnit);
+    Render(bare2, dc, kUnit);
     EXPECT_THAT(dc.calls, ElementsAre("nullpen", "path begin", "path move 0 0", "path line 1 0", "path end",
                                       "path stroke", "path begin", "path move 0 0", "path line 1 0",
                                       "path end", "path stroke"));
@@ -119,7 +120,7 @@ TEST_F(RenderTest, FillOnlyKeepsThePenSelected) {
     path.LineTo(1, 1);
     path.SetStroke(false);
     path.SetFillColor(0x00FF00);
-    path.Render(dc, kUnit);
+    Render(path, dc, kUnit);
     EXPECT_EQ(dc.Count("pen"), 0);
     EXPECT_EQ(dc.Count("nullpen"), 0);
     EXPECT_EQ(dc.calls.front(), "brush 00ff00");
@@ -137,9 +138,9 @@ TEST_F(RenderTest, FiguresCloseAfterTheirLastLineOrBezier) {
     single.MoveTo(5, 5);
 
     const Matrix flip{20, 0, 0, -20, 10, 100}; // y turns down, as in the metafile
-    square->Render(dc, flip);
-    curve.Render(dc, flip);
-    single.Render(dc, flip); // one node: nothing at all
+    Render(*square, dc, flip);
+    Render(curve, dc, flip);
+    Render(single, dc, flip); // one node: nothing at all
     const std::vector<std::string> traced(dc.calls.begin() + 2, dc.calls.end());
     EXPECT_THAT(traced, ElementsAre("path begin", "path move 10 100", "path line 50 100", "path line 50 60",
                                     "path line 10 60", "path line 10 100", "path close", "path end",
@@ -184,7 +185,7 @@ TEST_F(TextRenderTest, ColourIsTheMeanOfFillAndStrokeOrTheOneThatIsOn) {
         text->SetStroke(c.stroke);
         text->SetFillColor(c.fillColour);
         text->SetStrokeColor(c.strokeColour);
-        text->Render(dc, kUnit);
+        Render(*text, dc, kUnit);
         ASSERT_FALSE(dc.calls.empty());
         EXPECT_EQ(dc.calls.front(), c.colour);
     }
@@ -195,15 +196,15 @@ TEST_F(TextRenderTest, FontFromSizeStyleAndTheDirectionOfTheMatrix) {
     text->SetTextSize(12);
     text->SetTextBold(true);
     text->SetTextMatrix(Matrix{0, 1, -1, 0, 0, 0});
-    text->Render(dc, Matrix{20, 0, 0, -20, 0, 1000});
+    Render(*text, dc, Matrix{20, 0, 0, -20, 0, 1000});
     EXPECT_THAT(dc.calls,
                 ElementsAre("textcolour 000000", "font -240 900 700 0 Arial", "text 200 600 004d 0061 00df"));
 
     // The same font again: nothing selected; a new size selects a new one.
     dc.calls.clear();
-    text->Render(dc, Matrix{20, 0, 0, -20, 0, 1000});
+    Render(*text, dc, Matrix{20, 0, 0, -20, 0, 1000});
     text->SetTextSize(10);
-    text->Render(dc, Matrix{20, 0, 0, -20, 0, 1000});
+    Render(*text, dc, Matrix{20, 0, 0, -20, 0, 1000});
     EXPECT_THAT(dc.calls, ElementsAre("text 200 600 004d 0061 00df", "font -200 900 700 0 Arial",
                                       "text 200 600 004d 0061 00df"));
 }
@@ -211,7 +212,7 @@ TEST_F(TextRenderTest, FontFromSizeStyleAndTheDirectionOfTheMatrix) {
 TEST_F(TextRenderTest, LongFaceNamesAreCutWithoutSplittingACharacter) {
     auto text = Text("x");
     text->SetTextFont("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234ä5"); // 'ä' takes bytes 31 and 32
-    text->Render(dc, kUnit);
+    Render(*text, dc, kUnit);
     EXPECT_EQ(dc.calls[1], "font -240 0 400 0 ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
 }
 
@@ -222,10 +223,10 @@ TEST_F(TextRenderTest, EmptyOrInvisibleTextWritesNothing) {
     invisible->SetFill(false);
     invisible->SetStroke(false);
     invisible->SetFillColor(0x0000FF);
-    visible->Render(dc, kUnit);
+    Render(*visible, dc, kUnit);
     dc.calls.clear();
-    empty->Render(dc, kUnit);
-    invisible->Render(dc, kUnit);
+    Render(*empty, dc, kUnit);
+    Render(*invisible, dc, kUnit);
     EXPECT_TRUE(dc.calls.empty());
     EXPECT_EQ(TheRenderState().textColour, 0u);
 }
@@ -239,7 +240,7 @@ TEST_F(RenderTest, GroupsAndLayersRenderEveryChildHiddenOrNot) {
     group->Insert(Square(1), &document, false, 0, -1, 0);
     group->SetHidden(true);
     document.CurrentLayer()->Insert(Square(2), &document, false, 0, -1, 0);
-    document.Render(dc, kUnit);
+    Render(document, dc, kUnit);
     EXPECT_EQ(dc.Count("path strokefill"), 2);
 }
 
