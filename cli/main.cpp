@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,16 @@ int Apply(const std::vector<std::string>& args) {
     return WriteDrawing(*doc, args[1], false) ? 0 : kBadInput;
 }
 
+int Run(const std::string& command, const std::vector<std::string>& args) {
+    if (command == "convert")
+        return Convert(args);
+    if (command == "info")
+        return Info(args);
+    if (command == "apply")
+        return Apply(args);
+    return Usage("unbekannter Befehl '" + command + "'");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -127,13 +138,10 @@ int main(int argc, char** argv) {
     platform::InstallEmfDevice();
     if (argc < 2)
         return Usage("kein Befehl");
-    std::string command = argv[1];
-    std::vector<std::string> args(argv + 2, argv + argc);
-    if (command == "convert")
-        return Convert(args);
-    if (command == "info")
-        return Info(args);
-    if (command == "apply")
-        return Apply(args);
-    return Usage("unbekannter Befehl '" + command + "'");
+    try {
+        return Run(argv[1], std::vector<std::string>(argv + 2, argv + argc));
+    } catch (const std::bad_alloc&) {
+        ReportError("Nicht genug Speicher; der Befehl wurde abgebrochen, nichts wurde geschrieben.");
+        return kBadInput;
+    }
 }
