@@ -6,9 +6,9 @@
 #include "app/View.h"
 #include "editing/NodeMenu.h"
 #include "editing/ObjectMenu.h"
-#include "editing/SelectionStatus.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
+#include "model/SelectionStatus.h"
 #include "platform/CanvasWindow.h"
 
 #include <vector>
