@@ -166,20 +166,6 @@ void QtMainWindow::BuildAccelerators() {
     }
 }
 
-void QtMainWindow::ShareAccelerators(QWidget& window) {
-    for (const Accelerator& accelerator : MainAccelerators()) {
-        auto* shortcut = new QShortcut(SequenceOf(accelerator), &window);
-        shortcut->setContext(Qt::WindowShortcut);
-        const int id = accelerator.id;
-        connect(shortcut, &QShortcut::activated, &window, [&window, id] {
-            // A field of the tool window applies what was typed when it loses the focus.
-            if (QWidget* field = window.focusWidget())
-                field->clearFocus();
-            OnWindowCommand(id);
-        });
-    }
-}
-
 void QtMainWindow::ConnectPalette() {
     for (auto* button : palette_->findChildren<QAbstractButton*>()) {
         const int id = button->property(kControlIdProperty).toInt();
@@ -275,7 +261,6 @@ std::unique_ptr<ToolWindow> QtMainWindow::CreateToolWindow(int frameTemplateId,
     auto window = std::make_unique<QtToolWindow>(*this, frameTemplateId, pages);
     if (!window->Frame())
         return nullptr;
-    ShareAccelerators(*window->Frame());
     return window;
 }
 

@@ -49,8 +49,6 @@ protected:
 private:
     void BuildMenu();
     void BuildAccelerators();
-    // The accelerators also work while a tool window of this window is active.
-    void ShareAccelerators(QWidget& window);
     void ConnectPalette();
     void LayOut();
     // Sets both scrollbars from the view after the canvas was painted.

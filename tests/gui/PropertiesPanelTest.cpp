@@ -231,7 +231,7 @@ TEST_F(PropertiesPanelTest, StyleEditsReachTheSelectedPathAndItsFile) {
     // Typing a name with blanks stores underscores, letter by letter.
     TypeAndLeave(Edit(kNamePageTemplate, kNameEdit), " Linke Kante ");
     EXPECT_EQ(std::string(path->GetName().View()), "Linke_Kante");
-    // Keys that edit the field stay with it, although the window's accelerators work in the panel.
+    // Keys that edit the field stay with it, although the window's accelerators reach its tool windows.
     QTest::keyClick(Edit(kNamePageTemplate, kNameEdit), Qt::Key_Home);
     QTest::keyClick(Edit(kNamePageTemplate, kNameEdit), Qt::Key_Delete);
     QTest::keyClick(Edit(kNamePageTemplate, kNameEdit), Qt::Key_Delete);
