@@ -88,10 +88,12 @@ bool WriteExchangeFile(Document& document, const char* path, bool packed) {
 
 bool ImportExchangeFile(Document& document, const char* path) {
     cBytes bytes;
-    if (!ReadExchangeBytes(path, bytes))
-        return false;
+    return ReadExchangeBytes(path, bytes) && ImportExchangeBytes(document, bytes, path);
+}
+
+bool ImportExchangeBytes(Document& document, cBytes& bytes, const char* name) {
     if (!UnpackContainer(bytes)) {
-        ShowMessage("Die Daten der Datei %s wurden nicht erkannt.", path);
+        ShowMessage("Die Daten der Datei %s wurden nicht erkannt.", name);
         return false;
     }
     String text;

@@ -2,10 +2,10 @@
 #include "platform/qt/QtServices.h"
 
 #include "platform/qt/DrawArea.h"
-#include "platform/qt/QtDeviceContext.h"
 #include "platform/qt/QtDialogControls.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/UiTemplates.h"
+#include "platform/qt/paint/QtDeviceContext.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
