@@ -76,13 +76,23 @@ std::vector<std::string> ByteWords(const QStringList& list) {
     return words;
 }
 
+// Why the words could not be parsed, in the tool's own words: an option that is not known, else
+// the one option with a value (--to) without it.
+std::string ParseProblem(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return "--to braucht ein FORMAT";
+    const std::string name = Bytes(unknown.first());
+    return "unbekannte Option '" + std::string(name.size() == 1 ? "-" : "--") + name + "'";
+}
+
 // The options of a command and its positional words; false after a usage report.
 bool ParseCommand(QCommandLineParser& parser, const std::string& command,
                   const std::vector<std::string>& args, std::vector<std::string>& words) {
     QStringList list = ByteStrings(args);
     list.prepend(QString::fromLatin1(command.c_str()));
     if (!parser.parse(list)) {
-        Usage(command + ": " + Bytes(parser.errorText()));
+        Usage(command + ": " + ParseProblem(parser));
         return false;
     }
     words = ByteWords(parser.positionalArguments());
@@ -230,7 +240,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption version({"v", "version"}, "Version");
     parser.addOptions({help, version});
     if (!parser.parse(ByteStrings({argv, argv + argc})))
-        return Usage(Bytes(parser.errorText()));
+        return Usage(ParseProblem(parser));
     if (parser.isSet(help)) {
         std::fputs(kHelp, stdout);
         return 0;

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   clang libclang-rt-14-dev
   python3 binutils
+  qpdf ghostscript libpng-dev
 )
 
 missing=()
