@@ -8,6 +8,7 @@
 #include "app/GeneratorDialogs.h"
 #include "app/InfoDialog.h"
 #include "app/IsoSpaceDialogs.h"
+#include "app/OutOfMemory.h"
 #include "app/PrintCommands.h"
 #include "app/TransformDialogs.h"
 #include "app/View.h"
@@ -17,6 +18,7 @@
 #include "editing/SelectLayerObjects.h"
 #include "editing/TextToPath.h"
 #include "model/Document.h"
+#include "model/SelectionStatus.h"
 #include "nativeformat/Clipboard.h"
 #include "platform/MainWindow.h"
 #include "transforms/IsoProjection.h"
@@ -146,7 +148,14 @@ void ToggleProperties(Document&) {
 }
 
 bool DispatchCommand(Document& document, int id) {
-    const int repaint = Run(document, static_cast<CommandId>(id));
+    int repaint = 1; // what a command did before it ran out of memory is shown
+    RunReportingOutOfMemory([&] {
+        repaint = Run(document, static_cast<CommandId>(id));
+        // A command may change what the selected objects are (their nodes, their kind) without
+        // changing the selection itself.
+        if (repaint > 0)
+            SelectionChanged(document);
+    });
     if (repaint < 0)
         return false;
     if (repaint > 0)

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,16 @@ int Apply(const std::vector<std::string>& args) {
     return WriteDrawing(*doc, words[1], kind, false) ? 0 : kBadInput;
 }
 
+int Run(const std::string& command, const std::vector<std::string>& args) {
+    if (command == "convert")
+        return Convert(args);
+    if (command == "info")
+        return Info(args);
+    if (command == "apply")
+        return Apply(args);
+    return Usage("unbekannter Befehl '" + command + "'");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -252,13 +263,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> words = ByteWords(parser.positionalArguments());
     if (words.empty())
         return Usage("kein Befehl");
-    const std::string& command = words[0];
-    const std::vector<std::string> args(words.begin() + 1, words.end());
-    if (command == "convert")
-        return Convert(args);
-    if (command == "info")
-        return Info(args);
-    if (command == "apply")
-        return Apply(args);
-    return Usage("unbekannter Befehl '" + command + "'");
+    try {
+        return Run(words[0], std::vector<std::string>(words.begin() + 1, words.end()));
+    } catch (const std::bad_alloc&) {
+        ReportError("Nicht genug Speicher; der Befehl wurde abgebrochen, nichts wurde geschrieben.");
+        return kBadInput;
+    }
 }

@@ -2,16 +2,15 @@
 #include "app/Startup.h"
 #include "platform/emf/EmfDevice.h"
 #include "platform/freetype/FreeTypeFontEngine.h"
+#include "platform/qt/EditorApplication.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/Translations.h"
 
-#include <QApplication>
-
 #include <clocale>
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    velmar::platform::EditorApplication application(argc, argv);
     velmar::platform::InstallGermanTranslations(application);
     // Qt takes the number format from the desktop; the file writers need the decimal point.
     std::setlocale(LC_NUMERIC, "C");

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace velmar {
 
@@ -82,6 +83,12 @@ void Document::Reset() {
     Style.PenWidth = CurrentStyle::kResetPenWidth;
     DestroyChildren();
     idCounter_ = 1;
+}
+
+void Document::SwapDrawing(Document& loaded) noexcept {
+    SwapChildren(loaded);
+    std::swap(currentLayer_, loaded.currentLayer_);
+    std::swap(idCounter_, loaded.idCounter_);
 }
 
 u32 Document::SelectInRect(PointerArray& selection, Rect r, u32 mode) {

@@ -4,6 +4,8 @@
 #include "model/Document.h"
 #include "model/Selection.h"
 
+#include <utility>
+
 namespace velmar {
 
 Group::~Group() {
@@ -47,6 +49,14 @@ void Group::Insert(GraphicObject* obj, Document* doc, bool select, u32 parentId,
     obj->Attach(doc, this, id);
     if (select && doc)
         AddToSelection(*doc, obj, false);
+}
+
+void Group::SwapChildren(Group& other) noexcept {
+    std::swap(children_, other.children_);
+    for (u32 i = 0; i < children_.Count(); ++i)
+        children_[i]->parent_ = this;
+    for (u32 i = 0; i < other.children_.Count(); ++i)
+        other.children_[i]->parent_ = &other;
 }
 
 GraphicObject* Group::Detach(GraphicObject* obj) {

@@ -44,6 +44,9 @@ protected:
     void InsertChildAt(GraphicObject* obj, int index);
     // Destroys every child, last to first, and releases the array.
     void DestroyChildren();
+    // Exchanges the children of the two groups, each now a child of its new parent. Allocates
+    // nothing, so it cannot fail half-way.
+    void SwapChildren(Group& other) noexcept;
 
 private:
     PointerArray children_;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 
 namespace velmar {
@@ -62,8 +63,16 @@ std::size_t LoadFile(Document& doc, const char* path) {
         ReportMissingHeader(content);
         return 0;
     }
-    doc.Reset();
-    LoadNativeText(doc, content);
+    // Read aside first: running out of memory half-way keeps the drawing that is open.
+    try {
+        auto loaded = std::make_unique<Document>();
+        LoadNativeText(*loaded, content);
+        doc.Reset();
+        doc.SwapDrawing(*loaded);
+    } catch (const std::bad_alloc&) {
+        ShowMessage("Nicht genug Speicher zum Lesen der Datei '%s'.", path);
+        return 0;
+    }
     doc.FileName.Assign(path);
     return read;
 }

@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/MetafileContext.h"
 #include "platform/Ui.h"
+#include "platform/WriteReport.h"
 
 #include <string>
 
@@ -66,14 +67,17 @@ bool ExportEmfFile(Document& document, const String& chosenName) {
 bool WriteEmfFile(Document& document, const char* path) {
     std::unique_ptr<platform::MetafileContext> dc = platform::CreateMetafile(kDescription);
     std::string bytes;
-    bool written = false;
-    if (dc) {
-        RenderEmf(document, *dc);
-        written = dc->Finish(bytes) && platform::WriteWholeFile(path, bytes);
-    }
-    if (!written)
+    if (!dc) {
         ShowMessage("%s konnte nicht zum Schreiben geöffnet werden.", path);
-    return written;
+        return false;
+    }
+    RenderEmf(document, *dc);
+    platform::WriteResult written{platform::WriteFailure::Unwritable, 0};
+    if (dc->Finish(bytes))
+        written = platform::WriteWholeFile(path, bytes);
+    if (!written)
+        platform::ReportWriteFailure(path, written, "%s konnte nicht zum Schreiben geöffnet werden.");
+    return static_cast<bool>(written);
 }
 
 } // namespace velmar

@@ -22,6 +22,7 @@ public:
     void Invalidate(bool erase) override;
     std::unique_ptr<DeviceContext> OpenDeviceContext() override;
     std::unique_ptr<DeviceContext> OpenInvertingLayer() override;
+    std::unique_ptr<DeviceContext> OpenInvertingLayerIn(int left, int top, int right, int bottom) override;
     void InvertLastLayerAgain() override;
     void CaptureMouse() override;
     void ReleaseMouse() override;
@@ -51,6 +52,7 @@ private:
     QImage image_;
     QImage layer_;            // the inverting layer: painted pixels have a non-zero alpha byte
     bool layerValid_ = false; // layer_ belongs to the backing image as it is now
+    QRect layerBox_;          // the part of layer_ the last layer cleared and may have painted
     bool dirty_ = true;
     bool captured_ = false;
     int wheelRest_ = 0;

@@ -13,7 +13,12 @@
 #include "text/TextObject.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -275,6 +280,27 @@ TEST_F(DrawingToolsTest, NodeToolPicksAPathUnderThePointer) {
     ASSERT_EQ(Doc().Selection.Count(), 1u);
     EXPECT_EQ(Doc().Selection[0], a);
     EXPECT_EQ(Nodes(a), "6 100 300, 82 100 410, 2 200 400, 2 200 300, 3 100 300");
+}
+
+TEST_F(DrawingToolsTest, TheNodeMenuWorksOnTheNodesTheToolSelected) {
+    PathObject* rect = AddRectangle(100, 300, 200, 400);
+    ChooseTool(kNodeButton);
+    Drag(At(150, 350), At(250, 450)); // the top-right corner
+    bool enabled = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text() == "Löschen") {
+                enabled = action->isEnabled();
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        menu->close();
+    });
+    QTest::mouseClick(&Canvas(), Qt::RightButton, {}, At(300, 200));
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(Nodes(rect), "6 100 300, 2 100 400, 2 200 300, 3 100 300");
 }
 
 TEST_F(DrawingToolsTest, TextToolPlacesATextButNotOnAText) {
