@@ -198,6 +198,12 @@ int QtCanvas::TrackPopupMenu(std::span<const PopupEntry> entries, int x, int y) 
     return RunPopupMenu(this, entries, mapToGlobal(QPoint(x, y)));
 }
 
+void QtCanvas::ClientToScreen(int& x, int& y) const {
+    const QPoint screen = mapToGlobal(QPoint(x, y));
+    x = screen.x();
+    y = screen.y();
+}
+
 void QtCanvas::paintEvent(QPaintEvent*) {
     RenderNow();
     QPainter painter(this);
