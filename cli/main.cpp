@@ -19,8 +19,8 @@ namespace {
 constexpr int kBadInput = 1;
 constexpr int kBadUsage = 2;
 
-const char kUsage[] =
-    "Aufruf: velmar-cli convert EIN AUS [--plain] | info EIN | apply EIN AUS OP [ARG...] [OP ...]";
+const char kUsage[] = "Aufruf: velmar-cli convert EIN AUS [--plain] [--aliased] | info EIN | apply EIN AUS "
+                      "OP [ARG...] [OP ...]";
 
 int Usage(const std::string& problem) {
     ReportError(problem + " (" + kUsage + ")");
@@ -38,11 +38,13 @@ int CheckFiles(const std::string& in, const std::string* out) {
 }
 
 int Convert(const std::vector<std::string>& args) {
-    bool plain = false;
+    bool plain = false, aliased = false;
     std::vector<std::string> files;
     for (const std::string& arg : args) {
         if (arg == "--plain")
             plain = true;
+        else if (arg == "--aliased")
+            aliased = true;
         else
             files.push_back(arg);
     }
@@ -51,6 +53,8 @@ int Convert(const std::vector<std::string>& args) {
     if (int status = CheckFiles(files[0], &files[1]))
         return status;
     auto doc = std::make_unique<Document>();
+    // Pictures are drawn smooth unless whole pixels are asked for.
+    doc->Display.SmoothDisplay = aliased ? 0 : 1;
     if (!ReadDrawing(*doc, files[0]) || !WriteDrawing(*doc, files[1], plain))
         return kBadInput;
     return 0;

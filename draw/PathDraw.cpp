@@ -36,7 +36,8 @@ void PathObject::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
     }
     platform::DevicePoint* pixels = n > kOnStack ? heapPixels.data() : stackPixels;
     u8* instructions = n > kOnStack ? heapInstructions.data() : stackInstructions;
-    PathPixels(*this, view, pixels, instructions);
+    // The node marks are whole pixels; fills and strokes take the device's finer points.
+    PathPixels(*this, view, pixels, instructions, (drawFlags & DrawNodes) ? 1 : dc.TraceScale());
     if (drawFlags & DrawNodes) {
         DrawNodeHandles(*this, dc, pixels);
         return;

@@ -32,6 +32,14 @@ TEST_F(CliTest, ConvertingANativeFileGivesTheSameText) {
     }
 }
 
+TEST_F(CliTest, PicturesAreSmoothUnlessWholePixelsAreAsked) {
+    ASSERT_EQ(Cli({"convert", Example("label.velMar"), Out("smooth.png")}).exitCode, 0);
+    ASSERT_EQ(Cli({"convert", Example("label.velMar"), Out("aliased.png"), "--aliased"}).exitCode, 0);
+    ASSERT_EQ(Cli({"convert", "--aliased", Example("label.velMar"), Out("again.png")}).exitCode, 0);
+    EXPECT_NE(Content(Out("smooth.png")), Content(Out("aliased.png")));
+    EXPECT_EQ(Content(Out("again.png")), Content(Out("aliased.png")));
+}
+
 TEST_F(CliTest, ConvertWritesEveryOutputKind) {
     struct Case {
         std::vector<std::string> extra;
@@ -39,9 +47,13 @@ TEST_F(CliTest, ConvertWritesEveryOutputKind) {
         std::string start;
     };
     const Case cases[] = {
-        {{}, "box.svg", "<?xml"},          {{}, "box.g", std::string("sz\x01\x01", 4)},
-        {{"--plain"}, "box.jgs", "% JGS"}, {{"--plain"}, "BOX.SVG", "<?xml"},
-        {{}, "box.png", "\x89PNG"},        {{}, "box.pdf", "%PDF"},
+        {{}, "box.svg", "<?xml"},
+        {{}, "box.g", std::string("sz\x01\x01", 4)},
+        {{"--plain"}, "box.jgs", "% JGS"},
+        {{"--plain"}, "BOX.SVG", "<?xml"},
+        {{}, "box.png", "\x89PNG"},
+        {{}, "box.pdf", "%PDF"},
+        {{"--aliased"}, "aliased.png", "\x89PNG"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"convert", Example("isobox.velMar"), Out(c.name)};
