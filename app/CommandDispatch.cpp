@@ -8,7 +8,9 @@
 #include "app/GeneratorDialogs.h"
 #include "app/InfoDialog.h"
 #include "app/IsoSpaceDialogs.h"
+#include "app/OutOfMemory.h"
 #include "app/PrintCommands.h"
+#include "app/PropertiesPanel.h"
 #include "app/TransformDialogs.h"
 #include "app/View.h"
 #include "app/ViewExtent.h"
@@ -17,6 +19,7 @@
 #include "editing/SelectLayerObjects.h"
 #include "editing/TextToPath.h"
 #include "model/Document.h"
+#include "model/SelectionStatus.h"
 #include "nativeformat/Clipboard.h"
 #include "platform/MainWindow.h"
 #include "transforms/IsoProjection.h"
@@ -59,6 +62,8 @@ int Run(Document& document, CommandId id) {
         return ExportExchangeCommand(document), 0;
     case CommandId::ExportSvg:
         return ExportSvgCommand(document), 0;
+    case CommandId::ExportEmf:
+        return ExportEmfCommand(document), 0;
     case CommandId::Copy:
         return CopySelection(document), 0;
     case CommandId::Paste:
@@ -127,9 +132,6 @@ int Run(Document& document, CommandId id) {
         return SettingsCommand(document), 1;
     case CommandId::Print:
         return PrintCommand(document), 0;
-    // The metafile export comes with the device rendering; consumed without effect until then.
-    case CommandId::ExportEmf:
-        return 0;
     }
     return -1;
 }
@@ -142,16 +144,31 @@ void ToggleConceptMode(Document& document) {
     SetMenuChecked(ToInt(CommandId::Concept), on);
 }
 
-void ToggleProperties(Document&) {
-    SetMenuChecked(ToInt(CommandId::Properties), !IsMenuChecked(ToInt(CommandId::Properties)));
+void ToggleProperties(Document& document) {
+    const bool shown = IsMenuChecked(ToInt(CommandId::Properties));
+    if (shown)
+        HidePropertiesPanel(document);
+    else
+        ShowPropertiesPanel(document, GetMainWindow(), 0, 0);
+    SetMenuChecked(ToInt(CommandId::Properties), !shown);
 }
 
 bool DispatchCommand(Document& document, int id) {
-    const int repaint = Run(document, static_cast<CommandId>(id));
+    int repaint = 1; // what a command did before it ran out of memory is shown
+    RunReportingOutOfMemory([&] {
+        repaint = Run(document, static_cast<CommandId>(id));
+        // A command may change what the selected objects are (their nodes, their kind) without
+        // changing the selection itself.
+        if (repaint > 0)
+            SelectionChanged(document);
+    });
     if (repaint < 0)
         return false;
-    if (repaint > 0)
+    if (repaint > 0) {
+        // Commands that change the drawing may have moved or restyled the selection.
+        RefreshPropertiesPanel(document);
         InvalidateCanvas(true);
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "exchange/ExchangeFile.h"
 #include "exchange/ExchangeState.h"
 #include "model/Document.h"
+#include "output/EmfExport.h"
 #include "output/SvgExport.h"
 #include "platform/FileDialogs.h"
 #include "platform/Keyboard.h"
@@ -23,6 +24,14 @@ void ExportSvgCommand(Document& document) {
     std::string chosen;
     if (platform::CurrentFileDialogs().AskSaveFileName(request, chosen))
         ExportSvgFile(document, String(chosen));
+}
+
+void ExportEmfCommand(Document& document) {
+    const platform::FileDialogRequest request{
+        {{"Enhanced-Metafile-Dateien *.emf", "*.emf"}, kAllFiles}, EmfExportName(document).CStr(), "emf"};
+    std::string chosen;
+    if (platform::CurrentFileDialogs().AskSaveFileName(request, chosen))
+        ExportEmfFile(document, String(chosen));
 }
 
 void ExportExchangeCommand(Document& document) {

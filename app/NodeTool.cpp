@@ -10,12 +10,13 @@
 #include "app/XorFeedback.h"
 #include "draw/NodeHandles.h"
 #include "draw/PathPixels.h"
-#include "editing/Selection.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 #include "platform/CanvasWindow.h"
 #include "platform/DeviceContext.h"
 #include "platform/StatusHooks.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace velmar {
@@ -86,8 +87,19 @@ void XorDrawPath(PathObject& path, Document& document) {
     std::vector<platform::DevicePoint> pixels(n);
     std::vector<u8> instructions(n);
     PathPixels(path, document.View.ViewMatrix, pixels.data(), instructions.data());
-    // On an inverting layer the outline and the marks over it invert their common pixels once.
-    auto layer = document.Windows.Canvas->OpenInvertingLayer();
+    // The marks reach this far beyond the nodes.
+    constexpr int kMarkReach = 6;
+    int left = pixels[0].x, right = left, top = pixels[0].y, bottom = top;
+    for (const platform::DevicePoint& p : pixels) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    // On an inverting layer the outline and the marks over it invert their common pixels once;
+    // only the box of the path is touched, whatever the size of the canvas.
+    auto layer = document.Windows.Canvas->OpenInvertingLayerIn(left - kMarkReach, top - kMarkReach,
+                                                               right + kMarkReach, bottom + kMarkReach);
     DrawNodeHandles(path, *layer, pixels.data());
     layer->SelectDefaultPen();
     layer->SelectNullBrush();

@@ -7,9 +7,10 @@
 #include "app/WindowEvents.h"
 #include "app/XorFeedback.h"
 #include "core/Units.h"
-#include "editing/Selection.h"
-#include "editing/SelectionStatus.h"
+#include "draw/DrawObject.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
+#include "model/SelectionStatus.h"
 #include "platform/CanvasWindow.h"
 #include "platform/DeviceContext.h"
 
@@ -77,7 +78,7 @@ void DrawPathOnce(Document& document, PathObject& path) {
     if (!document.Windows.Canvas)
         return;
     auto dc = document.Windows.Canvas->OpenDeviceContext();
-    path.Draw(*dc, document.View.ViewMatrix, 0);
+    DrawObject(path, *dc, document.View.ViewMatrix, 0);
 }
 
 void StartSegment(Document& document, double x, double y) {

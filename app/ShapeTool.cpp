@@ -6,8 +6,8 @@
 #include "app/View.h"
 #include "app/WindowEvents.h"
 #include "app/XorFeedback.h"
-#include "editing/Selection.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 
 #include <algorithm>
 #include <cstdlib>

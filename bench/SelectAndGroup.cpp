@@ -5,10 +5,10 @@
 #include "editing/DeleteFromDocument.h"
 #include "editing/Grouping.h"
 #include "editing/SelectLayerObjects.h"
-#include "editing/Selection.h"
 #include "model/Document.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 #include "support/LargeDrawing.h"
 
 #include <benchmark/benchmark.h>

@@ -1,13 +1,14 @@
-// Group::Draw (also layers and the document): every child, first to last, unless hidden.
+// DrawGroup (also layers and the document): every child, first to last, unless hidden.
+#include "draw/DrawObject.h"
 #include "model/Group.h"
 
 namespace velmar {
 
-void Group::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
-    if (IsHidden())
+void DrawGroup(Group& group, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
+    if (group.IsHidden())
         return;
-    for (GraphicObject* child : Children())
-        child->Draw(dc, view, drawFlags);
+    for (GraphicObject* child : group.Children())
+        DrawObject(*child, dc, view, drawFlags);
 }
 
 } // namespace velmar

@@ -1,13 +1,14 @@
-// Hotspot::Draw: the frame of the area, blue when selected, light red otherwise.
+// DrawHotspot: the frame of the area, blue when selected, light red otherwise.
 #include "model/Hotspot.h"
 
+#include "draw/DrawObject.h"
 #include "draw/Pixel.h"
 #include "platform/DeviceContext.h"
 
 namespace velmar {
 
-void Hotspot::Draw(platform::DeviceContext& dc, Matrix view, u32) {
-    const Rect& area = GetArea();
+void DrawHotspot(Hotspot& hotspot, platform::DeviceContext& dc, Matrix view) {
+    const Rect& area = hotspot.GetArea();
     double x1 = area.left, y1 = area.top, x2 = area.right, y2 = area.bottom;
     view.Apply(x1, y1);
     view.Apply(x2, y2);
@@ -18,7 +19,7 @@ void Hotspot::Draw(platform::DeviceContext& dc, Matrix view, u32) {
     const platform::DevicePoint frame[] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
     const u8 types[] = {platform::kTraceMoveTo, platform::kTraceLineTo, platform::kTraceLineTo,
                         platform::kTraceLineTo, platform::kTraceLineTo};
-    dc.SelectSolidPen(1, IsSelected() ? 0xFF0000u : 0x8080FFu);
+    dc.SelectSolidPen(1, hotspot.IsSelected() ? 0xFF0000u : 0x8080FFu);
     dc.SelectNullBrush();
     dc.StrokeTrace(frame, types, 5);
 }

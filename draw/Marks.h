@@ -1,8 +1,6 @@
 // The marks of the node overlay and of the selection box, centred on a pixel.
 #pragma once
 
-#include "model/Document.h"
-
 namespace velmar {
 
 namespace platform {
@@ -15,8 +13,5 @@ void FilledSquareMark(platform::DeviceContext& dc, int x, int y);
 void HollowSquareMark(platform::DeviceContext& dc, int x, int y);
 // An ellipse in the box (x - 4, y - 4)..(x + 4, y + 4).
 void CircleMark(platform::DeviceContext& dc, int x, int y);
-
-// The nine filled marks of the selection box rect (document coordinates), drawn inverting.
-void DrawSelectionHandles(Document& document, platform::DeviceContext& dc, const Rect& rect);
 
 } // namespace velmar

@@ -1,5 +1,5 @@
-// PathObject::Draw: fill, own stroke and the blue selection hairline; the node overlay.
-#include "model/PathObject.h"
+// DrawPath: fill, own stroke and the blue selection hairline; the node overlay.
+#include "draw/DrawObject.h"
 
 #include "core/RoundTo.h"
 #include "draw/DashPen.h"
@@ -20,8 +20,8 @@ constexpr u32 kBlack = 0;
 
 } // namespace
 
-void PathObject::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
-    const u32 n = CountNodes();
+void DrawPath(PathObject& path, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
+    const u32 n = path.CountNodes();
     if (n == 0)
         return;
     // Most paths are short: their device points stay on the stack.
@@ -37,35 +37,35 @@ void PathObject::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
     platform::DevicePoint* pixels = n > kOnStack ? heapPixels.data() : stackPixels;
     u8* instructions = n > kOnStack ? heapInstructions.data() : stackInstructions;
     // The node marks are whole pixels; fills and strokes take the device's finer points.
-    PathPixels(*this, view, pixels, instructions, (drawFlags & DrawNodes) ? 1 : dc.TraceScale());
+    PathPixels(path, view, pixels, instructions, (drawFlags & DrawNodes) ? 1 : dc.TraceScale());
     if (drawFlags & DrawNodes) {
-        DrawNodeHandles(*this, dc, pixels);
+        DrawNodeHandles(path, dc, pixels);
         return;
     }
     const bool conceptDisplay = drawFlags & DrawConcept;
     const bool textOutline = drawFlags & DrawTextOutline;
-    const bool selected = IsSelected();
-    if (conceptDisplay ? textOutline : (HasFill() && n > 2)) {
+    const bool selected = path.IsSelected();
+    if (conceptDisplay ? textOutline : (path.HasFill() && n > 2)) {
         dc.SelectNullPen();
-        dc.SelectSolidBrush(conceptDisplay ? kBlack : GetFillColor());
+        dc.SelectSolidBrush(conceptDisplay ? kBlack : path.GetFillColor());
         dc.FillTrace(pixels, instructions, n);
     }
-    if (!HasStroke() && !conceptDisplay && !(textOutline && selected))
+    if (!path.HasStroke() && !conceptDisplay && !(textOutline && selected))
         return;
     if (selected && textOutline) {
         dc.SelectSolidPen(1, kBlue);
     } else if (conceptDisplay) {
         dc.SelectSolidPen(1, selected ? kBlue : kBlack);
     } else {
-        const Document* document = GetDocument();
+        const Document* document = path.GetDocument();
         const double zoom = document ? document->View.ZoomFactor : 0;
-        const int width = document ? SaturatedInt(RoundTo(GetPenWidth() * PixelsPerPoint * zoom, 0)) : 1;
-        if (GetDashCount() == 0) {
-            dc.SelectSolidPen(width, GetStrokeColor());
+        const int width = document ? SaturatedInt(RoundTo(path.GetPenWidth() * PixelsPerPoint * zoom, 0)) : 1;
+        if (path.GetDashCount() == 0) {
+            dc.SelectSolidPen(width, path.GetStrokeColor());
         } else {
             u8 dash[8];
-            GetDashDot(&dash[0], &dash[1], &dash[2], &dash[3], &dash[4], &dash[5], &dash[6], &dash[7]);
-            CreateDashPen(dc, width, GetStrokeColor(), GetDashCount(), dash, PixelsPerPoint * zoom);
+            path.GetDashDot(&dash[0], &dash[1], &dash[2], &dash[3], &dash[4], &dash[5], &dash[6], &dash[7]);
+            CreateDashPen(dc, width, path.GetStrokeColor(), path.GetDashCount(), dash, PixelsPerPoint * zoom);
         }
     }
     dc.SelectNullBrush();

@@ -1,15 +1,15 @@
-// TextObject::Draw: the glyph outline, drawn as a text outline path.
-#include "text/TextObject.h"
-
+// DrawText: the glyph outline, drawn as a text outline path.
 #include "draw/DrawFlags.h"
+#include "draw/DrawObject.h"
+#include "text/TextObject.h"
 
 namespace velmar {
 
-void TextObject::Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
-    if (text_.IsEmpty())
+void DrawText(TextObject& text, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
+    if (text.GetText().IsEmpty())
         return;
-    UpdateOutline();
-    outline_.Draw(dc, view, drawFlags | DrawTextOutline);
+    text.UpdateOutline();
+    DrawPath(text.Outline(), dc, view, drawFlags | DrawTextOutline);
 }
 
 } // namespace velmar

@@ -1,10 +1,10 @@
 // Select all: the direct children of every layer, appended in document order.
 #include "editing/SelectLayerObjects.h"
 
-#include "editing/Selection.h"
-#include "editing/SelectionStatus.h"
 #include "model/Document.h"
 #include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/SelectionStatus.h"
 
 namespace velmar {
 

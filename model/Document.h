@@ -97,6 +97,10 @@ public:
     bool AddObject(GraphicObject* obj);
     // Back to an empty, unnamed drawing (New). Callers set the window title and the tool palette.
     void Reset();
+    // Exchanges the layers, the current layer and the id counter with loaded, a drawing read
+    // aside so that a read that fails half-way leaves this one as it was. Nothing else moves;
+    // nothing is allocated. Both documents must be without selection.
+    void SwapDrawing(Document& loaded) noexcept;
 
     u32 LayerCount() const { return ChildCount(); }
     // The layer at i; null beyond the count or when that child is not a layer.
@@ -112,7 +116,6 @@ public:
     void SetConceptMode(bool on) { SetFlag(FlagConceptMode, on); }
 
     u32 GetKind() const override { return KindDocument; }
-    void WriteNative(String& out, bool resetState) override;
     u32 SelectInRect(PointerArray& selection, Rect r, u32 mode) override;
     // Starts from the empty-bounds values, so an empty drawing reports those.
     u32 GetBounds(Rect& out, bool withPen) override;

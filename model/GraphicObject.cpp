@@ -12,13 +12,6 @@ const char* GraphicObject::Describe(String& out) const {
     return out.CStr();
 }
 
-void GraphicObject::Draw(platform::DeviceContext&, Matrix, u32) {}
-void GraphicObject::WriteNative(String&, bool) {}
-void GraphicObject::WriteExchange(String&, Matrix) {}
-void GraphicObject::WriteSvg(String&, Matrix, int) {}
-void GraphicObject::Render(platform::DeviceContext&, Matrix) {}
-void GraphicObject::ReadExchange(const String&, Matrix) {}
-
 void GraphicObject::SetSelected(bool on) {
     SetFlag(FlagSelected, on);
 }
@@ -172,9 +165,6 @@ void GraphicObject::CopyStyleFrom(GraphicObject* other) {
     SetFillColor(other->GetFillColor());
     SetFill(other->HasFill() != 0);
 }
-
-void GraphicObject::WrapAroundCylinder(CylinderWrapParams&) {}
-void GraphicObject::RotateInPlane(PlaneRotationParams&) {}
 
 Document* GraphicObject::GetDocument() {
     // Walk up instead of recursing: deep group nesting stays cheap.

@@ -1,4 +1,4 @@
-// GraphicObject: the common base of every element of a drawing and its 48 virtual operations.
+// GraphicObject: the common base of every element of a drawing and its virtual operations.
 // Every slot has a harmless default, so any operation may be called on any object.
 #pragma once
 
@@ -10,13 +10,7 @@
 
 namespace velmar {
 
-namespace platform {
-class DeviceContext;
-}
-
 class Document;
-struct CylinderWrapParams;
-struct PlaneRotationParams;
 
 // Kind numbers reported by GetKind.
 constexpr u32 KindBase = 0;
@@ -50,18 +44,10 @@ public:
 
     // 0: one-line description for the status bar; returns the text of out.
     virtual const char* Describe(String& out) const;
-    // 1: screen drawing through the view matrix.
-    virtual void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags);
-    // 2: appends the native-format text.
-    virtual void WriteNative(String& out, bool resetState);
-    // 3: appends the exchange-format text.
-    virtual void WriteExchange(String& out, Matrix m);
-    // 4: appends the SVG elements.
-    virtual void WriteSvg(String& out, Matrix m, int indent);
-    // 5: drawing for the metafile export.
-    virtual void Render(platform::DeviceContext& dc, Matrix m);
-    // 6: takes one line of the exchange format.
-    virtual void ReadExchange(const String& line, Matrix m);
+    // 1-6, 46, 47: the operations that belong to a layer above the model are free functions there,
+    // dispatched on the kind: DrawObject (draw/), WriteNative (nativeformat/), WriteExchange and
+    // ReadExchange (exchange/), WriteSvg and Render (output/), WrapAroundCylinder and
+    // RotateInPlane (transforms/).
     // 7: sets or clears the selected bit (containers: also on every child).
     virtual void SetSelected(bool on);
     // 8: the selected bit.
@@ -123,10 +109,6 @@ public:
     virtual GraphicObject* SplitOff();
     // 45: copies name, stroke colour and switch, pen width, dash, fill colour and switch.
     virtual void CopyStyleFrom(GraphicObject* other);
-    // 46: maps the geometry around a cylinder.
-    virtual void WrapAroundCylinder(CylinderWrapParams& params);
-    // 47: maps the geometry into a plane turned in isometric space.
-    virtual void RotateInPlane(PlaneRotationParams& params);
 
     // The document at the root of the tree (this when it is one); null when unattached.
     Document* GetDocument();
@@ -145,9 +127,10 @@ protected:
     void SetId(u32 id) { id_ = id; }
 
 private:
-    friend class Group; // Detach clears the parent of the child it lets go
+    friend class Group; // keeps parent_ and indexInParent_ of its children
 
     GraphicObject* parent_ = nullptr;
+    u32 indexInParent_ = 0; // the position among the parent's children, while listed there
     u32 id_ = 0;
     u32 flags_ = 0;
     String name_;

@@ -4,6 +4,8 @@
 #include "core/PointerArray.h"
 #include "model/GraphicObject.h"
 
+#include <vector>
+
 namespace velmar {
 
 class Group : public GraphicObject {
@@ -17,6 +19,26 @@ public:
     void Insert(GraphicObject* obj, Document* doc, bool select, u32 parentId, int index, u32 id);
     // Takes obj out of the direct children without destroying it; returns obj.
     GraphicObject* Detach(GraphicObject* obj);
+    // Removes and destroys, in one pass, every direct child for which doomed answers true, last
+    // first. Unlike RemoveChild it leaves the selection alone: the caller has taken them out.
+    template <typename Predicate> u32 DestroyChildrenIf(Predicate doomed) {
+        std::vector<GraphicObject*> gone;
+        u32 kept = 0;
+        const u32 n = children_.Count();
+        for (u32 i = 0; i < n; ++i) {
+            GraphicObject* child = children_[i];
+            if (doomed(child)) {
+                gone.push_back(child);
+            } else {
+                children_[kept] = child;
+                child->indexInParent_ = kept++;
+            }
+        }
+        children_.Truncate(kept);
+        for (auto child = gone.rbegin(); child != gone.rend(); ++child)
+            delete *child;
+        return static_cast<u32>(gone.size());
+    }
 
     u32 ChildCount() const { return children_.Count(); }
     // Null beyond the count.
@@ -25,22 +47,15 @@ public:
 
     const char* Describe(String& out) const override;
     void SetSelected(bool on) override;
-    void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
     int IndexOf(const GraphicObject* child) const override;
     u32 CountObjects() const override;
     u32 GetKind() const override { return KindGroup; }
-    void WriteNative(String& out, bool resetState) override;
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* FindByName(const char* name, bool includeHidden) override;
     GraphicObject* FindById(u32 id, bool includeHidden) override;
     u32 RemoveChild(GraphicObject* child, bool includeHidden) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     void Transform(Matrix m) override;
-    void WriteExchange(String& out, Matrix m) override;
-    void WriteSvg(String& out, Matrix m, int indent) override;
-    void ReadExchange(const String& text, Matrix m) override;
-    void WrapAroundCylinder(CylinderWrapParams& params) override;
-    void RotateInPlane(PlaneRotationParams& params) override;
 
 protected:
     // Children's answers to SelectInRect or-ed (layers and the document).
@@ -51,8 +66,14 @@ protected:
     void InsertChildAt(GraphicObject* obj, int index);
     // Destroys every child, last to first, and releases the array.
     void DestroyChildren();
+    // Exchanges the children of the two groups, each now a child of its new parent. Allocates
+    // nothing, so it cannot fail half-way.
+    void SwapChildren(Group& other) noexcept;
 
 private:
+    // Gives the children from index on their positions again after an insertion or removal.
+    void Renumber(u32 from);
+
     PointerArray children_;
 };
 

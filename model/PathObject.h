@@ -6,6 +6,8 @@
 #include "core/PointerArray.h"
 #include "model/GraphicObject.h"
 
+#include <vector>
+
 namespace velmar {
 
 // Node-type byte. The low three bits are the poly-draw point types and go to renderers unchanged.
@@ -95,14 +97,9 @@ public:
     // Virtual operations.
     const char* Describe(String& out) const override;
     u32 GetKind() const override { return KindPath; }
-    void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
-    void WriteNative(String& out, bool resetState) override;
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     void Transform(Matrix m) override;
-    void WriteExchange(String& out, Matrix m) override;
-    void WriteSvg(String& out, Matrix m, int indent) override;
-    void ReadExchange(const String& line, Matrix m) override;
     void SetStrokeColor(u32 colour) override;
     u32 GetStrokeColor() const override;
     void SetStroke(bool on) override;
@@ -120,14 +117,18 @@ public:
     u32 GetDashCount() const override;
     u32 Append(GraphicObject* other) override;
     GraphicObject* SplitOff() override;
-    void WrapAroundCylinder(CylinderWrapParams& params) override;
-    void RotateInPlane(PlaneRotationParams& params) override;
+    // What SplitOff gives until it gives none, in that order, in one pass over the nodes.
+    std::vector<PathObject*> SplitOffAll();
 
     // The raw style words (colour and switch).
     u32 GetStrokeWord() const { return stroke_; }
     u32 GetFillWord() const { return fill_; }
 
 private:
+    // A new path of the nodes start..end-1 (their kinds only) in this path's style; null when
+    // memory runs out.
+    PathObject* CopySubpath(u32 start, u32 end) const;
+
     PointArray points_;
     ByteArray types_;
     u32 stroke_ = kDefaultStroke;

@@ -4,6 +4,7 @@
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
 #include "output/ExportName.h"
+#include "output/ObjectSvg.h"
 #include "output/SvgFormat.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
@@ -53,7 +54,7 @@ void BuildSvg(Document& document, String& out) {
     out.Append("<g transform=\"scale(1.333333)\">");
     out.Append("\t<!-- Pixel zu Punkt skalieren, der Wert 1.333333 (96/72) kann bei Bedarf angepasst "
                "werden -->\r\n");
-    document.WriteSvg(out, e, 1);
+    WriteSvg(document, out, e, 1);
     out.Append("</g>\r\n");
     out.Append("</svg>");
 }

@@ -8,6 +8,7 @@
 #include "model/Hotspot.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "nativeformat/ObjectNative.h"
 #include "text/TextObject.h"
 
 #include <string>
@@ -112,7 +113,7 @@ inline String LargeDrawingText(const LargeDrawingShape& shape, u32 seed = 1) {
     Document doc;
     BuildLargeDrawing(doc, shape, seed);
     String text;
-    doc.WriteNative(text, true);
+    WriteNative(doc, text, true);
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "model/Document.h"
 #include "transforms/CylinderWrap.h"
 #include "transforms/IsoSpaceDialogValues.h"
+#include "transforms/ObjectIsoSpaceMaps.h"
 
 namespace velmar {
 
@@ -41,7 +42,7 @@ bool ApplyCylinderWrap(Document& document, IsoSpaceDialogValues& values, double 
         params.cy = (params.bounds.top - params.bounds.bottom) / 2 + params.bounds.bottom;
         params.angle = values.cylinderAngle;
         params.foreshorten = foreshorten;
-        object->WrapAroundCylinder(params);
+        WrapAroundCylinder(*object, params);
     }
     if (grouped)
         UngroupSelection(document);

@@ -1,6 +1,7 @@
 // Rendering the layers into an image the size of the drawing and saving it.
 #include "platform/qt/PictureExport.h"
 
+#include "draw/DrawObject.h"
 #include "model/Document.h"
 #include "platform/qt/ImageDevice.h"
 
@@ -47,7 +48,7 @@ bool RenderDrawingPicture(Document& document, std::string& png) {
     dc.SetSmooth(document.Display.SmoothDisplay != 0);
     const u32 flags = 0;
     for (u32 i = 0; i < document.LayerCount(); ++i)
-        document.ChildAt(i)->Draw(dc, view, flags);
+        DrawObject(*document.ChildAt(i), dc, view, flags);
     device.End();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

@@ -22,11 +22,13 @@ public:
     void Invalidate(bool erase) override;
     std::unique_ptr<DeviceContext> OpenDeviceContext() override;
     std::unique_ptr<DeviceContext> OpenInvertingLayer() override;
+    std::unique_ptr<DeviceContext> OpenInvertingLayerIn(int left, int top, int right, int bottom) override;
     void InvertLastLayerAgain() override;
     void CaptureMouse() override;
     void ReleaseMouse() override;
     void SetCursor(CursorId cursor) override;
     int TrackPopupMenu(std::span<const PopupEntry> entries, int x, int y) override;
+    void ClientToScreen(int& x, int& y) const override;
 
     // The backing image as it is now (after any pending repaint was rendered).
     const QImage& Picture();
@@ -51,6 +53,7 @@ private:
     QImage image_;
     QImage layer_;            // the inverting layer: painted pixels have a non-zero alpha byte
     bool layerValid_ = false; // layer_ belongs to the backing image as it is now
+    QRect layerBox_;          // the part of layer_ the last layer cleared and may have painted
     bool dirty_ = true;
     bool captured_ = false;
     int wheelRest_ = 0;

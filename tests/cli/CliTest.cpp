@@ -53,6 +53,7 @@ TEST_F(CliTest, ConvertWritesEveryOutputKind) {
         {{"--plain"}, "BOX.SVG", "<?xml"},
         {{}, "box.png", "\x89PNG"},
         {{}, "box.pdf", "%PDF"},
+        {{}, "box.emf", std::string("\x01\0\0\0", 4)},
         {{"--aliased"}, "aliased.png", "\x89PNG"},
     };
     for (const Case& c : cases) {

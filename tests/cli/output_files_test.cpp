@@ -16,7 +16,7 @@ std::string Example(const std::string& name) {
     return std::string(VELMAR_SOURCE_DIR) + "/examples/" + name;
 }
 
-const std::vector<std::string> kOutputs = {"out.png", "out.pdf", "out.svg", "out.velMar", "out.g"};
+const std::vector<std::string> kOutputs = {"out.png", "out.pdf", "out.svg", "out.emf", "out.velMar", "out.g"};
 
 class OutputFilesTest : public CliFixture {};
 

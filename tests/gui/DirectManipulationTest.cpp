@@ -5,8 +5,8 @@
 #include "app/CommandId.h"
 #include "app/StatusBar.h"
 #include "app/Tools.h"
-#include "editing/Selection.h"
 #include "model/Layer.h"
+#include "model/Selection.h"
 
 #include <QAction>
 #include <QMenu>

@@ -9,10 +9,16 @@
 #include "app/View.h"
 #include "core/Units.h"
 #include "model/Layer.h"
+#include "nativeformat/ObjectNative.h"
 #include "text/TextObject.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -276,6 +282,27 @@ TEST_F(DrawingToolsTest, NodeToolPicksAPathUnderThePointer) {
     EXPECT_EQ(Nodes(a), "6 100 300, 82 100 410, 2 200 400, 2 200 300, 3 100 300");
 }
 
+TEST_F(DrawingToolsTest, TheNodeMenuWorksOnTheNodesTheToolSelected) {
+    PathObject* rect = AddRectangle(100, 300, 200, 400);
+    ChooseTool(kNodeButton);
+    Drag(At(150, 350), At(250, 450)); // the top-right corner
+    bool enabled = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text() == "Löschen") {
+                enabled = action->isEnabled();
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        menu->close();
+    });
+    QTest::mouseClick(&Canvas(), Qt::RightButton, {}, At(300, 200));
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(Nodes(rect), "6 100 300, 2 100 400, 2 200 300, 3 100 300");
+}
+
 TEST_F(DrawingToolsTest, TextToolPlacesATextButNotOnAText) {
     Doc().Style.Font.Assign("DejaVu Sans");
     Doc().Style.TextSize = 20;
@@ -288,7 +315,7 @@ TEST_F(DrawingToolsTest, TextToolPlacesATextButNotOnAText) {
     ASSERT_EQ(Object(0)->GetKind(), KindText);
     auto* text = static_cast<TextObject*>(Object(0));
     String native;
-    text->WriteNative(native, true);
+    WriteNative(*text, native, true);
     EXPECT_EQ(std::string(native.View()),
               "\r\nFillColor FF0000\r\nTextFont b DejaVu Sans\r\nTextSize 20\r\nText F 100 300 Text\r\n");
     EXPECT_EQ(StatusField(kStatusMessageField), "Text mit 4 Zeichen");

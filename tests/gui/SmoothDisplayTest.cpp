@@ -2,7 +2,7 @@
 #include "WindowFixture.h"
 
 #include "app/CommandId.h"
-#include "editing/Selection.h"
+#include "model/Selection.h"
 #include "platform/qt/QtDialogControls.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Selection list operations: insertion by document order key, removal, clearing, restriction.
-#include "editing/Selection.h"
+#include "model/Selection.h"
 
-#include "editing/SelectionStatus.h"
 #include "model/Document.h"
+#include "model/SelectionStatus.h"
 
 namespace velmar {
 

@@ -1,5 +1,5 @@
 // Status text of the selection and the refreshes after a selection change.
-#include "editing/SelectionStatus.h"
+#include "model/SelectionStatus.h"
 
 #include "model/Document.h"
 #include "platform/StatusHooks.h"
