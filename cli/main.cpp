@@ -116,8 +116,9 @@ int Apply(const std::vector<std::string>& args) {
         return kBadInput;
     for (const PlannedOperation& step : plan) {
         std::string error;
+        // An operation that has told why it refused leaves no error text.
         if (!step.operation->run(*doc, step.args, error))
-            return Usage("'" + step.operation->word + "': " + error);
+            return error.empty() ? kBadInput : Usage("'" + step.operation->word + "': " + error);
     }
     return WriteDrawing(*doc, args[1], false) ? 0 : kBadInput;
 }
