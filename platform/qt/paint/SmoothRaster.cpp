@@ -4,7 +4,7 @@
 // wide and centred on the line, as the whole-pixel lines are (integer coordinates are pixel
 // centres for lines): each step along the major axis shares its pixel between the two pixels
 // nearest to the line.
-#include "platform/qt/FastRaster.h"
+#include "platform/qt/paint/FastRaster.h"
 
 #include <algorithm>
 #include <cmath>
