@@ -5,6 +5,7 @@
 #include "editing/Selection.h"
 #include "editing/SelectionStatus.h"
 #include "model/Document.h"
+#include "model/History.h"
 
 #include <vector>
 
@@ -23,6 +24,7 @@ u32 CountKindRuns(Document& document) {
 }
 
 void CombineSelection(Document& document) {
+    HistoryStep undoStep(document, StepScope::Selection);
     if (document.Selection.IsEmpty())
         return;
     // Deleting shortens the selection while it is walked; every entry is visited once.
@@ -36,6 +38,7 @@ void CombineSelection(Document& document) {
 }
 
 void UncombineSelection(Document& document) {
+    HistoryStep undoStep(document, StepScope::Selection);
     if (document.Selection.IsEmpty())
         return;
     GraphicObject* first = document.Selection[0];

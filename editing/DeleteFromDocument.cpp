@@ -4,6 +4,7 @@
 #include "editing/SelectionStatus.h"
 #include "geometry/DeleteSelectedNodes.h"
 #include "model/Document.h"
+#include "model/History.h"
 #include "model/PathObject.h"
 
 #include <unordered_set>
@@ -47,6 +48,7 @@ void Destroy(GraphicObject* object) {
 } // namespace
 
 void DeleteObjects(Document& document, const std::vector<GraphicObject*>& objects) {
+    HistoryStep undoStep(document, objects);
     const ObjectSet set(objects.begin(), objects.end());
     // The selection is shortened first, so that destroying each object finds little left in it.
     RemoveFromSelection(document, set);
@@ -63,6 +65,7 @@ void DeleteObjects(Document& document, const std::vector<GraphicObject*>& object
 
 void DeleteFromDocument(Document& document, GraphicObject* object) {
     if (object) {
+        HistoryStep undoStep(document, *object);
         RemoveFromSelection(document, ObjectSet{object});
         Destroy(object);
         SelectionChanged(document);
@@ -74,6 +77,7 @@ void DeleteFromDocument(Document& document, GraphicObject* object) {
 }
 
 void DeleteSelectedNodesOfPath(Document& document) {
+    HistoryStep undoStep(document, StepScope::Selection);
     GraphicObject* first = document.Selection.At(0);
     if (first && first->GetKind() == KindPath) {
         auto* path = static_cast<PathObject*>(first);

@@ -4,6 +4,7 @@
 #include "editing/Selection.h"
 #include "editing/SelectionStatus.h"
 #include "model/Document.h"
+#include "model/History.h"
 #include "model/Layer.h"
 
 #include <vector>
@@ -27,6 +28,7 @@ Group* ContainerOf(GraphicObject* object) {
 } // namespace
 
 void GroupSelection(Document& document) {
+    HistoryStep undoStep(document, StepScope::Selection);
     // Layers and the document cannot become members of a group.
     std::vector<GraphicObject*> members;
     members.reserve(document.Selection.Count());
@@ -53,6 +55,7 @@ void GroupSelection(Document& document) {
 }
 
 void UngroupSelection(Document& document) {
+    HistoryStep undoStep(document, StepScope::Selection);
     if (document.Selection.Count() != 1 || document.Selection[0]->GetKind() != KindGroup)
         return;
     auto* group = static_cast<Group*>(document.Selection[0]);
@@ -78,7 +81,8 @@ void UngroupSelection(Document& document) {
         layer->Insert(member, &document, false, 0, -1, 0);
         AppendToSelection(document, member);
     }
-    delete group;
+    if (!document.GetHistory().KeepRemoved(group))
+        delete group;
     SelectionChanged(document);
 }
 

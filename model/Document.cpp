@@ -80,6 +80,7 @@ void Document::Reset() {
     currentLayer_ = kNoLayer;
     Style = CurrentStyle{};
     Style.PenWidth = CurrentStyle::kResetPenWidth;
+    history_.Clear();
     DestroyChildren();
     idCounter_ = 1;
 }

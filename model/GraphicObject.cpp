@@ -4,6 +4,7 @@
 #include "model/Document.h"
 
 #include <cstring>
+#include <utility>
 
 namespace velmar {
 
@@ -18,6 +19,25 @@ void GraphicObject::WriteExchange(String&, Matrix) {}
 void GraphicObject::WriteSvg(String&, Matrix, int) {}
 void GraphicObject::Render(platform::DeviceContext&, Matrix) {}
 void GraphicObject::ReadExchange(const String&, Matrix) {}
+
+GraphicObject::GraphicObject(const GraphicObject& other)
+    : parent_(other.parent_), id_(other.id_), flags_(other.flags_), name_(other.name_) {}
+
+GraphicObject* GraphicObject::Clone() const {
+    return nullptr;
+}
+
+void GraphicObject::SwapContent(GraphicObject& other) {
+    // The selected bits stay: the history restores the selection on its own.
+    const u32 mine = flags_;
+    flags_ = (other.flags_ & ~FlagSelected) | (mine & FlagSelected);
+    other.flags_ = (mine & ~FlagSelected) | (other.flags_ & FlagSelected);
+    std::swap(name_, other.name_);
+}
+
+u64 GraphicObject::HeldBytes() const {
+    return sizeof(GraphicObject) + name_.Length();
+}
 
 void GraphicObject::SetSelected(bool on) {
     SetFlag(FlagSelected, on);

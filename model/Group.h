@@ -41,8 +41,17 @@ public:
     void ReadExchange(const String& text, Matrix m) override;
     void WrapAroundCylinder(CylinderWrapParams& params) override;
     void RotateInPlane(PlaneRotationParams& params) override;
+    GraphicObject* Clone() const override;
+    u64 HeldBytes() const override;
+
+    // Replaces count children from start on with the n objects of with (parents set to this
+    // group); the children taken out are neither destroyed nor detached. For the history.
+    void SpliceChildren(u32 start, u32 count, GraphicObject* const* with, u32 n);
 
 protected:
+    // Copies the own content, without the children (Clone).
+    Group(const Group& other);
+
     // Children's answers to SelectInRect or-ed (layers and the document).
     u32 SelectChildrenInRect(PointerArray& selection, Rect r, u32 mode);
     // The first child hit, topmost first, as the child answers it (layers).

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include <utility>
+
 namespace velmar {
 
 namespace {
@@ -33,6 +35,17 @@ void Hotspot::SetArea(double x1, double y1, double x2, double y2) {
     if (y2 > y1)
         std::swap(y1, y2);
     area_ = Rect{x1, y1, x2, y2};
+}
+
+GraphicObject* Hotspot::Clone() const {
+    return new Hotspot(*this);
+}
+
+void Hotspot::SwapContent(GraphicObject& other) {
+    GraphicObject::SwapContent(other);
+    auto& hotspot = static_cast<Hotspot&>(other);
+    std::swap(area_, hotspot.area_);
+    std::swap(mode_, hotspot.mode_);
 }
 
 const char* Hotspot::Describe(String& out) const {

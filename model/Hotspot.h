@@ -29,6 +29,8 @@ public:
     void Transform(Matrix m) override;
     void WriteExchange(String& out, Matrix m) override;
     void ReadExchange(const String& text, Matrix m) override;
+    GraphicObject* Clone() const override;
+    void SwapContent(GraphicObject& other) override;
 
 private:
     Rect area_{0.0, 1.0, 1.0, 0.0};

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 namespace velmar {
 
@@ -389,6 +390,26 @@ int PathObject::FindNearestEndpoint(double x, double y, double& dist, Point& poi
 }
 
 // --- virtual operations -------------------------------------------------------------------
+
+GraphicObject* PathObject::Clone() const {
+    return new PathObject(*this);
+}
+
+void PathObject::SwapContent(GraphicObject& other) {
+    GraphicObject::SwapContent(other);
+    auto& path = static_cast<PathObject&>(other);
+    std::swap(points_, path.points_);
+    std::swap(types_, path.types_);
+    std::swap(stroke_, path.stroke_);
+    std::swap(fill_, path.fill_);
+    std::swap(penWidth_, path.penWidth_);
+    std::swap(dash_, path.dash_);
+}
+
+u64 PathObject::HeldBytes() const {
+    return GraphicObject::HeldBytes() + sizeof(PathObject) - sizeof(GraphicObject) +
+           u64{points_.Capacity()} * sizeof(Point) + types_.Capacity();
+}
 
 const char* PathObject::Describe(String& out) const {
     return out.Format("Pfad mit %d Knoten", static_cast<int>(CountNodes()));

@@ -122,6 +122,9 @@ public:
     GraphicObject* SplitOff() override;
     void WrapAroundCylinder(CylinderWrapParams& params) override;
     void RotateInPlane(PlaneRotationParams& params) override;
+    GraphicObject* Clone() const override;
+    void SwapContent(GraphicObject& other) override;
+    u64 HeldBytes() const override;
 
     // The raw style words (colour and switch).
     u32 GetStrokeWord() const { return stroke_; }

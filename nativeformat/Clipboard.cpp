@@ -7,6 +7,7 @@
 #include "editing/Selection.h"
 #include "editing/SelectionStatus.h"
 #include "model/Document.h"
+#include "model/History.h"
 #include "model/Layer.h"
 #include "nativeformat/NativeFrame.h"
 #include "nativeformat/NativeReader.h"
@@ -82,11 +83,13 @@ void CopySelection(Document& document) {
 }
 
 void CutSelection(Document& document) {
+    HistoryStep undoStep(document, StepScope::Selection);
     CopySelection(document);
     DeleteFromDocument(document, nullptr);
 }
 
 void PasteClipboard(Document& document) {
+    HistoryStep undoStep(document, StepScope::Insert);
     String text;
     if (!ReadClipboard(text))
         return;

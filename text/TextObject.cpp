@@ -4,6 +4,7 @@
 #include "text/BuildTextOutline.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmar {
 
@@ -20,6 +21,30 @@ TextObject::TextObject() {
     outline_.SetStroke(false);
     outline_.SetFillColor(kDefaultOutlineFill);
     outline_.SetFill(true);
+}
+
+GraphicObject* TextObject::Clone() const {
+    return new TextObject(*this);
+}
+
+void TextObject::SwapContent(GraphicObject& other) {
+    GraphicObject::SwapContent(other);
+    auto& text = static_cast<TextObject&>(other);
+    outline_.SwapContent(text.outline_);
+    std::swap(text_, text.text_);
+    std::swap(outlineKey_, text.outlineKey_);
+    std::swap(size_, text.size_);
+    std::swap(advance_, text.advance_);
+    std::swap(position_, text.position_);
+    std::swap(endPoint_, text.endPoint_);
+    std::swap(textMatrix_, text.textMatrix_);
+    std::swap(styleBits_, text.styleBits_);
+    std::swap(fontName_, text.fontName_);
+}
+
+u64 TextObject::HeldBytes() const {
+    return GraphicObject::HeldBytes() + sizeof(TextObject) - sizeof(GraphicObject) + outline_.HeldBytes() +
+           text_.Length() + outlineKey_.Length() + fontName_.Length();
 }
 
 const char* TextObject::Describe(String& out) const {
