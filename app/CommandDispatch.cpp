@@ -8,13 +8,17 @@
 #include "app/GeneratorDialogs.h"
 #include "app/InfoDialog.h"
 #include "app/IsoSpaceDialogs.h"
+#include "app/OutOfMemory.h"
 #include "app/PrintCommands.h"
 #include "app/TransformDialogs.h"
 #include "app/View.h"
+#include "app/ViewExtent.h"
 #include "editing/Arrange.h"
 #include "editing/DeleteFromDocument.h"
+#include "editing/SelectLayerObjects.h"
 #include "editing/TextToPath.h"
 #include "model/Document.h"
+#include "model/SelectionStatus.h"
 #include "nativeformat/Clipboard.h"
 #include "platform/MainWindow.h"
 #include "transforms/IsoProjection.h"
@@ -57,6 +61,8 @@ int Run(Document& document, CommandId id) {
         return ExportExchangeCommand(document), 0;
     case CommandId::ExportSvg:
         return ExportSvgCommand(document), 0;
+    case CommandId::ExportEmf:
+        return ExportEmfCommand(document), 0;
     case CommandId::Copy:
         return CopySelection(document), 0;
     case CommandId::Paste:
@@ -107,6 +113,10 @@ int Run(Document& document, CommandId id) {
         return ToggleProperties(document), 0;
     case CommandId::Concept:
         return ToggleConceptMode(document), 1;
+    case CommandId::SelectAll:
+        return SelectVisibleObjects(document), 1;
+    case CommandId::FitPage:
+        return FitPageToCanvas(document), 1;
     case CommandId::Info:
         return RunInfoDialog(), 0;
     case CommandId::Polygon:
@@ -121,9 +131,6 @@ int Run(Document& document, CommandId id) {
         return SettingsCommand(document), 1;
     case CommandId::Print:
         return PrintCommand(document), 0;
-    // The metafile export comes with the device rendering; consumed without effect until then.
-    case CommandId::ExportEmf:
-        return 0;
     }
     return -1;
 }
@@ -141,7 +148,14 @@ void ToggleProperties(Document&) {
 }
 
 bool DispatchCommand(Document& document, int id) {
-    const int repaint = Run(document, static_cast<CommandId>(id));
+    int repaint = 1; // what a command did before it ran out of memory is shown
+    RunReportingOutOfMemory([&] {
+        repaint = Run(document, static_cast<CommandId>(id));
+        // A command may change what the selected objects are (their nodes, their kind) without
+        // changing the selection itself.
+        if (repaint > 0)
+            SelectionChanged(document);
+    });
     if (repaint < 0)
         return false;
     if (repaint > 0)

@@ -47,6 +47,8 @@ enum class CommandId : int {
     Sine = 32816,
     Spiral = 32817,
     PlaneRotation = 32818,
+    SelectAll = 32860,
+    FitPage = 32861,
 };
 
 constexpr int ToInt(CommandId id) {

@@ -1,12 +1,14 @@
 // Building the menu of the current tool with its greyed entries, then running the choice.
 #include "app/ContextMenu.h"
 
+#include "app/OutOfMemory.h"
 #include "app/Tools.h"
 #include "app/View.h"
 #include "editing/NodeMenu.h"
 #include "editing/ObjectMenu.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
+#include "model/SelectionStatus.h"
 #include "platform/CanvasWindow.h"
 
 #include <vector>
@@ -61,15 +63,22 @@ void ShowContextMenu(Document& document, int x, int y) {
         return;
     const Point click = PixelToDocument(document, x, y);
     // The properties entries open the properties panel, which this window does not have yet.
-    if (document.Tool.ToolState & 4) {
-        const std::vector<platform::PopupEntry> entries = NodeMenu(ReadNodeSelection(document));
-        if (const int chosen = canvas->TrackPopupMenu(entries, x, y))
-            RunNodeMenuEntry(document, chosen, click);
-    } else {
-        const std::vector<platform::PopupEntry> entries = ObjectMenu(document);
-        if (const int chosen = canvas->TrackPopupMenu(entries, x, y))
-            RunObjectMenuEntry(document, chosen);
+    const bool nodes = (document.Tool.ToolState & 4) != 0;
+    const std::vector<platform::PopupEntry> entries =
+        nodes ? NodeMenu(ReadNodeSelection(document)) : ObjectMenu(document);
+    const int chosen = canvas->TrackPopupMenu(entries, x, y);
+    if (chosen == 0) {
+        InvalidateCanvas(true);
+        return;
     }
+    RunReportingOutOfMemory([&] {
+        if (nodes)
+            RunNodeMenuEntry(document, chosen, click);
+        else
+            RunObjectMenuEntry(document, chosen);
+    });
+    // The entries change the selected objects (their nodes, their kind) without a new selection.
+    SelectionChanged(document);
     InvalidateCanvas(true);
 }
 

@@ -2,10 +2,11 @@
 // the rest clipped to its rows, so the bands can be painted at the same time.
 #include "app/DrawLayers.h"
 
-#include "app/DrawFlags.h"
 #include "app/HiddenPaths.h"
 #include "app/ParallelTasks.h"
 #include "app/PixelBox.h"
+#include "draw/DrawFlags.h"
+#include "draw/DrawObject.h"
 #include "model/Document.h"
 #include "model/Group.h"
 #include "platform/DeviceContext.h"
@@ -50,10 +51,10 @@ void DrawBand(const std::vector<GraphicObject*>& objects, const std::vector<Pixe
         GraphicObject& object = *objects[visible.object];
         if (spans) {
             dc.SpansOfNextFill(spans, count);
-            object.Draw(dc, view, flags);
+            DrawObject(object, dc, view, flags);
             dc.SpansOfNextFill(nullptr, 0);
         } else {
-            object.Draw(dc, view, flags);
+            DrawObject(object, dc, view, flags);
         }
     }
 }
@@ -121,7 +122,7 @@ void DrawObjects(const std::vector<GraphicObject*>& objects, platform::DeviceCon
     int width = 0, height = 0;
     if ((drawFlags & ~DrawConcept) != 0 || !dc.ExactFillRaster(width, height)) {
         for (GraphicObject* object : objects)
-            object->Draw(dc, view, drawFlags);
+            DrawObject(*object, dc, view, drawFlags);
         return;
     }
     // Small drawings are not worth a thread.

@@ -5,6 +5,7 @@
 #include "exchange/ExchangeState.h"
 #include "model/Document.h"
 #include "model/History.h"
+#include "output/EmfExport.h"
 #include "output/SvgExport.h"
 #include "platform/FileDialogs.h"
 #include "platform/Keyboard.h"
@@ -24,6 +25,14 @@ void ExportSvgCommand(Document& document) {
     std::string chosen;
     if (platform::CurrentFileDialogs().AskSaveFileName(request, chosen))
         ExportSvgFile(document, String(chosen));
+}
+
+void ExportEmfCommand(Document& document) {
+    const platform::FileDialogRequest request{
+        {{"Enhanced-Metafile-Dateien *.emf", "*.emf"}, kAllFiles}, EmfExportName(document).CStr(), "emf"};
+    std::string chosen;
+    if (platform::CurrentFileDialogs().AskSaveFileName(request, chosen))
+        ExportEmfFile(document, String(chosen));
 }
 
 void ExportExchangeCommand(Document& document) {

@@ -1,4 +1,4 @@
-// The export and import menu commands: SVG, exchange export (packed, or plain with Shift+Ctrl held
+// The export and import menu commands: SVG, EMF, exchange export (packed, or plain with Shift+Ctrl held
 // at the confirmation) and exchange import, each with its file chooser and proposed name.
 #pragma once
 
@@ -7,6 +7,7 @@ namespace velmar {
 class Document;
 
 void ExportSvgCommand(Document& document);
+void ExportEmfCommand(Document& document);
 void ExportExchangeCommand(Document& document);
 void ImportExchangeCommand(Document& document);
 

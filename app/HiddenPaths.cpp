@@ -2,7 +2,7 @@
 // against the box an object can touch.
 #include "app/HiddenPaths.h"
 
-#include "app/PathPixels.h"
+#include "draw/PathPixels.h"
 #include "model/PathObject.h"
 
 #include <algorithm>

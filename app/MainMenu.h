@@ -32,8 +32,8 @@ struct Accelerator {
 std::span<const Accelerator> MainAccelerators();
 
 // Commands that the menu enabling greys without a selection (the "&Isometrie" submenu is greyed
-// as a whole, by its position 8 in "&Bearbeiten").
+// as a whole, by its position in "&Bearbeiten": 8, one further down for "Alles auswählen").
 std::span<const int> SelectionCommands();
-constexpr int kIsometrySubmenuPosition = 8;
+constexpr int kIsometrySubmenuPosition = 9;
 
 } // namespace velmar

@@ -2,10 +2,12 @@
 #include "app/PaintCanvas.h"
 #include "core/Units.h"
 
-#include "app/DrawFlags.h"
 #include "app/DrawLayers.h"
-#include "app/Marks.h"
+#include "app/SelectionHandles.h"
 #include "app/Tools.h"
+#include "draw/DrawFlags.h"
+#include "draw/DrawObject.h"
+#include "draw/Marks.h"
 #include "editing/SelectionBox.h"
 #include "model/Document.h"
 #include "model/Group.h"
@@ -100,13 +102,13 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
     const Matrix view = document.View.ViewMatrix;
     CanvasOverlays& overlays = TheCanvasOverlays();
     if (document.Display.ShowPageFrame)
-        overlays.PageFrame().Draw(dc, view, 0);
+        DrawPath(overlays.PageFrame(), dc, view, 0);
     if (document.Display.ShowCoordinateCross)
-        overlays.CoordinateCross().Draw(dc, view, 0);
+        DrawPath(overlays.CoordinateCross(), dc, view, 0);
     DrawLayers(document, dc, view, document.IsConceptMode() ? DrawConcept : 0);
     if (document.Selection.Count() > 0) {
         if (CurrentTool(document) == ToolNode) {
-            document.Selection[0]->Draw(dc, view, DrawNodes);
+            DrawObject(*document.Selection[0], dc, view, DrawNodes);
         } else if (CurrentTool(document) == ToolSelect && UpdateSelectionBox(document) > 0) {
             DrawSelectionHandles(document, dc, document.Tool.SelectionBox);
         }

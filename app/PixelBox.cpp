@@ -2,7 +2,7 @@
 // and a little for round ends. Coordinates beyond the direct raster's range are not judged.
 #include "app/PixelBox.h"
 
-#include "app/Pixel.h"
+#include "draw/Pixel.h"
 #include "model/Hotspot.h"
 #include "model/PathObject.h"
 #include "text/TextObject.h"

@@ -1,6 +1,7 @@
 // The two printer dialogs and the page mapping of printing.
 #include "app/PrintCommands.h"
 
+#include "draw/DrawObject.h"
 #include "model/Document.h"
 #include "platform/Printer.h"
 
@@ -26,7 +27,7 @@ bool PrintDocument(Document& document, platform::Printer& printer) {
         const double dpiX = page.dpiX, dpiY = page.dpiY;
         const double heightInPoints = page.height / dpiX * 72.0;
         const Matrix view{dpiX / 72.0, 0, 0, -dpiY / 72.0, 0, heightInPoints * dpiY * dpiY / (72.0 * dpiX)};
-        document.Draw(dc, view, 0);
+        DrawObject(document, dc, view, 0);
     });
 }
 

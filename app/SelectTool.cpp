@@ -2,18 +2,20 @@
 #include "app/SelectTool.h"
 
 #include "app/CanvasCursor.h"
-#include "app/DrawFlags.h"
 #include "app/DrawObjectsOnLayer.h"
 #include "app/HandleDrag.h"
-#include "app/Marks.h"
+#include "app/SelectionHandles.h"
 #include "app/Tools.h"
 #include "app/View.h"
 #include "app/WindowEvents.h"
 #include "app/XorFeedback.h"
+#include "draw/DrawFlags.h"
+#include "draw/Marks.h"
 #include "editing/ClickSelect.h"
-#include "editing/Selection.h"
+#include "editing/InsideHit.h"
 #include "editing/SelectionBox.h"
 #include "model/Document.h"
+#include "model/Selection.h"
 #include "platform/CanvasWindow.h"
 #include "platform/DeviceContext.h"
 #include "platform/StatusHooks.h"
@@ -83,19 +85,44 @@ void EraseDragPreview(Document& document) {
     document.Windows.Canvas->InvertLastLayerAgain();
 }
 
+namespace {
+
+// The centre-handle drag: moves the selection by the pointer's way from the press.
+void StartMoveDrag(Document& document, u32 handle, double x, double y) {
+    ToolFields& tool = document.Tool;
+    tool.HandleInUse = handle;
+    if (document.Windows.Canvas)
+        document.Windows.Canvas->CaptureMouse();
+    tool.ToolState |= DragActive | MovingFlag;
+    tool.AnchorPoint = {x, y};
+    tool.WorkingBox = tool.SelectionBox;
+    document.View.DragMatrix = Matrix::Identity();
+}
+
+// An outline within the tolerance first, then the inside of a filled shape.
+GraphicObject* ObjectUnder(Document& document, double x, double y) {
+    if (GraphicObject* hit = document.HitTest(x, y, kSelectTolerance))
+        return hit;
+    return HitTestInside(document, x, y);
+}
+
+} // namespace
+
 void SelectToolPress(Document& document, u32 flags, double x, double y) {
     ToolFields& tool = document.Tool;
+    tool.PressedObject = nullptr;
     if (const u32 handle = SelectionHitHandle(document, x, y)) {
-        tool.HandleInUse = handle;
-        if (document.Windows.Canvas)
-            document.Windows.Canvas->CaptureMouse();
-        tool.ToolState |= DragActive | MovingFlag;
-        tool.AnchorPoint = {x, y};
-        tool.WorkingBox = tool.SelectionBox;
-        document.View.DragMatrix = Matrix::Identity();
+        StartMoveDrag(document, handle, x, y);
         return;
     }
-    if (GraphicObject* hit = document.HitTest(x, y, kSelectTolerance)) {
+    if (GraphicObject* hit = ObjectUnder(document, x, y)) {
+        // Pressing a selected object without a modifier grabs the whole selection by its body;
+        // a release without moving is then an ordinary click.
+        if (!(flags & (kMouseShift | kMouseCtrl)) && hit->IsSelected() && UpdateSelectionBox(document) > 0) {
+            StartMoveDrag(document, HandleCentre, x, y);
+            tool.PressedObject = hit;
+            return;
+        }
         const bool ctrlOnly = (flags & kMouseCtrl) && !(flags & kMouseShift);
         const bool unchanged = ctrlOnly && document.Selection.Count() > 0;
         ClickSelect(document, hit, flags);
@@ -139,7 +166,7 @@ void SelectToolMove(Document& document, u32, int px, int py, double x, double y)
     SetCanvasCursor(document, HandleCursor(tool.HandleInUse));
 }
 
-void SelectToolRelease(Document& document, u32 flags, int, int, double x, double y) {
+void SelectToolRelease(Document& document, u32 flags, int px, int py, double x, double y) {
     ToolFields& tool = document.Tool;
     bool repaint = true;
     if (tool.ToolState & RubberBand) {
@@ -147,10 +174,14 @@ void SelectToolRelease(Document& document, u32 flags, int, int, double x, double
         XorRect(document.Windows.Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, anchor.x, anchor.y);
         repaint = anchor.x != tool.LastMousePixel.x && anchor.y != tool.LastMousePixel.y;
         RubberBandSelect(document, tool.LastMousePixel, anchor, flags);
+    } else if (tool.PressedObject && px == tool.LastMousePixel.x && py == tool.LastMousePixel.y &&
+               document.Selection.IndexOf(tool.PressedObject) >= 0) {
+        ClickSelect(document, tool.PressedObject, flags);
     } else if (tool.ToolState & MovingFlag) {
         TransformSelection(document, CurrentDrag(document, x, y).transform);
         platform::CurrentStatusHooks().RefreshPropertiesPanel(document);
     }
+    tool.PressedObject = nullptr;
     tool.ToolState &= ~(RubberBand | MovingFlag);
     if (repaint)
         InvalidateCanvas(true);

@@ -2,14 +2,21 @@
 #include "app/Tools.h"
 
 #include "app/CanvasCursor.h"
+#include "app/NodeTool.h"
+#include "app/PathTool.h"
 #include "app/SelectTool.h"
+#include "app/ShapeTool.h"
 #include "app/StatusBar.h"
+#include "app/TextTool.h"
+#include "app/ToolSupport.h"
 #include "app/View.h"
 #include "app/WindowEvents.h"
 #include "editing/DeleteFromDocument.h"
-#include "editing/Selection.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 #include "platform/CanvasWindow.h"
+#include "platform/StatusHooks.h"
+#include "transforms/TransformSelection.h"
 
 namespace velmar {
 
@@ -20,16 +27,6 @@ constexpr platform::CursorId kToolCursors[] = {
     platform::CursorId::PathCross, platform::CursorId::NodeArrow,    platform::CursorId::TextBeam,
     platform::CursorId::RectCross, platform::CursorId::EllipseCross,
 };
-
-void CaptureMouse(Document& document) {
-    if (document.Windows.Canvas)
-        document.Windows.Canvas->CaptureMouse();
-}
-
-void ReleaseMouse(Document& document) {
-    if (document.Windows.Canvas)
-        document.Windows.Canvas->ReleaseMouse();
-}
 
 // Scroll tool: the view follows the pointer while the button is down.
 void ScrollPress(Document& document) {
@@ -52,6 +49,19 @@ void ZoomPress(Document& document, u32 flags, int x, int y) {
     if (factor > 0)
         SetZoom(document, factor, x, y);
     InvalidateCanvas(true);
+}
+
+// An arrow key moves the selection by a point, with Shift by ten; not while a gesture runs.
+bool NudgeSelection(Document& document, int key, u32 flags) {
+    if (document.Selection.Count() == 0 || (document.Tool.ToolState & DragActive))
+        return false;
+    const double step = (flags & kMouseShift) ? 10 : 1;
+    Matrix move = Matrix::Identity();
+    move.dx = key == kKeyLeft ? -step : key == kKeyRight ? step : 0;
+    move.dy = key == kKeyDown ? -step : key == kKeyUp ? step : 0;
+    TransformSelection(document, move);
+    platform::CurrentStatusHooks().RefreshPropertiesPanel(document);
+    return true;
 }
 
 } // namespace
@@ -116,7 +126,7 @@ void SetTool(Document& document, u32 tool) {
         InvalidateCanvas(true);
 }
 
-void OnKeyDown(Document& document, int key, u32) {
+void OnKeyDown(Document& document, int key, u32 flags) {
     if (key == kKeySpace) {
         if (CurrentTool(document) != ToolScroll) {
             document.Tool.SavedTool = document.Tool.ToolState;
@@ -125,6 +135,9 @@ void OnKeyDown(Document& document, int key, u32) {
     } else if (key == kKeyDelete) {
         DeleteFromDocument(document, nullptr);
         InvalidateCanvas(true);
+    } else if (key == kKeyLeft || key == kKeyRight || key == kKeyUp || key == kKeyDown) {
+        if (NudgeSelection(document, key, flags))
+            InvalidateCanvas(true);
     }
 }
 
@@ -151,6 +164,19 @@ void OnLButtonDown(Document& document, u32 flags, int x, int y) {
     case ToolZoom:
         ZoomPress(document, flags, x, y);
         break;
+    case ToolPath:
+        PathToolPress(document, flags, p.x, p.y);
+        break;
+    case ToolNode:
+        NodeToolPress(document, flags, p.x, p.y);
+        break;
+    case ToolText:
+        TextToolPress(document, p.x, p.y);
+        break;
+    case ToolRect:
+    case ToolEllipse:
+        ShapeToolPress(document, p.x, p.y);
+        break;
     default:
         break;
     }
@@ -169,6 +195,18 @@ void OnMouseMove(Document& document, u32 flags, int x, int y) {
         if (dragging)
             ScrollMove(document, x, y);
         break;
+    case ToolPath:
+        if (dragging)
+            PathToolMove(document, flags, x, y, p.x, p.y);
+        break;
+    case ToolNode:
+        NodeToolMove(document, x, y, p.x, p.y);
+        break;
+    case ToolRect:
+    case ToolEllipse:
+        if (dragging)
+            ShapeToolMove(document, flags, x, y);
+        break;
     default:
         break;
     }
@@ -181,8 +219,23 @@ void OnLButtonUp(Document& document, u32 flags, int x, int y) {
         return;
     ReleaseMouse(document);
     tool.ToolState &= ~DragActive;
-    if (CurrentTool(document) == ToolSelect)
+    switch (CurrentTool(document)) {
+    case ToolSelect:
         SelectToolRelease(document, flags, x, y, p.x, p.y);
+        break;
+    case ToolPath:
+        PathToolRelease(document);
+        break;
+    case ToolNode:
+        NodeToolRelease(document);
+        break;
+    case ToolRect:
+    case ToolEllipse:
+        ShapeToolRelease(document);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace velmar

@@ -6,6 +6,8 @@
 #include "app/ContextMenu.h"
 #include "app/PaintCanvas.h"
 #include "app/Tools.h"
+#include "app/View.h"
+#include "editing/SelectLayerObjects.h"
 #include "model/Document.h"
 
 namespace velmar {
@@ -39,7 +41,17 @@ bool OnWindowCommand(int id) {
 }
 
 EditMenuState OnEditMenuAboutToShow(bool clipboardHasText) {
-    return {clipboardHasText, TheDocument().Selection.Count() > 0};
+    Document& document = TheDocument();
+    return {clipboardHasText, document.Selection.Count() > 0, DrawingHasObject(document)};
+}
+
+ScrollBars CanvasScrollBars(int canvasWidth, int canvasHeight) {
+    return ComputeScrollBars(TheDocument(), canvasWidth, canvasHeight);
+}
+
+void OnCanvasScrollBar(bool horizontal, int value) {
+    ScrollViewTo(TheDocument(), horizontal, value);
+    InvalidateCanvas(true);
 }
 
 } // namespace velmar

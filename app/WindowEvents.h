@@ -2,6 +2,7 @@
 // the frame, menu commands, the opening of the edit menu and the palette's controls.
 #pragma once
 
+#include "app/ViewExtent.h"
 #include "core/Types.h"
 
 namespace velmar::platform {
@@ -19,6 +20,10 @@ constexpr u32 kMouseCtrl = 8;
 // Key codes of the key handlers.
 constexpr int kKeySpace = 0x20;
 constexpr int kKeyDelete = 0x2E;
+constexpr int kKeyLeft = 0x25;
+constexpr int kKeyUp = 0x26;
+constexpr int kKeyRight = 0x27;
+constexpr int kKeyDown = 0x28;
 
 // Paints the whole canvas into dc; the background has been cleared with the window colour.
 void OnCanvasPaint(platform::DeviceContext& dc);
@@ -29,7 +34,8 @@ void OnCanvasRightButtonUp(int x, int y);
 // The mouse wheel turned by steps (positive: away from the user) at pixel (x, y): scrolls the
 // view up or down, with Shift sideways, with Ctrl zooms one step of the zoom tool's table.
 void OnCanvasWheel(int steps, u32 flags, int x, int y);
-// Key presses and releases of the frame and the canvas (auto-repeat already filtered out).
+// Key presses and releases of the frame and the canvas (auto-repeat already filtered out, except
+// for the arrow keys, which repeat their nudge while held).
 void OnWindowKeyDown(int key, u32 flags);
 void OnWindowKeyUp(int key, u32 flags);
 // A menu command or accelerator; false for an id nobody handles.
@@ -39,8 +45,13 @@ bool OnWindowCommand(int id);
 struct EditMenuState {
     bool paste = false;     // "&Einfügen": the clipboard offers text
     bool selection = false; // copy, cut, delete, "&Isometrie" and the four transform dialogs
+    bool objects = false;   // "Alles auswählen": the drawing has an object
 };
 EditMenuState OnEditMenuAboutToShow(bool clipboardHasText);
+
+// The canvas scrollbars as the view stands now, and a scrollbar moved by the user to value.
+ScrollBars CanvasScrollBars(int canvasWidth, int canvasHeight);
+void OnCanvasScrollBar(bool horizontal, int value);
 
 // The palette: its initialisation, a click on a tool button, the focus entering the zoom field.
 void OnPaletteInit();

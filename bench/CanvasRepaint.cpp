@@ -1,5 +1,5 @@
 // A full repaint of a generated 100 000-path drawing into a 1920×1080 canvas image.
-#include "LargeDrawing.h"
+#include "support/LargeDrawing.h"
 
 #include "app/PaintCanvas.h"
 #include "app/View.h"

@@ -1,5 +1,4 @@
 // Copying a whole layer to the clipboard and pasting it back, and importing a long plain text.
-#include "bench/LargeDrawing.h"
 #include "editing/SelectLayerObjects.h"
 #include "model/Document.h"
 #include "model/Layer.h"
@@ -7,6 +6,7 @@
 #include "nativeformat/Clipboard.h"
 #include "platform/Clipboard.h"
 #include "platform/Ui.h"
+#include "support/LargeDrawing.h"
 
 #include <benchmark/benchmark.h>
 

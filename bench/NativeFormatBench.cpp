@@ -1,9 +1,10 @@
 // Native format throughput on generated drawings: writing the text, reading it back, loading and
 // saving a file, and the peak memory of a load relative to the file size. Compare the /100000 and
 // /1000000 figures for the cost of a ten times larger drawing.
-#include "bench/LargeDrawing.h"
 #include "nativeformat/NativeFile.h"
 #include "nativeformat/NativeReader.h"
+#include "nativeformat/ObjectNative.h"
+#include "support/LargeDrawing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +47,7 @@ void BM_WriteNative(benchmark::State& state) {
     u64 bytes = 0;
     for (auto _ : state) {
         String text;
-        doc.WriteNative(text, true);
+        WriteNative(doc, text, true);
         bytes += text.Length();
         benchmark::DoNotOptimize(text.CStr());
     }

@@ -1,6 +1,6 @@
 // Node editing timings: "Automatisch reduzieren" over a 200-node run.
-#include "geometry/AutoReduce.h"
 #include "model/PathObject.h"
+#include "nodes/AutoReduce.h"
 
 #include <benchmark/benchmark.h>
 

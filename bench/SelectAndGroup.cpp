@@ -1,15 +1,15 @@
 // Selection operations on a 100 000-object layer: select all and group, ungroup, rubber band,
 // arrange every hundredth object, delete the selection.
-#include "bench/LargeDrawing.h"
 #include "editing/Arrange.h"
 #include "editing/ClickSelect.h"
 #include "editing/DeleteFromDocument.h"
 #include "editing/Grouping.h"
 #include "editing/SelectLayerObjects.h"
-#include "editing/Selection.h"
 #include "model/Document.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
+#include "support/LargeDrawing.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // SVG export and exchange writing and reading of the generated large drawings.
-#include "bench/LargeDrawing.h"
 #include "core/String.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ExchangeWriter.h"
 #include "model/Document.h"
 #include "output/SvgExport.h"
+#include "support/LargeDrawing.h"
 
 #include <benchmark/benchmark.h>
 

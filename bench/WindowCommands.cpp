@@ -1,18 +1,19 @@
 // What the user does in the real main window (offscreen) on a large drawing, each step timed until
 // the canvas has repainted: select all, clicks, rubber band, handle drag, clipboard, the rotate
 // dialog, group and ungroup from the context menu, delete.
-#include "LargeDrawing.h"
+#include "support/LargeDrawing.h"
 
 #include "app/Application.h"
 #include "app/CommandId.h"
 #include "app/Startup.h"
+#include "app/Tools.h"
 #include "app/View.h"
 #include "app/WindowEvents.h"
 #include "editing/Grouping.h"
 #include "editing/ObjectMenu.h"
 #include "editing/SelectLayerObjects.h"
-#include "editing/Selection.h"
 #include "editing/SelectionBox.h"
+#include "model/Selection.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtWindowSystem.h"
@@ -95,13 +96,18 @@ public:
         platform::SendCanvasMouse(Canvas(), MouseAction::RightClick, 5, 5);
     }
 
-    // The pixel of the first node of a path in the middle of the drawing.
-    PixelPoint ObjectPixel() {
+    // A path of a layer in the middle of the drawing, not in a group; null if there is none.
+    PathObject* MiddlePath() {
         Layer* layer = Doc().LayerAt(Doc().LayerCount() / 2);
         for (u32 i = layer->ChildCount() / 2; i < layer->ChildCount(); ++i)
             if (layer->ChildAt(i)->GetKind() == KindPath)
-                return DocumentToPixel(Doc(), static_cast<PathObject*>(layer->ChildAt(i))->GetNode(0));
-        return {0, 0};
+                return static_cast<PathObject*>(layer->ChildAt(i));
+        return nullptr;
+    }
+    // The pixel of the first node of that path.
+    PixelPoint ObjectPixel() {
+        const PathObject* path = MiddlePath();
+        return path ? DocumentToPixel(Doc(), path->GetNode(0)) : PixelPoint{0, 0};
     }
 
 private:
@@ -203,6 +209,49 @@ void BM_HandleDragStep(benchmark::State& state) {
     platform::SendCanvasMouse(editor.Canvas(), MouseAction::Release, corner.x + offset, corner.y + offset);
 }
 
+// One step of a node drag with the node tool: the grabbed node of one path moves by a few pixels.
+void BM_NodeDragStep(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    Load(editor, state);
+    PathObject* path = editor.MiddlePath();
+    const PixelPoint node = editor.ObjectPixel();
+    AddToSelection(editor.Doc(), path, false);
+    SetTool(editor.Doc(), ToolNode);
+    editor.Settle();
+    platform::SendCanvasMouse(editor.Canvas(), MouseAction::Press, node.x, node.y);
+    platform::SendCanvasMouse(editor.Canvas(), MouseAction::Move, node.x + 5, node.y + 5);
+    editor.Settle();
+    int offset = 0;
+    for (auto _ : state) {
+        offset = offset == 20 ? 10 : 20;
+        platform::SendCanvasMouse(editor.Canvas(), MouseAction::Move, node.x + offset, node.y + offset);
+        editor.Settle();
+    }
+    platform::SendCanvasMouse(editor.Canvas(), MouseAction::Release, node.x + offset, node.y + offset);
+    SetTool(editor.Doc(), ToolSelect);
+    // 1 when the node followed the drag.
+    state.counters["moved"] = DocumentToPixel(editor.Doc(), path->GetNode(0)).x == node.x + offset;
+}
+
+// One step of the path tool's rubber line, which follows the pointer after a segment's first press.
+void BM_RubberLineStep(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    Load(editor, state);
+    SetTool(editor.Doc(), ToolPath);
+    const PixelPoint start = editor.ObjectPixel();
+    editor.Click(start);
+    platform::SendCanvasMouse(editor.Canvas(), MouseAction::Move, start.x + 5, start.y + 5);
+    editor.Settle();
+    int offset = 0;
+    for (auto _ : state) {
+        offset = offset == 60 ? 30 : 60;
+        platform::SendCanvasMouse(editor.Canvas(), MouseAction::Move, start.x + offset, start.y - offset / 2);
+        editor.Settle();
+    }
+    editor.Click({start.x + offset, start.y - offset / 2});
+    SetTool(editor.Doc(), ToolSelect);
+}
+
 void BM_Copy(benchmark::State& state) {
     Editor& editor = TheEditor();
     Load(editor, state);
@@ -289,6 +338,8 @@ WINDOW_BENCHMARK(BM_ShiftClickInFullSelection);
 WINDOW_BENCHMARK(BM_RubberBandAll);
 WINDOW_BENCHMARK(BM_CornerHandleDrag);
 WINDOW_BENCHMARK(BM_HandleDragStep);
+WINDOW_BENCHMARK(BM_NodeDragStep);
+WINDOW_BENCHMARK(BM_RubberLineStep);
 WINDOW_BENCHMARK(BM_Copy);
 WINDOW_BENCHMARK(BM_Paste);
 WINDOW_BENCHMARK(BM_RotateDialog);

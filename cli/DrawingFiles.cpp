@@ -6,6 +6,7 @@
 #include "exchange/ExchangeFile.h"
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
+#include "output/EmfExport.h"
 #include "output/SvgExport.h"
 
 #include <algorithm>
@@ -33,6 +34,8 @@ FileKind KindOfFile(const std::string& path) {
         return FileKind::Native;
     if (ext == ".svg")
         return FileKind::Svg;
+    if (ext == ".emf")
+        return FileKind::Emf;
     if (ext == ".g" || ext == ".jgs")
         return FileKind::Exchange;
     if (ext == ".png")
@@ -67,6 +70,8 @@ bool WriteDrawing(Document& doc, const std::string& path, bool plain) {
         return WriteFile(doc, path.c_str()) > 0;
     case FileKind::Svg:
         return WriteSvgFile(doc, path.c_str());
+    case FileKind::Emf:
+        return WriteEmfFile(doc, path.c_str());
     case FileKind::Exchange:
         return WriteExchangeFile(doc, path.c_str(), !plain);
     case FileKind::Picture:

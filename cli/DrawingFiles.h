@@ -9,7 +9,7 @@ class Document;
 
 namespace velmar::cli {
 
-enum class FileKind { Unknown, Native, Svg, Exchange, Picture, Pdf };
+enum class FileKind { Unknown, Native, Svg, Emf, Exchange, Picture, Pdf };
 
 FileKind KindOfFile(const std::string& path);
 // Whether files of the kind can be read (as input) or written (as output).

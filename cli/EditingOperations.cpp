@@ -6,9 +6,9 @@
 #include "editing/NodeMenu.h"
 #include "editing/ObjectMenu.h"
 #include "editing/SelectLayerObjects.h"
-#include "editing/Selection.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 #include "properties/PropertyCommands.h"
 #include "transforms/IsoProjection.h"
 
@@ -74,8 +74,9 @@ template <int Entry> bool ObjectCommand(Document& document, Args, std::string&) 
 
 bool ArrangeStep(Document& document, Args args, std::string& error) {
     long step = 0;
-    if (!ReadInteger(args[0], step)) {
-        error = "'" + args[0] + "' ist keine Zahl (-111, -1, 1, 111)";
+    // The four steps of the stacking menu; any other number would be cut to int or do nothing.
+    if (!ReadInteger(args[0], step) || (step != -111 && step != -1 && step != 1 && step != 111)) {
+        error = "'" + args[0] + "' ist kein Schritt (-111, -1, 1, 111)";
         return false;
     }
     ArrangeSelection(document, static_cast<int>(step));

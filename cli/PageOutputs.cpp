@@ -2,17 +2,16 @@
 // (offscreen when there is no display).
 #include "cli/PageOutputs.h"
 
-#include "app/PrintCommands.h"
 #include "model/Document.h"
+#include "platform/Files.h"
 #include "platform/Ui.h"
+#include "platform/WriteReport.h"
+#include "platform/qt/PdfExport.h"
 #include "platform/qt/PictureExport.h"
-#include "platform/qt/QtPrinter.h"
 
 #include <QGuiApplication>
-#include <QPrinter>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 namespace velmar::cli {
@@ -39,14 +38,12 @@ void EnsureGuiApplication() {
     std::setlocale(LC_NUMERIC, "C");
 }
 
-// Writes through a temporary file beside path that replaces path only when the writer succeeded.
-template <typename Writer> bool WriteReplacing(const std::string& path, Writer&& write) {
-    const std::string temporary = path + ".velmar-cli.tmp";
-    if (write(temporary) && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    std::remove(temporary.c_str());
-    ShowMessage("%s konnte nicht zum Schreiben geöffnet werden.", path.c_str());
-    return false;
+// Replaces path with the bytes in one step; false after a message.
+bool WriteOut(const std::string& path, const std::string& bytes) {
+    const platform::WriteResult written = platform::WriteWholeFile(path, bytes);
+    if (!written)
+        platform::ReportWriteFailure(path.c_str(), written, "%s konnte nicht zum Schreiben geöffnet werden.");
+    return static_cast<bool>(written);
 }
 
 } // namespace
@@ -65,18 +62,22 @@ bool WritePicture(Document& doc, const std::string& path) {
                     platform::kLargestPictureSide);
         return false;
     }
-    return WriteReplacing(
-        path, [&doc](const std::string& file) { return platform::WriteDrawingPicture(doc, file.c_str()); });
+    std::string png;
+    if (!platform::RenderDrawingPicture(doc, png)) {
+        ShowMessage("Das Bild der Zeichnung konnte nicht erzeugt werden.");
+        return false;
+    }
+    return WriteOut(path, png);
 }
 
 bool WritePdf(Document& doc, const std::string& path) {
     EnsureGuiApplication();
-    return WriteReplacing(path, [&doc](const std::string& file) {
-        platform::QtPrinter printer(nullptr);
-        printer.Device().setOutputFormat(QPrinter::PdfFormat);
-        printer.Device().setOutputFileName(QString::fromStdString(file));
-        return PrintDocument(doc, printer) && std::filesystem::exists(file);
-    });
+    std::string pdf;
+    if (!platform::RenderDrawingPdf(doc, pdf)) {
+        ShowMessage("Die PDF-Datei der Zeichnung konnte nicht erzeugt werden.");
+        return false;
+    }
+    return WriteOut(path, pdf);
 }
 
 } // namespace velmar::cli

@@ -56,7 +56,9 @@ bool Number(const std::string& word, const char* what, double& value, std::strin
     return false;
 }
 
-// A length with an optional unit of the length entry, in millimetres.
+// A length as the generator dialogs read it, in millimetres: a number with an optional unit of the
+// length entry, any other unit text taken as millimetres. A word without a leading number is
+// refused rather than read as 0.
 bool Length(const std::string& word, const char* what, double& millimetres, std::string& error) {
     std::string text = word;
     for (char& c : text)
@@ -64,12 +66,11 @@ bool Length(const std::string& word, const char* what, double& millimetres, std:
             c = '.';
     const char* end = nullptr;
     const double value = ReadLeadingNumber(text.c_str(), &end);
-    const std::string unit = Trimmed(end);
-    if (end == text.c_str() || !std::isfinite(value) || (!unit.empty() && !IsKnownLengthUnit(unit.c_str()))) {
+    millimetres = ParseLength(text.c_str());
+    if (end == text.c_str() || !std::isfinite(value) || !std::isfinite(millimetres)) {
         error = std::string(what) + " ist keine Länge: " + word;
         return false;
     }
-    millimetres = ParseLength(text.c_str());
     return true;
 }
 

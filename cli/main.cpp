@@ -5,9 +5,12 @@
 #include "cli/DrawingFiles.h"
 #include "cli/DrawingInfo.h"
 #include "model/Document.h"
+#include "platform/emf/EmfDevice.h"
+#include "platform/freetype/FreeTypeFontEngine.h"
 
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -33,7 +36,7 @@ int CheckFiles(const std::string& in, const std::string* out) {
         return Usage("'" + in + "' ist kein lesbares Dateiformat (.velMar, .g, .jgs)");
     if (out && !CanWrite(KindOfFile(*out)))
         return Usage("'" + *out +
-                     "' ist kein schreibbares Dateiformat (.velMar, .svg, .g, .jgs, .png, .pdf)");
+                     "' ist kein schreibbares Dateiformat (.velMar, .svg, .emf, .g, .jgs, .png, .pdf)");
     return 0;
 }
 
@@ -115,15 +118,7 @@ int Apply(const std::vector<std::string>& args) {
     return WriteDrawing(*doc, args[1], false) ? 0 : kBadInput;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    CliUi ui;
-    platform::ScopedUi scope(ui);
-    if (argc < 2)
-        return Usage("kein Befehl");
-    std::string command = argv[1];
-    std::vector<std::string> args(argv + 2, argv + argc);
+int Run(const std::string& command, const std::vector<std::string>& args) {
     if (command == "convert")
         return Convert(args);
     if (command == "info")
@@ -131,4 +126,22 @@ int main(int argc, char** argv) {
     if (command == "apply")
         return Apply(args);
     return Usage("unbekannter Befehl '" + command + "'");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CliUi ui;
+    platform::ScopedUi scope(ui);
+    platform::FreeTypeFontEngine fonts;
+    platform::ScopedFontEngine fontScope(fonts);
+    platform::InstallEmfDevice();
+    if (argc < 2)
+        return Usage("kein Befehl");
+    try {
+        return Run(argv[1], std::vector<std::string>(argv + 2, argv + argc));
+    } catch (const std::bad_alloc&) {
+        ReportError("Nicht genug Speicher; der Befehl wurde abgebrochen, nichts wurde geschrieben.");
+        return kBadInput;
+    }
 }

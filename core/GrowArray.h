@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <type_traits>
 
 namespace velmar {
@@ -71,10 +72,11 @@ public:
         return true;
     }
 
-    // Appends; silently skips the element when memory runs out.
+    // Appends. Running out of memory throws std::bad_alloc, which the command or file read that
+    // started it catches: an element is never dropped without a word.
     bool Append(const T& value) {
-        if (count_ + 1 >= capacity_ && !GrowTo(NextCapacity()))
-            return false;
+        if (count_ + 1 >= capacity_)
+            GrowOrThrow(NextCapacity());
         data_[count_++] = value;
         return true;
     }
@@ -82,8 +84,8 @@ public:
     bool Insert(u32 i, const T& value) {
         if (i >= count_)
             return Append(value);
-        if (count_ + 1 >= capacity_ && !GrowTo(NextCapacity()))
-            return false;
+        if (count_ + 1 >= capacity_)
+            GrowOrThrow(NextCapacity());
         std::memmove(data_ + i + 1, data_ + i, (count_ - i) * sizeof(T));
         data_[i] = value;
         ++count_;
@@ -130,9 +132,14 @@ private:
         capacity_ = capacity;
         return true;
     }
+    void GrowOrThrow(u32 capacity) {
+        if (!GrowTo(capacity))
+            throw std::bad_alloc();
+    }
     void CopyFrom(const GrowArray& other) {
-        if (other.count_ == 0 || !GrowTo(other.capacity_))
+        if (other.count_ == 0)
             return;
+        GrowOrThrow(other.capacity_);
         std::memcpy(data_, other.data_, other.count_ * sizeof(T));
         count_ = other.count_;
     }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace velmar {
@@ -168,17 +169,22 @@ bool String::Append(const char* s, u32 n) {
         return true;
     if (n == kAll)
         n = static_cast<u32>(std::strlen(s));
+    // A text that cannot grow throws std::bad_alloc, caught where the command or file read
+    // started: a file is never written with its end missing.
     const u32 length = Length();
-    if (length == 0)
-        return Assign(s, n);
+    if (length == 0) {
+        if (!Assign(s, n))
+            throw std::bad_alloc();
+        return true;
+    }
     if (static_cast<u64>(length) + n > 0x7FFFFFE0u)
-        return false;
+        throw std::bad_alloc();
     if (block_ && s >= block_ && s < block_ + StoredSize(block_)) {
         const String copy(s, n);
         return Append(copy.CStr(), n);
     }
     if (!Grow(length + n, true))
-        return false;
+        throw std::bad_alloc();
     std::memcpy(Text() + length, s, n);
     SetLengthUnchecked(length + n);
     return true;

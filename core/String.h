@@ -50,8 +50,10 @@ public:
     bool TrimRight(int mode);
     bool Trim(int mode);
 
+    // False when there is no memory for the text (the string is then empty).
     bool Assign(const char* s, u32 n = kAll);
     bool Assign(const String& s) { return Assign(s.CStr(), s.Length()); }
+    // Throws std::bad_alloc when the text cannot grow, so no writer loses the end of its text.
     bool Append(const char* s, u32 n = kAll);
     bool Append(const String& s) { return Append(s.CStr(), s.Length()); }
     bool Append(char c) { return Append(&c, 1); }

@@ -1,6 +1,6 @@
 #include "core/WideString.h"
 
-#include "platform/Encoding.h"
+#include "encoding/Encoding.h"
 
 #include <cstring>
 #include <new>

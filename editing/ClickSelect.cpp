@@ -1,9 +1,9 @@
 // Click and rubber-band selection of the select tool.
 #include "editing/ClickSelect.h"
 
-#include "editing/Selection.h"
-#include "editing/SelectionStatus.h"
 #include "model/Document.h"
+#include "model/Selection.h"
+#include "model/SelectionStatus.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 #include "editing/Combine.h"
 
 #include "editing/DeleteFromDocument.h"
-#include "editing/Selection.h"
-#include "editing/SelectionStatus.h"
 #include "model/Document.h"
 #include "model/History.h"
+#include "model/Selection.h"
+#include "model/SelectionStatus.h"
 
 #include <vector>
 

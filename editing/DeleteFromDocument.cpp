@@ -1,11 +1,11 @@
 // Deleting objects or selected nodes.
 #include "editing/DeleteFromDocument.h"
 
-#include "editing/SelectionStatus.h"
-#include "geometry/DeleteSelectedNodes.h"
 #include "model/Document.h"
 #include "model/History.h"
 #include "model/PathObject.h"
+#include "model/SelectionStatus.h"
+#include "nodes/DeleteSelectedNodes.h"
 
 #include <unordered_set>
 

@@ -1,11 +1,11 @@
 // Grouping and ungrouping of the selection.
 #include "editing/Grouping.h"
 
-#include "editing/Selection.h"
-#include "editing/SelectionStatus.h"
 #include "model/Document.h"
 #include "model/History.h"
 #include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/SelectionStatus.h"
 
 #include <vector>
 

@@ -2,14 +2,14 @@
 #include "editing/NodeMenu.h"
 
 #include "editing/DeleteFromDocument.h"
-#include "geometry/AutoReduce.h"
-#include "geometry/CurveLineConversion.h"
-#include "geometry/InsertNodeAt.h"
-#include "geometry/JoinNodes.h"
-#include "geometry/SplitAtSelectedNodes.h"
 #include "model/Document.h"
 #include "model/History.h"
 #include "model/PathObject.h"
+#include "nodes/AutoReduce.h"
+#include "nodes/CurveLineConversion.h"
+#include "nodes/InsertNodeAt.h"
+#include "nodes/JoinNodes.h"
+#include "nodes/SplitAtSelectedNodes.h"
 
 namespace velmar {
 

@@ -7,5 +7,9 @@ class Document;
 
 // The selection becomes every direct child of every layer, in document order.
 void SelectLayerObjects(Document& document);
+// The same over the visible layers only, leaving out hidden objects: what the user sees.
+void SelectVisibleObjects(Document& document);
+// Whether any layer holds an object.
+bool DrawingHasObject(const Document& document);
 
 } // namespace velmar

@@ -2,10 +2,10 @@
 #include "editing/TextToPath.h"
 
 #include "editing/DeleteFromDocument.h"
-#include "editing/SelectionStatus.h"
 #include "model/Document.h"
 #include "model/History.h"
 #include "model/PathObject.h"
+#include "model/SelectionStatus.h"
 #include "text/ConvertTextToPath.h"
 #include "text/TextObject.h"
 

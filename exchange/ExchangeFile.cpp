@@ -7,14 +7,18 @@
 #include "exchange/ExchangeState.h"
 #include "exchange/ExchangeWriter.h"
 #include "model/Document.h"
+#include "model/Layer.h"
 #include "nativeformat/NativeFile.h"
 #include "output/ExportName.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
+#include "platform/WriteReport.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
 
 namespace velmar {
@@ -27,7 +31,11 @@ struct FileCloser {
 
 // Reads the whole file into bytes with a zero behind them; false after telling the user.
 bool ReadExchangeBytes(const char* path, cBytes& bytes) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
+    // Only a plain file: a FIFO would block the read, a folder has no size.
+    std::error_code error;
+    std::unique_ptr<std::FILE, FileCloser> file;
+    if (std::filesystem::is_regular_file(path, error))
+        file.reset(std::fopen(path, "rb"));
     if (!file) {
         ShowMessage("Die Datei %s konnte nicht zum Lesen geöffnet werden.", path);
         return false;
@@ -78,14 +86,22 @@ bool WriteExchangeFile(Document& document, const char* path, bool packed) {
     } else {
         bytes.assign(text.View());
     }
-    if (!platform::WriteWholeFile(path, bytes)) {
-        ShowMessage("%s konnte nicht zum Schreiben geöffnet werden.", path);
+    if (const platform::WriteResult written = platform::WriteWholeFile(path, bytes); !written) {
+        platform::ReportWriteFailure(path, written, "%s konnte nicht zum Schreiben geöffnet werden.");
         return false;
     }
     return true;
 }
 
-bool ImportExchangeFile(Document& document, const char* path) {
+namespace {
+
+// Takes out the objects an import added behind the first count children of layer.
+void DropImported(Layer& layer, u32 count) {
+    while (layer.ChildCount() > count)
+        delete layer.Detach(layer.ChildAt(layer.ChildCount() - 1));
+}
+
+bool ReadExchangeBytesAndDocument(Document& document, const char* path) {
     cBytes bytes;
     if (!ReadExchangeBytes(path, bytes))
         return false;
@@ -99,6 +115,22 @@ bool ImportExchangeFile(Document& document, const char* path) {
         return false;
     }
     return ReadExchangeDocument(document, text);
+}
+
+} // namespace
+
+bool ImportExchangeFile(Document& document, const char* path) {
+    Layer* layer = document.CurrentLayer();
+    const u32 before = layer ? layer->ChildCount() : 0;
+    try {
+        return ReadExchangeBytesAndDocument(document, path);
+    } catch (const std::bad_alloc&) {
+        // What was read so far goes again, so the drawing stays as it was.
+        if (layer)
+            DropImported(*layer, before);
+        ShowMessage("Nicht genug Speicher zum Lesen der Datei %s.", path);
+        return false;
+    }
 }
 
 } // namespace velmar

@@ -1,8 +1,7 @@
 // The exchange reader: the document frame and the container's line dispatch.
 #include "exchange/ExchangeReader.h"
 
-#include "editing/Selection.h"
-#include "editing/SelectionStatus.h"
+#include "encoding/Encoding.h"
 #include "exchange/ExchangeState.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/ExchangeWriter.h"
@@ -10,7 +9,8 @@
 #include "model/Hotspot.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
-#include "platform/Encoding.h"
+#include "model/Selection.h"
+#include "model/SelectionStatus.h"
 #include "platform/Ui.h"
 #include "text/TextObject.h"
 

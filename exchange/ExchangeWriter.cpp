@@ -2,6 +2,7 @@
 #include "exchange/ExchangeWriter.h"
 
 #include "exchange/ExchangeState.h"
+#include "exchange/ObjectExchange.h"
 #include "geometry/PointMath.h"
 #include "model/Document.h"
 
@@ -187,7 +188,7 @@ String WriteExchangeDocument(Document& document) {
         AppendExchangeNumber(text, std::int64_t{h} + 40);
         EndExchangeLine(text);
     }
-    document.WriteExchange(text, m);
+    WriteExchange(document, text, m);
     text.Append("%end ");
     return text;
 }

@@ -3,35 +3,36 @@
 #include "exchange/ExchangeReader.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/ExchangeWriter.h"
+#include "exchange/ObjectExchange.h"
 #include "model/Group.h"
 
 namespace velmar {
 
-void Group::WriteExchange(String& out, Matrix m) {
-    for (GraphicObject* child : Children()) {
+void WriteGroupExchange(Group& group, String& out, Matrix m) {
+    for (GraphicObject* child : group.Children()) {
         switch (child->GetKind()) {
         case KindLayer:
             out.Append("% Layer");
             EndExchangeLine(out);
-            child->WriteExchange(out, m);
+            WriteExchange(*child, out, m);
             break;
         case KindGroup:
             out.Append("% Group");
             EndExchangeLine(out);
-            child->WriteExchange(out, m);
+            WriteExchange(*child, out, m);
             out.Append("% GroupEnd");
             EndExchangeLine(out);
             break;
         default:
-            child->WriteExchange(out, m);
+            WriteExchange(*child, out, m);
             break;
         }
     }
 }
 
-void Group::ReadExchange(const String& text, Matrix m) {
+void ReadGroupExchange(Group& group, const String& text, Matrix m) {
     ExchangeCursor cursor(text.View());
-    ReadExchangeObjects(*this, cursor, m);
+    ReadExchangeObjects(group, cursor, m);
 }
 
 } // namespace velmar

@@ -2,19 +2,20 @@
 #include "exchange/ExchangeReader.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/ExchangeWriter.h"
+#include "exchange/ObjectExchange.h"
 #include "model/Hotspot.h"
 
 namespace velmar {
 
-void Hotspot::WriteExchange(String& out, Matrix m) {
-    String name(GetName().View().substr(0, 21));
+void WriteHotspotExchange(Hotspot& hotspot, String& out, Matrix m) {
+    String name(hotspot.GetName().View().substr(0, 21));
     name.ReplaceChar(' ', '_');
     name.ReplaceChar('\t', '_');
-    const Rect& area = GetArea();
+    const Rect& area = hotspot.GetArea();
     const ExchangePoint a = ExchangeMap(m, area.left, area.top);
     const ExchangePoint b = ExchangeMap(m, area.right, area.bottom);
     out.Append("%a0 ");
-    out.Append(GetMode());
+    out.Append(hotspot.GetMode());
     out.Append(" ");
     out.Append(name);
     EndExchangeLine(out);
@@ -26,9 +27,9 @@ void Hotspot::WriteExchange(String& out, Matrix m) {
     EndExchangeLine(out);
 }
 
-void Hotspot::ReadExchange(const String& text, Matrix m) {
+void ReadHotspotExchange(Hotspot& hotspot, const String& text, Matrix m) {
     ExchangeCursor cursor(text.View());
-    ReadExchangeHotspotLines(*this, cursor, m);
+    ReadExchangeHotspotLines(hotspot, cursor, m);
 }
 
 void ReadExchangeHotspotLines(Hotspot& hotspot, ExchangeCursor& text, const Matrix& m) {

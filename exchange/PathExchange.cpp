@@ -2,21 +2,23 @@
 #include "exchange/ExchangeReader.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/ExchangeWriter.h"
+#include "exchange/ObjectExchange.h"
 #include "model/PathObject.h"
 
 #include <vector>
 
 namespace velmar {
 
-void PathObject::WriteExchange(String& out, Matrix m) {
-    const u32 count = CountNodes();
+void WritePathExchange(PathObject& path, String& out, Matrix m) {
+    const u32 count = path.CountNodes();
     if (count < 2)
         return;
     String record;
-    if (HasStroke())
-        WriteStrokeStyle(record, GetStrokeColor(), GetPenWidth(), GetDashPattern(), GetDashCount());
-    if (HasFill())
-        WriteFillColour(record, GetFillColor());
+    if (path.HasStroke())
+        WriteStrokeStyle(record, path.GetStrokeColor(), path.GetPenWidth(), path.GetDashPattern(),
+                         path.GetDashCount());
+    if (path.HasFill())
+        WriteFillColour(record, path.GetFillColor());
 
     std::vector<ExchangePoint> list;
     // The reader starts a new subpath at the first point of a "PP" line, so the flag goes on
@@ -28,13 +30,13 @@ void PathObject::WriteExchange(String& out, Matrix m) {
         listStartsSubpath = false;
     };
     const auto returnToStart = [&](u32 last) {
-        if ((GetNodeType(last) & NodeClose) && !(current == start))
+        if ((path.GetNodeType(last) & NodeClose) && !(current == start))
             list.push_back(start);
     };
     for (u32 i = 0; i < count; ++i) {
-        const Point node = GetNode(i);
+        const Point node = path.GetNode(i);
         const ExchangePoint p = ExchangeMap(m, node.x, node.y);
-        switch (NodeKind(GetNodeType(i))) {
+        switch (NodeKind(path.GetNodeType(i))) {
         case NodeMoveTo:
             if (i > 0)
                 returnToStart(i - 1);
@@ -49,7 +51,7 @@ void PathObject::WriteExchange(String& out, Matrix m) {
             break;
         case NodeBezier: {
             flush();
-            const Point c2 = GetNode(i + 1), end = GetNode(i + 2);
+            const Point c2 = path.GetNode(i + 1), end = path.GetNode(i + 2);
             const ExchangePoint q = ExchangeMap(m, c2.x, c2.y), r = ExchangeMap(m, end.x, end.y);
             record.Append("C");
             for (const ExchangePoint& e : {p, q, r}) {
@@ -67,14 +69,14 @@ void PathObject::WriteExchange(String& out, Matrix m) {
     }
     returnToStart(count - 1); // a closed last subpath comes back closed as well
     flush();
-    const bool fill = HasFill(), stroke = HasStroke();
+    const bool fill = path.HasFill(), stroke = path.HasStroke();
     record.Append(fill && stroke ? "B" : fill ? "F" : stroke ? "S" : "N");
     EndExchangeLine(record);
     out.Append(record);
 }
 
-void PathObject::ReadExchange(const String& line, Matrix m) {
-    ReadExchangePathLine(*this, line.View(), m);
+void ReadPathExchange(PathObject& path, const String& line, Matrix m) {
+    ReadExchangePathLine(path, line.View(), m);
 }
 
 void ReadExchangePathLine(PathObject& path, std::string_view line, const Matrix& m) {

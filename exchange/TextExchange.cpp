@@ -1,36 +1,37 @@
 // A text in the exchange format: fill, direction and font lines, then the "T" line.
+#include "encoding/Encoding.h"
 #include "exchange/ExchangeReader.h"
 #include "exchange/ExchangeState.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/ExchangeWriter.h"
-#include "platform/Encoding.h"
+#include "exchange/ObjectExchange.h"
 #include "text/TextObject.h"
 
 #include <string>
 
 namespace velmar {
 
-void TextObject::WriteExchange(String& out, Matrix m) {
-    if (GetText().IsEmpty())
+void WriteTextExchange(TextObject& text, String& out, Matrix m) {
+    if (text.GetText().IsEmpty())
         return;
     String record;
-    if (HasFill())
-        WriteFillColour(record, GetFillColor());
-    WriteTextRotation(record, GetTextMatrix().m11, GetTextMatrix().m12);
-    WriteTextFont(record, GetFontName().CStr(), GetSize(), IsBold(), IsItalic());
-    const ExchangePoint p = ExchangeMap(m, GetPosition().x, GetPosition().y);
+    if (text.HasFill())
+        WriteFillColour(record, text.GetFillColor());
+    WriteTextRotation(record, text.GetTextMatrix().m11, text.GetTextMatrix().m12);
+    WriteTextFont(record, text.GetFontName().CStr(), text.GetSize(), text.IsBold(), text.IsItalic());
+    const ExchangePoint p = ExchangeMap(m, text.GetPosition().x, text.GetPosition().y);
     record.Append("T");
     AppendExchangeNumber(record, p.x);
     AppendExchangeNumber(record, p.y);
     record.Append(" ");
-    const std::string ansi = platform::Utf8ToAnsi(GetText().View());
+    const std::string ansi = platform::Utf8ToAnsi(text.GetText().View());
     record.Append(ansi.data(), static_cast<u32>(ansi.size()));
     EndExchangeLine(record);
     out.Append(record);
 }
 
-void TextObject::ReadExchange(const String& line, Matrix m) {
-    ReadExchangeTextLine(*this, line.View(), m);
+void ReadTextExchange(TextObject& text, const String& line, Matrix m) {
+    ReadExchangeTextLine(text, line.View(), m);
 }
 
 void ReadExchangeTextLine(TextObject& text, std::string_view line, const Matrix& m) {

@@ -12,6 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     velmar::fuzzing::SilenceMessages();
+    velmar::fuzzing::InstallFonts();
     velmar::Document document;
     const velmar::String text(reinterpret_cast<const char*>(data), static_cast<velmar::u32>(size));
     if (!velmar::ReadExchangeDocument(document, text))

@@ -3,6 +3,7 @@
 #include "fuzz/SilentUi.h"
 #include "model/Document.h"
 #include "nativeformat/NativeReader.h"
+#include "nativeformat/ObjectNative.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,7 @@ velmar::String ReadAndWrite(std::string_view text) {
     auto doc = std::make_unique<velmar::Document>();
     velmar::String out;
     if (velmar::LoadNativeText(*doc, text))
-        doc->WriteNative(out, true);
+        WriteNative(*doc, out, true);
     return out;
 }
 
@@ -23,6 +24,7 @@ velmar::String ReadAndWrite(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     velmar::fuzzing::SilenceMessages();
+    velmar::fuzzing::InstallFonts();
     velmar::String first = ReadAndWrite(std::string_view(reinterpret_cast<const char*>(data), size));
     if (first.IsEmpty())
         return 0;

@@ -10,6 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     velmar::fuzzing::SilenceMessages();
+    velmar::fuzzing::InstallFonts();
     std::string_view text(reinterpret_cast<const char*>(data), size);
     for (bool millimetres : {false, true}) {
         velmar::PathObject path;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Ui.h"
+#include "platform/freetype/FreeTypeFontEngine.h"
 
 #include <string>
 
@@ -16,6 +17,12 @@ public:
 inline void SilenceMessages() {
     static SilentUi ui;
     static platform::ScopedUi scoped(ui);
+}
+
+// Installs the FreeType font engine once for the whole run, as the programs do.
+inline void InstallFonts() {
+    static platform::FreeTypeFontEngine fonts;
+    static platform::ScopedFontEngine scoped(fonts);
 }
 
 } // namespace velmar::fuzzing

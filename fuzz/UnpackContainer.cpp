@@ -7,6 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     velmar::fuzzing::SilenceMessages();
+    velmar::fuzzing::InstallFonts();
     velmar::cBytes buffer;
     if (size > 0)
         buffer.Append(data, static_cast<velmar::u32>(size));

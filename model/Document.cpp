@@ -1,11 +1,12 @@
 // Document: construction values, layers, adding objects, New, and the root's bounds and hit test.
 #include "model/Document.h"
 
-#include "editing/Selection.h"
 #include "model/Layer.h"
+#include "model/Selection.h"
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace velmar {
 
@@ -83,6 +84,12 @@ void Document::Reset() {
     history_.Clear();
     DestroyChildren();
     idCounter_ = 1;
+}
+
+void Document::SwapDrawing(Document& loaded) noexcept {
+    SwapChildren(loaded);
+    std::swap(currentLayer_, loaded.currentLayer_);
+    std::swap(idCounter_, loaded.idCounter_);
 }
 
 u32 Document::SelectInRect(PointerArray& selection, Rect r, u32 mode) {

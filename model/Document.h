@@ -48,6 +48,8 @@ struct ToolFields {
     Rect SelectionBox;
     Rect WorkingBox;
     u32 HandleInUse = 0;
+    // The selected object a move drag was started on (compared, never followed while unselected).
+    GraphicObject* PressedObject = nullptr;
 };
 
 // Style and text defaults that the drawing tools give to new objects.
@@ -70,6 +72,8 @@ struct DisplayOptions {
     u8 ShowIsoLines = 1;
     u8 ShowCoordinateCross = 0;
     u8 ShowPageFrame = 1;
+    // Paths, texts and the page frame drawn antialiased on the canvas; off: whole pixels.
+    u8 SmoothDisplay = 1;
 };
 
 // Windows that show the document; null until they exist.
@@ -94,6 +98,10 @@ public:
     bool AddObject(GraphicObject* obj);
     // Back to an empty, unnamed drawing (New). Callers set the window title and the tool palette.
     void Reset();
+    // Exchanges the layers, the current layer and the id counter with loaded, a drawing read
+    // aside so that a read that fails half-way leaves this one as it was. Nothing else moves;
+    // nothing is allocated. Both documents must be without selection.
+    void SwapDrawing(Document& loaded) noexcept;
 
     u32 LayerCount() const { return ChildCount(); }
     // The layer at i; null beyond the count or when that child is not a layer.
@@ -113,7 +121,6 @@ public:
     void SetConceptMode(bool on) { SetFlag(FlagConceptMode, on); }
 
     u32 GetKind() const override { return KindDocument; }
-    void WriteNative(String& out, bool resetState) override;
     u32 SelectInRect(PointerArray& selection, Rect r, u32 mode) override;
     // Starts from the empty-bounds values, so an empty drawing reports those.
     u32 GetBounds(Rect& out, bool withPen) override;

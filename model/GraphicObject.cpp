@@ -13,13 +13,6 @@ const char* GraphicObject::Describe(String& out) const {
     return out.CStr();
 }
 
-void GraphicObject::Draw(platform::DeviceContext&, Matrix, u32) {}
-void GraphicObject::WriteNative(String&, bool) {}
-void GraphicObject::WriteExchange(String&, Matrix) {}
-void GraphicObject::WriteSvg(String&, Matrix, int) {}
-void GraphicObject::Render(platform::DeviceContext&, Matrix) {}
-void GraphicObject::ReadExchange(const String&, Matrix) {}
-
 GraphicObject::GraphicObject(const GraphicObject& other)
     : parent_(other.parent_), id_(other.id_), flags_(other.flags_), name_(other.name_) {}
 
@@ -33,6 +26,10 @@ void GraphicObject::SwapContent(GraphicObject& other) {
     flags_ = (other.flags_ & ~FlagSelected) | (mine & FlagSelected);
     other.flags_ = (mine & ~FlagSelected) | (other.flags_ & FlagSelected);
     std::swap(name_, other.name_);
+}
+
+bool GraphicObject::HasSameContent(const GraphicObject& other) const {
+    return (flags_ & ~FlagSelected) == (other.flags_ & ~FlagSelected) && name_.View() == other.name_.View();
 }
 
 u64 GraphicObject::HeldBytes() const {
@@ -192,9 +189,6 @@ void GraphicObject::CopyStyleFrom(GraphicObject* other) {
     SetFillColor(other->GetFillColor());
     SetFill(other->HasFill() != 0);
 }
-
-void GraphicObject::WrapAroundCylinder(CylinderWrapParams&) {}
-void GraphicObject::RotateInPlane(PlaneRotationParams&) {}
 
 Document* GraphicObject::GetDocument() {
     // Walk up instead of recursing: deep group nesting stays cheap.

@@ -1,4 +1,4 @@
-// GraphicObject: the common base of every element of a drawing and its 48 virtual operations.
+// GraphicObject: the common base of every element of a drawing and its virtual operations.
 // Every slot has a harmless default, so any operation may be called on any object.
 #pragma once
 
@@ -10,13 +10,7 @@
 
 namespace velmar {
 
-namespace platform {
-class DeviceContext;
-}
-
 class Document;
-struct CylinderWrapParams;
-struct PlaneRotationParams;
 
 // Kind numbers reported by GetKind.
 constexpr u32 KindBase = 0;
@@ -49,18 +43,10 @@ public:
 
     // 0: one-line description for the status bar; returns the text of out.
     virtual const char* Describe(String& out) const;
-    // 1: screen drawing through the view matrix.
-    virtual void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags);
-    // 2: appends the native-format text.
-    virtual void WriteNative(String& out, bool resetState);
-    // 3: appends the exchange-format text.
-    virtual void WriteExchange(String& out, Matrix m);
-    // 4: appends the SVG elements.
-    virtual void WriteSvg(String& out, Matrix m, int indent);
-    // 5: drawing for the metafile export.
-    virtual void Render(platform::DeviceContext& dc, Matrix m);
-    // 6: takes one line of the exchange format.
-    virtual void ReadExchange(const String& line, Matrix m);
+    // 1-6, 46, 47: the operations that belong to a layer above the model are free functions there,
+    // dispatched on the kind: DrawObject (draw/), WriteNative (nativeformat/), WriteExchange and
+    // ReadExchange (exchange/), WriteSvg and Render (output/), WrapAroundCylinder and
+    // RotateInPlane (transforms/).
     // 7: sets or clears the selected bit (containers: also on every child).
     virtual void SetSelected(bool on);
     // 8: the selected bit.
@@ -122,10 +108,6 @@ public:
     virtual GraphicObject* SplitOff();
     // 45: copies name, stroke colour and switch, pen width, dash, fill colour and switch.
     virtual void CopyStyleFrom(GraphicObject* other);
-    // 46: maps the geometry around a cylinder.
-    virtual void WrapAroundCylinder(CylinderWrapParams& params);
-    // 47: maps the geometry into a plane turned in isometric space.
-    virtual void RotateInPlane(PlaneRotationParams& params);
 
     // History support, after the 48 operations of the drawing.
     // A copy of the object's own content (id, flags, name, parent, geometry, style, text); a
@@ -134,6 +116,8 @@ public:
     // Exchanges the own content with other, an object of the same kind: everything but the id,
     // the parent, the children and the selected bit.
     virtual void SwapContent(GraphicObject& other);
+    // Whether other, an object of the same kind, has the same own content (selected bit aside).
+    virtual bool HasSameContent(const GraphicObject& other) const;
     // Bytes of the own content, children not counted (for the history's memory budget).
     virtual u64 HeldBytes() const;
 

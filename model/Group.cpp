@@ -1,8 +1,10 @@
 // Group: ownership of the children, insertion into the tree and the container operations.
 #include "model/Group.h"
 
-#include "editing/Selection.h"
 #include "model/Document.h"
+#include "model/Selection.h"
+
+#include <utility>
 
 namespace velmar {
 
@@ -79,6 +81,14 @@ void Group::Insert(GraphicObject* obj, Document* doc, bool select, u32 parentId,
     obj->Attach(doc, this, id);
     if (select && doc)
         AddToSelection(*doc, obj, false);
+}
+
+void Group::SwapChildren(Group& other) noexcept {
+    std::swap(children_, other.children_);
+    for (u32 i = 0; i < children_.Count(); ++i)
+        children_[i]->parent_ = this;
+    for (u32 i = 0; i < other.children_.Count(); ++i)
+        other.children_[i]->parent_ = &other;
 }
 
 GraphicObject* Group::Detach(GraphicObject* obj) {

@@ -25,22 +25,15 @@ public:
 
     const char* Describe(String& out) const override;
     void SetSelected(bool on) override;
-    void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
     int IndexOf(const GraphicObject* child) const override;
     u32 CountObjects() const override;
     u32 GetKind() const override { return KindGroup; }
-    void WriteNative(String& out, bool resetState) override;
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* FindByName(const char* name, bool includeHidden) override;
     GraphicObject* FindById(u32 id, bool includeHidden) override;
     u32 RemoveChild(GraphicObject* child, bool includeHidden) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     void Transform(Matrix m) override;
-    void WriteExchange(String& out, Matrix m) override;
-    void WriteSvg(String& out, Matrix m, int indent) override;
-    void ReadExchange(const String& text, Matrix m) override;
-    void WrapAroundCylinder(CylinderWrapParams& params) override;
-    void RotateInPlane(PlaneRotationParams& params) override;
     GraphicObject* Clone() const override;
     u64 HeldBytes() const override;
 
@@ -60,6 +53,9 @@ protected:
     void InsertChildAt(GraphicObject* obj, int index);
     // Destroys every child, last to first, and releases the array.
     void DestroyChildren();
+    // Exchanges the children of the two groups, each now a child of its new parent. Allocates
+    // nothing, so it cannot fail half-way.
+    void SwapChildren(Group& other) noexcept;
 
 private:
     PointerArray children_;

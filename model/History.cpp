@@ -68,21 +68,6 @@ ObjectList ChildrenOf(const Group& container) {
     return ObjectList(container.Children().begin(), container.Children().end());
 }
 
-String NativeTextOf(GraphicObject& object) {
-    String text;
-    object.WriteNative(text, true);
-    return text;
-}
-
-// A copy of an object's own content still equals it: nothing to take back. The selected bit does
-// not count (selection changes are no steps); a container's children are compared by their lists.
-bool SameContent(GraphicObject& copy, GraphicObject& object) {
-    if ((copy.GetFlags() & ~FlagSelected) != (object.GetFlags() & ~FlagSelected) ||
-        copy.GetName().View() != object.GetName().View())
-        return false;
-    return IsContainerKind(object.GetKind()) || NativeTextOf(copy).View() == NativeTextOf(object).View();
-}
-
 // Bytes of the object and everything below it.
 u64 SubtreeBytes(const GraphicObject& root) {
     u64 bytes = 0;
@@ -412,7 +397,7 @@ bool HistoryStep::Commit() {
     const bool changed =
         !step.changes.empty() || !(step.lookBefore == step.lookAfter) ||
         std::any_of(step.contents.begin(), step.contents.end(), [](const ContentChange& content) {
-            return !SameContent(*content.other, *content.object);
+            return !content.object->HasSameContent(*content.other);
         });
     if (!changed)
         return false;

@@ -48,6 +48,14 @@ void Hotspot::SwapContent(GraphicObject& other) {
     std::swap(mode_, hotspot.mode_);
 }
 
+bool Hotspot::HasSameContent(const GraphicObject& other) const {
+    const auto& hotspot = static_cast<const Hotspot&>(other);
+    const Rect& a = area_;
+    const Rect& b = hotspot.area_;
+    return GraphicObject::HasSameContent(other) && mode_ == hotspot.mode_ && a.left == b.left &&
+           a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 const char* Hotspot::Describe(String& out) const {
     return out.Format("Hotspot (%s)", GetName().CStr());
 }

@@ -21,16 +21,13 @@ public:
 
     const char* Describe(String& out) const override;
     u32 GetKind() const override { return KindHotspot; }
-    void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
-    void WriteNative(String& out, bool resetState) override;
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     // Keeps only scale and translation; the corners are not re-ordered afterwards.
     void Transform(Matrix m) override;
-    void WriteExchange(String& out, Matrix m) override;
-    void ReadExchange(const String& text, Matrix m) override;
     GraphicObject* Clone() const override;
     void SwapContent(GraphicObject& other) override;
+    bool HasSameContent(const GraphicObject& other) const override;
 
 private:
     Rect area_{0.0, 1.0, 1.0, 0.0};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -404,6 +405,16 @@ void PathObject::SwapContent(GraphicObject& other) {
     std::swap(fill_, path.fill_);
     std::swap(penWidth_, path.penWidth_);
     std::swap(dash_, path.dash_);
+}
+
+bool PathObject::HasSameContent(const GraphicObject& other) const {
+    const auto& path = static_cast<const PathObject&>(other);
+    const u32 n = points_.Count();
+    return GraphicObject::HasSameContent(other) && n == path.points_.Count() &&
+           types_.Count() == path.types_.Count() && stroke_ == path.stroke_ && fill_ == path.fill_ &&
+           penWidth_ == path.penWidth_ && std::memcmp(dash_, path.dash_, sizeof dash_) == 0 &&
+           std::memcmp(points_.Data(), path.points_.Data(), n * sizeof(Point)) == 0 &&
+           std::memcmp(types_.Data(), path.types_.Data(), types_.Count()) == 0;
 }
 
 u64 PathObject::HeldBytes() const {

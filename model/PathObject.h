@@ -95,14 +95,9 @@ public:
     // Virtual operations.
     const char* Describe(String& out) const override;
     u32 GetKind() const override { return KindPath; }
-    void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
-    void WriteNative(String& out, bool resetState) override;
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     void Transform(Matrix m) override;
-    void WriteExchange(String& out, Matrix m) override;
-    void WriteSvg(String& out, Matrix m, int indent) override;
-    void ReadExchange(const String& line, Matrix m) override;
     void SetStrokeColor(u32 colour) override;
     u32 GetStrokeColor() const override;
     void SetStroke(bool on) override;
@@ -120,10 +115,9 @@ public:
     u32 GetDashCount() const override;
     u32 Append(GraphicObject* other) override;
     GraphicObject* SplitOff() override;
-    void WrapAroundCylinder(CylinderWrapParams& params) override;
-    void RotateInPlane(PlaneRotationParams& params) override;
     GraphicObject* Clone() const override;
     void SwapContent(GraphicObject& other) override;
+    bool HasSameContent(const GraphicObject& other) const override;
     u64 HeldBytes() const override;
 
     // The raw style words (colour and switch).

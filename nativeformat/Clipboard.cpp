@@ -4,14 +4,15 @@
 
 #include "core/WideString.h"
 #include "editing/DeleteFromDocument.h"
-#include "editing/Selection.h"
-#include "editing/SelectionStatus.h"
 #include "model/Document.h"
 #include "model/History.h"
 #include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/SelectionStatus.h"
 #include "nativeformat/NativeFrame.h"
 #include "nativeformat/NativeReader.h"
 #include "nativeformat/NativeStyleState.h"
+#include "nativeformat/ObjectNative.h"
 #include "nativeformat/PlainTextImport.h"
 #include "nativeformat/TextCursor.h"
 #include "platform/Clipboard.h"
@@ -77,7 +78,7 @@ void CopySelection(Document& document) {
     String text;
     text.Format("%s %s\r\n", native::kHeader, native::kVersion);
     for (GraphicObject* object : document.Selection)
-        object->WriteNative(text, false);
+        WriteNative(*object, text, false);
     text.AppendFormat("\r\n%s\r\n", native::kEnd);
     platform::CurrentClipboard().SetText(std::string(text.View()));
 }

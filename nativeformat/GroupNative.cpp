@@ -6,6 +6,7 @@
 
 #include "nativeformat/NativeFrame.h"
 #include "nativeformat/NativeStyleState.h"
+#include "nativeformat/ObjectNative.h"
 
 namespace velmar {
 
@@ -23,39 +24,39 @@ u32 GenerousNativeSize(const Document& doc) {
 
 } // namespace
 
-void Group::WriteNative(String& out, bool resetState) {
+void WriteGroupNative(Group& group, String& out, bool resetState) {
     if (resetState)
         ResetWriterState();
-    for (GraphicObject* child : Children()) {
+    for (GraphicObject* child : group.Children()) {
         u32 kind = child->GetKind();
         if (kind == KindPath || kind == KindText || kind == KindHotspot) {
-            child->WriteNative(out, false);
+            WriteNative(*child, out, false);
         } else if (kind == KindGroup && child->CountObjects() >= 1) {
             out.Append("\r\nGroup ");
             out.Append(child->GetName());
             out.Append("\r\n");
-            child->WriteNative(out, false);
+            WriteNative(*child, out, false);
             out.Append("GroupEnd\r\n");
         }
     }
 }
 
-void Document::WriteNative(String& out, bool resetState) {
+void WriteDocumentNative(Document& doc, String& out, bool resetState) {
     (void)resetState; // a file text always starts from the reset state
     ResetWriterState();
-    out.Reserve(GenerousNativeSize(*this));
+    out.Reserve(GenerousNativeSize(doc));
     out.Assign(native::kHeader);
     out.Append(" ");
     out.Append(native::kVersion);
     out.Append("\r\n");
-    for (GraphicObject* layer : Children()) {
+    for (GraphicObject* layer : doc.Children()) {
         // A hidden layer keeps its state: the reader hides a layer whose options hold a 'v'.
         out.Append("\r\nLayer ");
         out.Append(layer->IsHidden() ? native::kHiddenLayerOptions : native::kLayerOptions);
         out.Append(" ");
         out.Append(layer->GetName());
         out.Append("\r\n");
-        layer->WriteNative(out, false);
+        WriteNative(*layer, out, false);
     }
     out.Append("\r\n");
     out.Append(native::kEnd);

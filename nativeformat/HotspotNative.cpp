@@ -3,28 +3,29 @@
 
 #include "nativeformat/NativeNumber.h"
 #include "nativeformat/NativeStyleState.h"
+#include "nativeformat/ObjectNative.h"
 
 namespace velmar {
 
-void Hotspot::WriteNative(String& out, bool resetState) {
+void WriteHotspotNative(Hotspot& hotspot, String& out, bool resetState) {
     if (resetState)
         ResetWriterState();
-    if (GetName().IsEmpty()) {
+    if (hotspot.GetName().IsEmpty()) {
         String name;
         name.Format("H_%x", HotspotNameCounter::Next());
-        SetName(name.CStr());
+        hotspot.SetName(name.CStr());
     }
-    if (GetName() == "start")
-        SetMode('v');
+    if (hotspot.GetName() == "start")
+        hotspot.SetMode('v');
     out.Append("Hotspot ");
-    out.Append(GetMode());
+    out.Append(hotspot.GetMode());
     out.Append(' ');
     // The name is one field of the line.
-    String name = GetName();
+    String name = hotspot.GetName();
     name.ReplaceChar(' ', '_');
     name.ReplaceChar('\t', '_');
     out.Append(name);
-    const Rect& area = GetArea();
+    const Rect& area = hotspot.GetArea();
     char numbers[4 * (kNumberTextRoom + 1) + 2];
     char* end = numbers;
     for (double value : {area.left, area.top, area.right, area.bottom}) {

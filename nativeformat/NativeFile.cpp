@@ -3,13 +3,16 @@
 
 #include "model/Document.h"
 #include "nativeformat/NativeReader.h"
+#include "nativeformat/ObjectNative.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
+#include "platform/WriteReport.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 
 namespace velmar {
@@ -23,10 +26,6 @@ struct FreeDeleter {
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
-
-void ReportUnwritable(const char* path) {
-    ShowMessage("Die Datei '%s' konnte nicht zum Schreiben geöffnet werden.", path);
-}
 
 } // namespace
 
@@ -64,17 +63,26 @@ std::size_t LoadFile(Document& doc, const char* path) {
         ReportMissingHeader(content);
         return 0;
     }
-    doc.Reset();
-    LoadNativeText(doc, content);
+    // Read aside first: running out of memory half-way keeps the drawing that is open.
+    try {
+        auto loaded = std::make_unique<Document>();
+        LoadNativeText(*loaded, content);
+        doc.Reset();
+        doc.SwapDrawing(*loaded);
+    } catch (const std::bad_alloc&) {
+        ShowMessage("Nicht genug Speicher zum Lesen der Datei '%s'.", path);
+        return 0;
+    }
     doc.FileName.Assign(path);
     return read;
 }
 
 std::size_t WriteFile(Document& doc, const char* path) {
     String text;
-    doc.WriteNative(text, true);
-    if (!platform::WriteWholeFile(path, text.View())) {
-        ReportUnwritable(path);
+    WriteNative(doc, text, true);
+    if (const platform::WriteResult written = platform::WriteWholeFile(path, text.View()); !written) {
+        platform::ReportWriteFailure(path, written,
+                                     "Die Datei '%s' konnte nicht zum Schreiben geöffnet werden.");
         return 0;
     }
     doc.FileName.Assign(path);

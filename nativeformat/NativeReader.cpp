@@ -4,6 +4,7 @@
 
 #include "core/Style.h"
 
+#include "encoding/Encoding.h"
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/Hotspot.h"
@@ -13,7 +14,6 @@
 #include "nativeformat/NativeNumber.h"
 #include "nativeformat/NativeStyleState.h"
 #include "nativeformat/NativeText.h"
-#include "platform/Encoding.h"
 #include "platform/Ui.h"
 
 #include <memory>

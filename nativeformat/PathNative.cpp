@@ -5,6 +5,7 @@
 #include "nativeformat/NativeAttributes.h"
 #include "nativeformat/NativeNodes.h"
 #include "nativeformat/NativeStyleState.h"
+#include "nativeformat/ObjectNative.h"
 
 namespace velmar {
 
@@ -25,28 +26,28 @@ void ClearStrayCloseBits(PathObject& path) {
 
 } // namespace
 
-void PathObject::WriteNative(String& out, bool resetState) {
+void WritePathNative(PathObject& path, String& out, bool resetState) {
     if (resetState)
         ResetWriterState();
-    if (CountNodes() < 2)
+    if (path.CountNodes() < 2)
         return;
-    ClearStrayCloseBits(*this);
+    ClearStrayCloseBits(path);
     out.Append("\r\n");
-    if (!GetName().IsEmpty()) {
+    if (!path.GetName().IsEmpty()) {
         out.Append("PathObject ");
-        out.Append(GetName());
+        out.Append(path.GetName());
         out.Append("\r\n");
     }
-    bool stroke = HasStroke() != 0;
-    bool fill = HasFill() != 0;
+    bool stroke = path.HasStroke() != 0;
+    bool fill = path.HasFill() != 0;
     if (stroke) {
-        WriteStrokeColor(out, GetStrokeColor());
-        WritePenWidth(out, GetPenWidth());
-        WriteDash(out, GetDashPattern());
+        WriteStrokeColor(out, path.GetStrokeColor());
+        WritePenWidth(out, path.GetPenWidth());
+        WriteDash(out, path.GetDashPattern());
     }
     if (fill)
-        WriteFillColor(out, GetFillColor());
-    AppendNodes(out, Points().Data(), Types().Data(), CountNodes(), false);
+        WriteFillColor(out, path.GetFillColor());
+    AppendNodes(out, path.Points().Data(), path.Types().Data(), path.CountNodes(), false);
     char paint[] = {PaintLetter(fill, stroke), '\r', '\n'};
     out.Append(paint, 3);
 }

@@ -5,42 +5,43 @@
 #include "nativeformat/NativeNumber.h"
 #include "nativeformat/NativeStyleState.h"
 #include "nativeformat/NativeText.h"
+#include "nativeformat/ObjectNative.h"
 
 namespace velmar {
 
-void TextObject::WriteNative(String& out, bool resetState) {
+void WriteTextNative(TextObject& object, String& out, bool resetState) {
     if (resetState)
         ResetWriterState();
-    if (GetText().IsEmpty())
+    if (object.GetText().IsEmpty())
         return;
     out.Append("\r\n");
-    if (!GetName().IsEmpty()) {
+    if (!object.GetName().IsEmpty()) {
         out.Append("TextObject ");
-        out.Append(GetName());
+        out.Append(object.GetName());
         out.Append("\r\n");
     }
-    bool fill = HasFill() != 0;
-    bool stroke = HasStroke() != 0;
+    bool fill = object.HasFill() != 0;
+    bool stroke = object.HasStroke() != 0;
     if (fill)
-        WriteFillColor(out, GetFillColor());
+        WriteFillColor(out, object.GetFillColor());
     if (stroke) {
-        WriteStrokeColor(out, GetStrokeColor());
-        WritePenWidth(out, GetPenWidth());
-        WriteDash(out, GetDashPattern());
+        WriteStrokeColor(out, object.GetStrokeColor());
+        WritePenWidth(out, object.GetPenWidth());
+        WriteDash(out, object.GetDashPattern());
     }
-    WriteFont(out, GetFontName(), IsBold(), IsItalic());
-    WriteTextSize(out, GetSize());
-    const Matrix& m = GetTextMatrix();
+    WriteFont(out, object.GetFontName(), object.IsBold(), object.IsItalic());
+    WriteTextSize(out, object.GetSize());
+    const Matrix& m = object.GetTextMatrix();
     WriteTextTransform(out, {m.m11, m.m12, m.m21, m.m22});
 
     char head[8 + 2 * (kNumberTextRoom + 1)] = {'T', 'e', 'x', 't', ' ', PaintLetter(fill, stroke), ' '};
-    char* end = FormatRounded(GetPosition().x, 4, head + 7);
+    char* end = FormatRounded(object.GetPosition().x, 4, head + 7);
     *end++ = ' ';
-    end = FormatRounded(GetPosition().y, 4, end);
+    end = FormatRounded(object.GetPosition().y, 4, end);
     *end++ = ' ';
     out.Append(head, static_cast<u32>(end - head));
     // The text stays on its line.
-    String text = GetText();
+    String text = object.GetText();
     text.ReplaceChar('\r', ' ');
     text.ReplaceChar('\n', ' ');
     out.Append(text);

@@ -1,5 +1,6 @@
 // WriteSvg of groups, layers and the document: layers and groups become nested g elements.
 #include "model/Group.h"
+#include "output/ObjectSvg.h"
 #include "output/SvgExport.h"
 #include "output/SvgFormat.h"
 
@@ -22,15 +23,15 @@ void AppendOpeningTag(String& out, const char* prefix, int level) {
 
 } // namespace
 
-void Group::WriteSvg(String& out, Matrix m, int indent) {
-    for (GraphicObject* child : Children()) {
+void WriteGroupSvg(Group& group, String& out, Matrix m, int indent) {
+    for (GraphicObject* child : group.Children()) {
         const u32 kind = child->GetKind();
         if (kind != KindLayer && kind != KindGroup) {
-            child->WriteSvg(out, m, indent);
+            WriteSvg(*child, out, m, indent);
             continue;
         }
         AppendOpeningTag(out, kind == KindLayer ? "Layer" : "Group", indent);
-        child->WriteSvg(out, m, indent + 1);
+        WriteSvg(*child, out, m, indent + 1);
         AppendSvgIndent(out, indent);
         out.Append("</g>\r\n");
     }

@@ -1,6 +1,7 @@
 // WriteSvg of a path: one path element with an inline style; runs of lines share one "L" and
 // runs of curves one "C".
 #include "model/PathObject.h"
+#include "output/ObjectSvg.h"
 #include "output/SvgFormat.h"
 
 #include <cstring>
@@ -48,21 +49,22 @@ private:
 
 } // namespace
 
-void PathObject::WriteSvg(String& out, Matrix m, int indent) {
-    const u32 count = CountNodes();
+void WritePathSvg(PathObject& path, String& out, Matrix m, int indent) {
+    const u32 count = path.CountNodes();
     if (count < 2)
         return;
     AppendSvgIndent(out, indent);
     out.Append("<path style=\"");
-    AppendSvgStroke(out, HasStroke(), GetStrokeColor(), GetPenWidth(), GetDashPattern(), GetDashCount(), 1.0);
-    AppendSvgFill(out, HasFill(), GetFillColor());
+    AppendSvgStroke(out, path.HasStroke(), path.GetStrokeColor(), path.GetPenWidth(), path.GetDashPattern(),
+                    path.GetDashCount(), 1.0);
+    AppendSvgFill(out, path.HasFill(), path.GetFillColor());
     out.TrimRight(0); // the style ends in a word, so this stays inside the element
     out.Append("\" d=\"");
     {
         PathData data(out);
         enum class Segment { None, Move, Line, Curve } last = Segment::None;
-        const velmar::Point* points = Points().Data();
-        const u8* types = Types().Data();
+        const velmar::Point* points = path.Points().Data();
+        const u8* types = path.Types().Data();
         for (u32 i = 0; i < count; ++i) {
             double x = points[i].x, y = points[i].y;
             m.Apply(x, y);
@@ -85,7 +87,7 @@ void PathObject::WriteSvg(String& out, Matrix m, int indent) {
                     data.Text(" C");
                 data.Point(x, y, false);
                 for (u32 k = i + 1; k <= i + 2; ++k) {
-                    velmar::Point p = GetNode(k);
+                    velmar::Point p = path.GetNode(k);
                     m.Apply(p.x, p.y);
                     data.Point(p.x, p.y, false);
                 }

@@ -4,9 +4,11 @@
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
 #include "output/ExportName.h"
+#include "output/ObjectSvg.h"
 #include "output/SvgFormat.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
+#include "platform/WriteReport.h"
 
 #include <algorithm>
 #include <string>
@@ -52,7 +54,7 @@ void BuildSvg(Document& document, String& out) {
     out.Append("<g transform=\"scale(1.333333)\">");
     out.Append("\t<!-- Pixel zu Punkt skalieren, der Wert 1.333333 (96/72) kann bei Bedarf angepasst "
                "werden -->\r\n");
-    document.WriteSvg(out, e, 1);
+    WriteSvg(document, out, e, 1);
     out.Append("</g>\r\n");
     out.Append("</svg>");
 }
@@ -74,8 +76,8 @@ bool ExportSvgFile(Document& document, const String& chosenName) {
 bool WriteSvgFile(Document& document, const char* path) {
     String text;
     BuildSvg(document, text);
-    if (!platform::WriteWholeFile(path, text.View())) {
-        ShowMessage("%s konnte nicht zum Schreiben geöffnet werden.", path);
+    if (const platform::WriteResult written = platform::WriteWholeFile(path, text.View()); !written) {
+        platform::ReportWriteFailure(path, written, "%s konnte nicht zum Schreiben geöffnet werden.");
         return false;
     }
     return true;

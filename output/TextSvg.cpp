@@ -1,6 +1,7 @@
 // WriteSvg of a text: one text element placed by a transform, sized through its scale.
 #include "core/RoundTo.h"
 #include "geometry/PointMath.h"
+#include "output/ObjectSvg.h"
 #include "output/SvgFormat.h"
 #include "text/TextObject.h"
 
@@ -22,9 +23,9 @@ const char* SvgFontFamily(const String& face) {
 
 } // namespace
 
-void TextObject::WriteSvg(String& out, Matrix m, int indent) {
-    UpdateOutline(); // the baseline end is known only once the outline was built
-    const Point position = GetPosition(), end = GetEndPoint();
+void WriteTextSvg(TextObject& text, String& out, Matrix m, int indent) {
+    text.UpdateOutline(); // the baseline end is known only once the outline was built
+    const Point position = text.GetPosition(), end = text.GetEndPoint();
     double qx = position.x, qy = position.y;
     m.Apply(qx, qy);
     AppendSvgIndent(out, indent);
@@ -36,8 +37,8 @@ void TextObject::WriteSvg(String& out, Matrix m, int indent) {
 
     double dx = end.x - position.x, dy = end.y - position.y;
     if (dx == 0 && dy == 0) { // no advance: the baseline runs along the text matrix
-        dx = GetTextMatrix().m11;
-        dy = GetTextMatrix().m12;
+        dx = text.GetTextMatrix().m11;
+        dy = text.GetTextMatrix().m12;
     }
     const double degrees = PolarAngle(dx, dy) * 180 / std::numbers::pi;
     if (std::fabs(degrees) >= 0.1) {
@@ -45,22 +46,22 @@ void TextObject::WriteSvg(String& out, Matrix m, int indent) {
         AppendSvgNumber(out, -RoundTo(degrees, 1));
         out.Append(") ");
     }
-    const double scale = GetSize() / 16;
+    const double scale = text.GetSize() / 16;
     out.Append("scale(");
     AppendSvgNumber(out, RoundTo(scale, 2));
     out.Append(")\" style=\"font-family: ");
-    AppendSvgEscaped(out, SvgFontFamily(GetFontName()), true);
+    AppendSvgEscaped(out, SvgFontFamily(text.GetFontName()), true);
     out.Append("; font-size: 16; ");
-    if (IsItalic())
+    if (text.IsItalic())
         out.Append("font-style: italic; ");
-    if (IsBold())
+    if (text.IsBold())
         out.Append("font-weight: bold; ");
-    AppendSvgStroke(out, HasStroke(), GetStrokeColor(), GetPenWidth(), GetDashPattern(), GetDashCount(),
-                    scale);
-    AppendSvgFill(out, HasFill(), GetFillColor());
+    AppendSvgStroke(out, text.HasStroke(), text.GetStrokeColor(), text.GetPenWidth(), text.GetDashPattern(),
+                    text.GetDashCount(), scale);
+    AppendSvgFill(out, text.HasFill(), text.GetFillColor());
     out.TrimRight(0); // the style ends in a word, so this stays inside the element
     out.Append("\">");
-    AppendSvgEscaped(out, GetText().View());
+    AppendSvgEscaped(out, text.GetText().View());
     out.Append("</text>\r\n");
 }
 

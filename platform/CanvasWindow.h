@@ -43,6 +43,9 @@ public:
     // it is destroyed the canvas is inverted wherever the layer was painted, so overlapping
     // objects invert their common pixels once.
     virtual std::unique_ptr<DeviceContext> OpenInvertingLayer() = 0;
+    // The same for feedback that stays inside the pixel box from (left, top) to (right, bottom),
+    // both included: only that part of the canvas is cleared, painted and inverted.
+    virtual std::unique_ptr<DeviceContext> OpenInvertingLayerIn(int left, int top, int right, int bottom) = 0;
     // Inverts the pixels of the last layer again, which removes it, unless the canvas was painted
     // anew since.
     virtual void InvertLastLayerAgain() = 0;

@@ -48,15 +48,36 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
         const ssize_t written = ::write(fd, data, size);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
+        if (written < 0)
             return false;
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         data += written;
         size -= static_cast<std::size_t>(written);
     }
     return true;
 }
 
-// Creates a new temporary file beside target; -1 on failure.
+WriteResult FailureFromErrno(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return {WriteFailure::DiskFull, error};
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOENT:
+    case ENOTDIR:
+    case EISDIR:
+        return {WriteFailure::Unwritable, error};
+    default:
+        return {WriteFailure::Failed, error};
+    }
+}
+
+// Creates a new temporary file beside target; -1 on failure with errno set.
 int CreateTemporary(const std::filesystem::path& target, std::string& name) {
     static unsigned counter = 0;
     const std::filesystem::path folder = target.parent_path();
@@ -65,34 +86,53 @@ int CreateTemporary(const std::filesystem::path& target, std::string& name) {
         const std::string candidate =
             base + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
         name = (folder / candidate).string();
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
 }
 
+// Makes the rename itself durable; a folder that cannot be flushed (some file systems) is no error.
+void SyncFolder(const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
-bool WriteWholeFile(const std::string& path, std::string_view bytes) {
+WriteResult WriteWholeFile(const std::string& path, std::string_view bytes) {
     const std::filesystem::path target = SaveTarget(path);
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
+        return {WriteFailure::NotAFile, 0};
     // A file we may not write stays as it is, although the folder would let us replace it.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
-        return false;
+    if (exists && ::access(target.c_str(), W_OK) != 0)
+        return {WriteFailure::Unwritable, EACCES};
     std::string temporary;
     const int fd = CreateTemporary(target, temporary);
     if (fd < 0)
-        return false;
-    struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0)
+        return FailureFromErrno(errno);
+    if (exists)
         ::fchmod(fd, existing.st_mode & 07777);
-    bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    int error = 0;
+    if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && std::rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
         std::remove(temporary.c_str());
-        return false;
+        return FailureFromErrno(error);
     }
-    return true;
+    SyncFolder(target);
+    return {};
 }
 
 bool FileExists(const std::string& path) {

@@ -57,9 +57,22 @@ public:
                                  GlyphOutline& out) = 0;
 };
 
-// The engine in use: the substitute when one is set, else the FreeType engine of the process.
+// The engine in use: the one installed, else one without any outline.
 FontEngine& GetFontEngine();
-// Puts a substitute in place (tests); null returns to the FreeType engine.
-void SetFontEngine(FontEngine* engine);
+// Installs an engine (not owned; it must outlive its use): the entry points install the FreeType
+// engine, tests may put a substitute in place. Null removes it. Returns the engine it replaces.
+FontEngine* SetFontEngine(FontEngine* engine);
+
+// Installs an engine for a scope and puts back the one it replaced at the end.
+class ScopedFontEngine {
+public:
+    explicit ScopedFontEngine(FontEngine& engine) : replaced_(SetFontEngine(&engine)) {}
+    ~ScopedFontEngine() { SetFontEngine(replaced_); }
+    ScopedFontEngine(const ScopedFontEngine&) = delete;
+    ScopedFontEngine& operator=(const ScopedFontEngine&) = delete;
+
+private:
+    FontEngine* replaced_;
+};
 
 } // namespace velmar::platform

@@ -11,6 +11,7 @@ packages=(
   librsvg2-bin
   xvfb xauth
   clang libclang-rt-14-dev
+  python3 binutils
 )
 
 missing=()

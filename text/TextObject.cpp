@@ -42,6 +42,18 @@ void TextObject::SwapContent(GraphicObject& other) {
     std::swap(fontName_, text.fontName_);
 }
 
+bool TextObject::HasSameContent(const GraphicObject& other) const {
+    const auto& text = static_cast<const TextObject&>(other);
+    const Matrix& a = textMatrix_;
+    const Matrix& b = text.textMatrix_;
+    return GraphicObject::HasSameContent(other) && outline_.HasSameContent(text.outline_) &&
+           text_.View() == text.text_.View() && size_ == text.size_ && position_.x == text.position_.x &&
+           position_.y == text.position_.y && endPoint_.x == text.endPoint_.x &&
+           endPoint_.y == text.endPoint_.y && a.m11 == b.m11 && a.m12 == b.m12 && a.m21 == b.m21 &&
+           a.m22 == b.m22 && a.dx == b.dx && a.dy == b.dy && styleBits_ == text.styleBits_ &&
+           fontName_.View() == text.fontName_.View();
+}
+
 u64 TextObject::HeldBytes() const {
     return GraphicObject::HeldBytes() + sizeof(TextObject) - sizeof(GraphicObject) + outline_.HeldBytes() +
            text_.Length() + outlineKey_.Length() + fontName_.Length();

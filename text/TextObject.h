@@ -29,15 +29,10 @@ public:
     void SetSelected(bool on) override;
     void Attach(Document* doc, GraphicObject* parent, u32 id) override;
     u32 GetKind() const override { return KindText; }
-    void Draw(platform::DeviceContext& dc, Matrix view, u32 drawFlags) override;
-    void WriteNative(String& out, bool resetState) override;
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     // Keeps size and matrix apart: the uniform part of the scaling goes into Size.
     void Transform(Matrix m) override;
-    void WriteExchange(String& out, Matrix m) override;
-    void WriteSvg(String& out, Matrix m, int indent) override;
-    void ReadExchange(const String& line, Matrix m) override;
     // The style lives in the outline path; every accessor is passed on to it.
     void SetStrokeColor(u32 colour) override;
     u32 GetStrokeColor() const override;
@@ -66,6 +61,7 @@ public:
     u32 Append(GraphicObject* other) override;
     GraphicObject* Clone() const override;
     void SwapContent(GraphicObject& other) override;
+    bool HasSameContent(const GraphicObject& other) const override;
     u64 HeldBytes() const override;
 
     // Bit 0 bold, bit 1 italic.
@@ -96,6 +92,8 @@ public:
     const String& GetOutlineKey() const { return outlineKey_; }
     // The outline as it stands (call UpdateOutline first for a current one).
     const PathObject& GetOutline() const { return outline_; }
+    // The same for drawing, which marks the handles of the node overlay in it.
+    PathObject& Outline() { return outline_; }
 
 private:
     void MarkOutlineStale() { outlineKey_.Clear(); }

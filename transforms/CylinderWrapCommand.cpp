@@ -6,6 +6,7 @@
 #include "model/History.h"
 #include "transforms/CylinderWrap.h"
 #include "transforms/IsoSpaceDialogValues.h"
+#include "transforms/ObjectIsoSpaceMaps.h"
 
 namespace velmar {
 
@@ -43,7 +44,7 @@ bool ApplyCylinderWrap(Document& document, IsoSpaceDialogValues& values, double 
         params.cy = (params.bounds.top - params.bounds.bottom) / 2 + params.bounds.bottom;
         params.angle = values.cylinderAngle;
         params.foreshorten = foreshorten;
-        object->WrapAroundCylinder(params);
+        WrapAroundCylinder(*object, params);
     }
     if (grouped)
         UngroupSelection(document);

@@ -2,20 +2,21 @@
 // every child, first to last.
 #include "model/Group.h"
 #include "transforms/CylinderWrap.h"
+#include "transforms/ObjectIsoSpaceMaps.h"
 #include "transforms/PlaneRotation.h"
 
 namespace velmar {
 
-void Group::WrapAroundCylinder(CylinderWrapParams& params) {
-    for (GraphicObject* child : Children())
+void WrapGroupAroundCylinder(Group& group, CylinderWrapParams& params) {
+    for (GraphicObject* child : group.Children())
         if (child)
-            child->WrapAroundCylinder(params);
+            WrapAroundCylinder(*child, params);
 }
 
-void Group::RotateInPlane(PlaneRotationParams& params) {
-    for (GraphicObject* child : Children())
+void RotateGroupInPlane(Group& group, PlaneRotationParams& params) {
+    for (GraphicObject* child : group.Children())
         if (child)
-            child->RotateInPlane(params);
+            RotateInPlane(*child, params);
 }
 
 } // namespace velmar

@@ -2,19 +2,20 @@
 // included, run through the point maps in place.
 #include "model/PathObject.h"
 #include "transforms/CylinderWrap.h"
+#include "transforms/ObjectIsoSpaceMaps.h"
 #include "transforms/PlaneRotation.h"
 
 namespace velmar {
 
-void PathObject::WrapAroundCylinder(CylinderWrapParams& params) {
-    params.points = Points().Data();
-    params.count = CountNodes();
+void WrapPathAroundCylinder(PathObject& path, CylinderWrapParams& params) {
+    params.points = path.Points().Data();
+    params.count = path.CountNodes();
     WrapPoints(params);
 }
 
-void PathObject::RotateInPlane(PlaneRotationParams& params) {
-    params.points = Points().Data();
-    params.count = CountNodes();
+void RotatePathInPlane(PathObject& path, PlaneRotationParams& params) {
+    params.points = path.Points().Data();
+    params.count = path.CountNodes();
     RotatePlanePoints(params);
 }
 

@@ -3,8 +3,10 @@
 
 #include <initializer_list>
 
+#include "draw/DrawObject.h"
 #include "platform/DeviceContext.h"
 #include "transforms/IsoSpaceDialogValues.h"
+#include "transforms/ObjectIsoSpaceMaps.h"
 #include "transforms/PlaneRotation.h"
 #include "transforms/PlaneRotationCommand.h"
 
@@ -71,15 +73,15 @@ PlanePreviewScene::PlanePreviewScene(IsoSpaceDialogValues& values, const PlaneRo
     params.angle1 = params.angle2 = 0.0;
     params.bounds = Rect{0, 110, 110, 0};
     params.cx = params.cy = 0.0;
-    xAxis.RotateInPlane(params);
-    yAxis.RotateInPlane(params);
+    RotateInPlane(xAxis, params);
+    RotateInPlane(yAxis, params);
     params.plane = PlaneXZ;
-    zAxis.RotateInPlane(params);
+    RotateInPlane(zAxis, params);
 
     StorePlaneRotationChoice(values, choice, params);
     params.bounds = Rect{0, 100, 100, 0};
     params.cx = params.cy = 0.0;
-    figure.RotateInPlane(params);
+    RotateInPlane(figure, params);
 }
 
 Matrix PlanePreviewView(int width, int height) {
@@ -97,7 +99,7 @@ void DrawPlanePreview(platform::DeviceContext& dc, int width, int height, IsoSpa
     dc.Rectangle(0, 0, width, height);
     const Matrix view = PlanePreviewView(width, height);
     for (PathObject* path : {&scene.xAxis, &scene.yAxis, &scene.zAxis, &scene.figure})
-        path->Draw(dc, view, 0);
+        DrawPath(*path, dc, view, 0);
 }
 
 } // namespace velmar

@@ -7,6 +7,7 @@
 #include "model/Document.h"
 #include "model/History.h"
 #include "transforms/IsoSpaceDialogValues.h"
+#include "transforms/ObjectIsoSpaceMaps.h"
 #include "transforms/PlaneRotation.h"
 
 namespace velmar {
@@ -54,7 +55,7 @@ bool ApplyPlaneRotation(Document& document, IsoSpaceDialogValues& values, const 
         object->GetBounds(params.bounds, false);
         params.cx = (params.bounds.right - params.bounds.left) / 2 + params.bounds.left;
         params.cy = (params.bounds.top - params.bounds.bottom) / 2 + params.bounds.bottom;
-        object->RotateInPlane(params);
+        RotateInPlane(*object, params);
     }
     if (grouped)
         UngroupSelection(document);

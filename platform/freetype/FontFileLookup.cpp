@@ -1,7 +1,7 @@
 // Fontconfig lookup of the font file for a face name and style.
 #include "platform/freetype/FontFileLookup.h"
 
-#include "platform/Encoding.h"
+#include "encoding/Encoding.h"
 
 #include <fontconfig/fontconfig.h>
 #include <string>

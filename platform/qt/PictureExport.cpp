@@ -1,9 +1,11 @@
 // Rendering the layers into an image the size of the drawing and saving it.
 #include "platform/qt/PictureExport.h"
 
+#include "draw/DrawObject.h"
 #include "model/Document.h"
 #include "platform/qt/ImageDevice.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <cmath>
 
@@ -33,7 +35,7 @@ bool DrawingPictureSize(Document& document, int& width, int& height) {
     return true;
 }
 
-bool WriteDrawingPicture(Document& document, const char* path) {
+bool RenderDrawingPicture(Document& document, std::string& png) {
     int width = 0, height = 0;
     if (!DrawingPictureSize(document, width, height))
         return false;
@@ -45,10 +47,15 @@ bool WriteDrawingPicture(Document& document, const char* path) {
     DeviceContext& dc = device.Begin();
     const u32 flags = 0;
     for (u32 i = 0; i < document.LayerCount(); ++i)
-        document.ChildAt(i)->Draw(dc, view, flags);
+        DrawObject(*document.ChildAt(i), dc, view, flags);
     device.End();
-    QImageWriter writer(QString::fromUtf8(path), "png");
-    return writer.write(device.Image());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(device.Image()))
+        return false;
+    png.assign(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size()));
+    return true;
 }
 
 } // namespace velmar::platform

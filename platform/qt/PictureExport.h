@@ -2,6 +2,8 @@
 // bounds of the drawing with a margin, on white, without page frame, guide lines or marks.
 #pragma once
 
+#include <string>
+
 namespace velmar {
 class Document;
 }
@@ -15,7 +17,8 @@ constexpr int kLargestPictureSide = 20000;
 // would be larger than kLargestPictureSide (also for bounds that are not finite numbers).
 bool DrawingPictureSize(Document& document, int& width, int& height);
 
-// False when the drawing has no picture size (above) or the file cannot be written.
-bool WriteDrawingPicture(Document& document, const char* path);
+// The PNG file of the drawing, made in memory so that writing it out can replace an old file in
+// one step. False when the drawing has no picture size (above) or the picture cannot be encoded.
+bool RenderDrawingPicture(Document& document, std::string& png);
 
 } // namespace velmar::platform

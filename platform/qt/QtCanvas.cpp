@@ -39,8 +39,11 @@ private:
 // Paints on the inverting layer; the canvas is inverted where it was painted when the context ends.
 class LayerContext : private PainterHolder, public QtDeviceContext {
 public:
-    LayerContext(QtCanvas& canvas, QImage& layer)
-        : PainterHolder(layer), QtDeviceContext(painter), canvas_(canvas) {}
+    LayerContext(QtCanvas& canvas, QImage& layer, const QRect& box)
+        : PainterHolder(layer), QtDeviceContext(painter), canvas_(canvas) {
+        if (box != layer.rect())
+            painter.setClipRect(box);
+    }
     ~LayerContext() override {
         painter.end();
         canvas_.InvertWhereLayerPainted();
@@ -61,9 +64,21 @@ int LogicKey(int qtKey) {
         return kKeySpace;
     case Qt::Key_Delete:
         return kKeyDelete;
+    case Qt::Key_Left:
+        return kKeyLeft;
+    case Qt::Key_Up:
+        return kKeyUp;
+    case Qt::Key_Right:
+        return kKeyRight;
+    case Qt::Key_Down:
+        return kKeyDown;
     default:
         return 0;
     }
+}
+
+bool RepeatsWhileHeld(int logicKey) {
+    return logicKey == kKeyLeft || logicKey == kKeyUp || logicKey == kKeyRight || logicKey == kKeyDown;
 }
 
 u32 MouseFlags(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
@@ -102,8 +117,13 @@ void QtCanvas::RenderNow() {
     layerValid_ = false;
     image_.fill(kWindowColour);
     QPainter painter(&image_);
-    QtDeviceContext dc(painter);
-    OnCanvasPaint(dc);
+    {
+        QtDeviceContext dc(painter);
+        OnCanvasPaint(dc);
+    }
+    painter.end();
+    if (painted_)
+        painted_();
 }
 
 const QImage& QtCanvas::Picture() {
@@ -119,12 +139,24 @@ std::unique_ptr<DeviceContext> QtCanvas::OpenDeviceContext() {
 
 std::unique_ptr<DeviceContext> QtCanvas::OpenInvertingLayer() {
     RenderNow();
+    return OpenInvertingLayerIn(0, 0, image_.width() - 1, image_.height() - 1);
+}
+
+std::unique_ptr<DeviceContext> QtCanvas::OpenInvertingLayerIn(int left, int top, int right, int bottom) {
+    RenderNow();
     if (layer_.size() != image_.size())
         layer_ = QImage(image_.size(), QImage::Format_RGB32);
+    layerBox_ = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(layer_.rect());
     // Every pixel painted gets an alpha byte of 0xFF, so a zeroed layer tells them apart.
-    std::memset(layer_.bits(), 0, static_cast<std::size_t>(layer_.sizeInBytes()));
+    if (layerBox_ == layer_.rect()) {
+        std::memset(layer_.bits(), 0, static_cast<std::size_t>(layer_.sizeInBytes()));
+    } else {
+        for (int y = layerBox_.top(); y <= layerBox_.bottom(); ++y)
+            std::memset(reinterpret_cast<QRgb*>(layer_.scanLine(y)) + layerBox_.left(), 0,
+                        static_cast<std::size_t>(layerBox_.width()) * sizeof(QRgb));
+    }
     layerValid_ = true;
-    return std::make_unique<LayerContext>(*this, layer_);
+    return std::make_unique<LayerContext>(*this, layer_, layerBox_);
 }
 
 void QtCanvas::InvertLastLayerAgain() {
@@ -135,14 +167,15 @@ void QtCanvas::InvertLastLayerAgain() {
 void QtCanvas::InvertWhereLayerPainted() {
     if (layer_.size() != image_.size())
         return;
-    for (int y = 0; y < image_.height(); ++y) {
+    const int left = layerBox_.left(), right = layerBox_.right();
+    for (int y = layerBox_.top(); y <= layerBox_.bottom(); ++y) {
         const auto* painted = reinterpret_cast<const QRgb*>(layer_.constScanLine(y));
         auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = 0; x < image_.width(); ++x)
+        for (int x = left; x <= right; ++x)
             if (painted[x] >> 24)
                 row[x] ^= 0x00FFFFFFu;
     }
-    update();
+    update(layerBox_);
 }
 
 void QtCanvas::CaptureMouse() {
@@ -213,7 +246,7 @@ void QtCanvas::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (!event->isAutoRepeat())
+    if (!event->isAutoRepeat() || RepeatsWhileHeld(key))
         OnWindowKeyDown(key, MouseFlags(event->modifiers(), {}));
 }
 

@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 namespace velmar::platform {
 
@@ -20,6 +22,7 @@ public:
     void Invalidate(bool erase) override;
     std::unique_ptr<DeviceContext> OpenDeviceContext() override;
     std::unique_ptr<DeviceContext> OpenInvertingLayer() override;
+    std::unique_ptr<DeviceContext> OpenInvertingLayerIn(int left, int top, int right, int bottom) override;
     void InvertLastLayerAgain() override;
     void CaptureMouse() override;
     void ReleaseMouse() override;
@@ -30,6 +33,8 @@ public:
     const QImage& Picture();
     // Renders a pending repaint into the backing image at once.
     void RenderNow();
+    // Called after each repaint was rendered (the frame follows the view with its scrollbars).
+    void SetPaintedHook(std::function<void()> painted) { painted_ = std::move(painted); }
     // Inverts the backing image wherever the inverting layer was painted.
     void InvertWhereLayerPainted();
 
@@ -47,14 +52,18 @@ private:
     QImage image_;
     QImage layer_;            // the inverting layer: painted pixels have a non-zero alpha byte
     bool layerValid_ = false; // layer_ belongs to the backing image as it is now
+    QRect layerBox_;          // the part of layer_ the last layer cleared and may have painted
     bool dirty_ = true;
     bool captured_ = false;
     int wheelRest_ = 0;
+    std::function<void()> painted_;
 };
 
 // The key code of the window logic for a Qt key (0 for keys it does not look at) and the mouse
 // flags word for the modifiers and buttons of an event.
 int LogicKey(int qtKey);
+// Whether a held key presses again with the keyboard's repeat (the arrow keys' nudges).
+bool RepeatsWhileHeld(int logicKey);
 u32 MouseFlags(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
 } // namespace velmar::platform

@@ -4,6 +4,7 @@
 #include "app/CommandId.h"
 #include "app/Layout.h"
 #include "app/MainMenu.h"
+#include "app/Tools.h"
 #include "app/WindowEvents.h"
 #include "platform/Clipboard.h"
 #include "platform/qt/IconSet.h"
@@ -19,6 +20,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace velmar::platform {
@@ -84,11 +87,14 @@ QtMainWindow::QtMainWindow() {
     if (!status_)
         status_ = new QWidget(client_);
     canvas_ = new QtCanvas(client_);
+    horizontal_ = new QScrollBar(Qt::Horizontal, client_);
+    vertical_ = new QScrollBar(Qt::Vertical, client_);
     paletteControls_ = QtDialogControls(palette_);
     statusControls_ = QtDialogControls(status_);
     BuildMenu();
     BuildAccelerators();
     ConnectPalette();
+    ConnectScrollBars();
     // Large enough to show the page origin, which the default view puts at pixel row 800.
     const QRect screen = QGuiApplication::primaryScreen()
                              ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -140,6 +146,8 @@ void QtMainWindow::UpdateEditMenu() {
     const EditMenuState state = OnEditMenuAboutToShow(CurrentClipboard().HasText());
     if (QAction* paste = actions_.value(ToInt(CommandId::Paste)))
         paste->setEnabled(state.paste);
+    if (QAction* selectAll = actions_.value(ToInt(CommandId::SelectAll)))
+        selectAll->setEnabled(state.objects);
     for (int id : SelectionCommands())
         if (QAction* action = actions_.value(id))
             action->setEnabled(state.selection);
@@ -184,7 +192,37 @@ void QtMainWindow::LayOut() {
         LayoutChildren(client_->width(), client_->height(), palette_->width(), status_->height());
     status_->setGeometry(layout.status.x, layout.status.y, layout.status.width, layout.status.height);
     palette_->setGeometry(layout.palette.x, layout.palette.y, layout.palette.width, layout.palette.height);
-    canvas_->setGeometry(layout.canvas.x, layout.canvas.y, layout.canvas.width, layout.canvas.height);
+    // The scrollbars take the right and bottom edge of the canvas's place.
+    const int across = vertical_->sizeHint().width(), down = horizontal_->sizeHint().height();
+    const int width = std::max(layout.canvas.width - across, 1),
+              height = std::max(layout.canvas.height - down, 1);
+    canvas_->setGeometry(layout.canvas.x, layout.canvas.y, width, height);
+    horizontal_->setGeometry(layout.canvas.x, layout.canvas.y + height, width, down);
+    vertical_->setGeometry(layout.canvas.x + width, layout.canvas.y, across, height);
+}
+
+void QtMainWindow::ConnectScrollBars() {
+    for (QScrollBar* bar : {horizontal_, vertical_}) {
+        bar->setFocusPolicy(Qt::NoFocus);
+        const bool horizontal = bar == horizontal_;
+        connect(bar, &QScrollBar::valueChanged, this, [this, horizontal](int value) {
+            if (!syncingBars_)
+                OnCanvasScrollBar(horizontal, value);
+        });
+    }
+    canvas_->SetPaintedHook([this] { SyncScrollBars(); });
+}
+
+void QtMainWindow::SyncScrollBars() {
+    const ScrollBars bars = CanvasScrollBars(canvas_->width(), canvas_->height());
+    syncingBars_ = true;
+    for (auto [bar, state] : {std::pair{horizontal_, bars.horizontal}, std::pair{vertical_, bars.vertical}}) {
+        bar->setRange(state.minimum, state.maximum);
+        bar->setPageStep(state.page);
+        bar->setSingleStep(kWheelStepPixels);
+        bar->setValue(state.value);
+    }
+    syncingBars_ = false;
 }
 
 void QtMainWindow::SetTitle(const std::string& title) {
@@ -223,7 +261,7 @@ void QtMainWindow::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    if (!event->isAutoRepeat())
+    if (!event->isAutoRepeat() || RepeatsWhileHeld(key))
         OnWindowKeyDown(key, MouseFlags(event->modifiers(), {}));
 }
 

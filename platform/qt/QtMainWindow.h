@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollBar>
 
 namespace velmar::platform {
 
@@ -30,6 +31,8 @@ public:
     QtCanvas& CanvasWidget() { return *canvas_; }
     QWidget& PaletteWidget() { return *palette_; }
     QWidget& StatusWidget() { return *status_; }
+    QScrollBar& HorizontalScrollBar() { return *horizontal_; }
+    QScrollBar& VerticalScrollBar() { return *vertical_; }
     // The menu action of a command id (null for an unknown id) and the "&Bearbeiten" menu.
     QAction* ActionFor(int commandId) const { return actions_.value(commandId); }
     QMenu* EditMenu() const { return editMenu_; }
@@ -46,11 +49,17 @@ private:
     void BuildAccelerators();
     void ConnectPalette();
     void LayOut();
+    // Sets both scrollbars from the view after the canvas was painted.
+    void SyncScrollBars();
+    void ConnectScrollBars();
 
     QWidget* client_ = nullptr;
     QWidget* palette_ = nullptr;
     QWidget* status_ = nullptr;
     QtCanvas* canvas_ = nullptr;
+    QScrollBar* horizontal_ = nullptr;
+    QScrollBar* vertical_ = nullptr;
+    bool syncingBars_ = false;
     QtDialogControls paletteControls_{nullptr};
     QtDialogControls statusControls_{nullptr};
     QHash<int, QAction*> actions_;

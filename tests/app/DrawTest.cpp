@@ -1,10 +1,11 @@
 // The screen drawing of paths, hotspots and containers, dash pens and the node overlay.
 #include "RecordingDeviceContext.h"
 
-#include "app/DashPen.h"
-#include "app/DrawFlags.h"
-#include "app/NodeHandles.h"
 #include "app/PaintCanvas.h"
+#include "draw/DashPen.h"
+#include "draw/DrawFlags.h"
+#include "draw/DrawObject.h"
+#include "draw/NodeHandles.h"
 #include "model/Document.h"
 #include "model/Hotspot.h"
 #include "model/Layer.h"
@@ -38,7 +39,7 @@ TEST(PathDraw, FillThenOwnStrokeThenBlueHairlineWhenSelected) {
     path->SetFillColor(0x123456);
     document.AddObject(path);
     RecordingDeviceContext dc;
-    path->Draw(dc, kIdentity, 0);
+    DrawObject(*path, dc, kIdentity, 0);
     ASSERT_EQ(dc.calls.size(), 8u);
     EXPECT_EQ(dc.calls[0], "nullpen");
     EXPECT_EQ(dc.calls[1], "brush 123456");
@@ -56,14 +57,14 @@ TEST(PathDraw, ThinPensTwoNodePathsAndConcept) {
     line->SetPenWidth(0.2); // 0.18 pixels at 50 %: the thinnest line, not skipped
     document.AddObject(line);
     RecordingDeviceContext dc;
-    line->Draw(dc, kIdentity, 0);
+    DrawObject(*line, dc, kIdentity, 0);
     EXPECT_EQ(dc.Count("fill"), 0); // two nodes are never filled
     EXPECT_EQ(dc.calls.front(), "pen 0 000000");
 
     PathObject* square = Square(10);
     document.AddObject(square); // selected
     RecordingDeviceContext conceptDc;
-    square->Draw(conceptDc, kIdentity, DrawConcept);
+    DrawObject(*square, conceptDc, kIdentity, DrawConcept);
     EXPECT_EQ(conceptDc.Count("fill"), 0);
     EXPECT_EQ(conceptDc.calls.front(), "pen 1 ff0000"); // blue: selected
     EXPECT_EQ(conceptDc.Count("stroke"), 1);            // no second hairline in conceptDc display
@@ -77,10 +78,10 @@ TEST(PathDraw, DashedStrokeAndTextOutlineInConcept) {
     document.AddObject(path);
     document.View.ZoomFactor = 1;
     RecordingDeviceContext dc;
-    path->Draw(dc, kIdentity, 0);
+    DrawObject(*path, dc, kIdentity, 0);
     EXPECT_EQ(dc.calls[0], "dash 1 000000 5 2"); // 3 and 1 points at 1.76 pixels per point
     RecordingDeviceContext text;
-    path->Draw(text, kIdentity, DrawConcept | DrawTextOutline);
+    DrawObject(*path, text, kIdentity, DrawConcept | DrawTextOutline);
     EXPECT_EQ(text.calls[1], "brush 000000"); // texts show filled black in conceptDc display
 }
 
@@ -108,7 +109,7 @@ TEST(HotspotDraw, FrameInSelectionColours) {
     Hotspot hotspot;
     hotspot.SetArea(0, 10, 20, 0);
     RecordingDeviceContext dc;
-    hotspot.Draw(dc, Matrix{1, 0, 0, -1, 0, 100}, 0);
+    DrawObject(hotspot, dc, Matrix{1, 0, 0, -1, 0, 100}, 0);
     EXPECT_EQ(dc.calls[0], "pen 1 8080ff");
     EXPECT_EQ(dc.calls[2], "stroke 0,90/6 20,90/2 20,100/2 0,100/2 0,90/2");
 }
@@ -119,7 +120,7 @@ TEST(GroupDraw, HiddenLayersDrawNothing) {
     Layer* layer = document.LayerAt(0);
     layer->SetHidden(true);
     RecordingDeviceContext dc;
-    document.Draw(dc, kIdentity, 0);
+    DrawObject(document, dc, kIdentity, 0);
     EXPECT_TRUE(dc.calls.empty());
 }
 

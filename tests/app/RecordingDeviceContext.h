@@ -1,4 +1,5 @@
-// A device context that keeps every call as a line of text, for tests of the screen drawing.
+// A device context that keeps every call as a line of text, for tests of the screen drawing and
+// of the rendering.
 #pragma once
 
 #include "platform/DeviceContext.h"
@@ -34,6 +35,28 @@ public:
     void Rectangle(int l, int t, int r, int b) override { Add("rect %d %d %d %d", l, t, r, b); }
     void Ellipse(int l, int t, int r, int b) override { Add("ellipse %d %d %d %d", l, t, r, b); }
     void SetInvertMode(bool on) override { calls.push_back(on ? "invert on" : "invert off"); }
+    void BeginPath() override { calls.push_back("path begin"); }
+    void EndPath() override { calls.push_back("path end"); }
+    void MoveTo(int x, int y) override { Add("path move %d %d", x, y); }
+    void LineTo(int x, int y) override { Add("path line %d %d", x, y); }
+    void BezierTo(platform::DevicePoint c1, platform::DevicePoint c2, platform::DevicePoint end) override {
+        Add("path bezier %d %d %d %d %d %d", c1.x, c1.y, c2.x, c2.y, end.x, end.y);
+    }
+    void CloseFigure() override { calls.push_back("path close"); }
+    void StrokePath() override { calls.push_back("path stroke"); }
+    void FillPath() override { calls.push_back("path fill"); }
+    void StrokeAndFillPath() override { calls.push_back("path strokefill"); }
+    void SetTextColour(u32 colour) override { Add("textcolour %06x", colour); }
+    void SelectFont(const platform::FontRequest& font) override {
+        calls.push_back(Format("font %d %d %d %d ", font.height, font.escapement, font.weight, font.italic) +
+                        font.face);
+    }
+    void TextOut(int x, int y, const std::u16string& text) override {
+        std::string units;
+        for (char16_t unit : text)
+            units += Format(" %04x", unit);
+        calls.push_back(Format("text %d %d", x, y) + units);
+    }
 
     // How many calls start with prefix.
     int Count(const std::string& prefix) const {

@@ -39,9 +39,13 @@ TEST_F(CliTest, ConvertWritesEveryOutputKind) {
         std::string start;
     };
     const Case cases[] = {
-        {{}, "box.svg", "<?xml"},          {{}, "box.g", std::string("sz\x01\x01", 4)},
-        {{"--plain"}, "box.jgs", "% JGS"}, {{"--plain"}, "BOX.SVG", "<?xml"},
-        {{}, "box.png", "\x89PNG"},        {{}, "box.pdf", "%PDF"},
+        {{}, "box.svg", "<?xml"},
+        {{}, "box.g", std::string("sz\x01\x01", 4)},
+        {{"--plain"}, "box.jgs", "% JGS"},
+        {{"--plain"}, "BOX.SVG", "<?xml"},
+        {{}, "box.png", "\x89PNG"},
+        {{}, "box.pdf", "%PDF"},
+        {{}, "box.emf", std::string("\x01\0\0\0", 4)},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"convert", Example("isobox.velMar"), Out(c.name)};

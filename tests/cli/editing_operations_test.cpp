@@ -135,10 +135,19 @@ TEST_F(EditingCliTest, OperationsThatCannotApplyDoNothing) {
 
 TEST_F(EditingCliTest, BadArgumentsAreUsageErrorsAndWriteNothing) {
     const std::vector<std::vector<std::string>> cases = {
-        {"iso", "sideways"},  {"iso"},
-        {"arrange", "up"},    {"property"},
-        {"select-name"},      {"nodes-select", "x"},
-        {"node-insert", "1"}, {"node-insert", "1", "y"},
+        {"iso", "sideways"},
+        {"iso"},
+        {"arrange", "up"},
+        {"property"},
+        {"select-name"},
+        {"nodes-select", "x"},
+        {"node-insert", "1"},
+        {"node-insert", "1", "y"},
+        // Only the four stacking steps; a number beyond int must not wrap to one of them.
+        {"arrange", "0"},
+        {"arrange", "5"},
+        {"arrange", "4294967297"},
+        {"arrange", "-112"},
     };
     for (const auto& operations : cases) {
         SCOPED_TRACE(operations.front());

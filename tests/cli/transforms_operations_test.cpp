@@ -187,7 +187,7 @@ TEST_F(TransformsCli, ValuesTheDialogsRefuseAreBadUsage) {
         {"spiral", "50mm", "10", "conic"},
         {"rotate", "abc"},
         {"rotate", "30", "sideways"},
-        {"move", "1", "1furlong"},
+        {"move", "1", "furlong"},
         {"plane", "XY", "X", "10", "X", "20"},
         {"plane", "YX", "X", "10", "Y", "20"},
         {"cylinder", "10", "shorter"},
@@ -198,6 +198,16 @@ TEST_F(TransformsCli, ValuesTheDialogsRefuseAreBadUsage) {
         EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
     }
     ASSERT_EQ(Apply({"polygon", "3", "1m"}, nodes), 0) << error; // the largest radius is accepted
+}
+
+TEST_F(TransformsCli, AnUnknownUnitIsTakenAsMillimetresAsInTheDialogs) {
+    std::vector<Node> nodes;
+    for (const char* radius : {"10 MM", "10furlong", "10", "10 mm"}) {
+        ASSERT_EQ(Apply({"polygon", "4", radius}, nodes), 0) << radius << error;
+        ExpectNode(nodes[0], 'M', 28.3465, 0);
+    }
+    ASSERT_EQ(Apply({"polygon", "4", "10mm", "move", "1 furlong", "0"}, nodes), 0) << error;
+    ExpectNode(nodes[0], 'M', 28.3465 + 2.83465, 0);
 }
 
 TEST_F(TransformsCli, MapsWithoutASelectionChangeNothing) {

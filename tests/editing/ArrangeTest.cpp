@@ -2,7 +2,7 @@
 #include "EditingFixture.h"
 
 #include "editing/Arrange.h"
-#include "editing/Selection.h"
+#include "model/Selection.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 #include "EditingFixture.h"
 
 #include "editing/Grouping.h"
-#include "editing/Selection.h"
+#include "model/Selection.h"
 
 namespace velmar::testing {
 namespace {

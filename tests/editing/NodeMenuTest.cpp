@@ -3,8 +3,8 @@
 
 #include "editing/DeleteFromDocument.h"
 #include "editing/NodeMenu.h"
-#include "editing/Selection.h"
 #include "model/Hotspot.h"
+#include "model/Selection.h"
 
 namespace velmar::testing {
 namespace {

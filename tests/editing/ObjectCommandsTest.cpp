@@ -6,9 +6,9 @@
 #include "editing/DeleteFromDocument.h"
 #include "editing/HotspotForSelection.h"
 #include "editing/ObjectMenu.h"
-#include "editing/Selection.h"
 #include "editing/TextToPath.h"
 #include "model/Hotspot.h"
+#include "model/Selection.h"
 #include "tests/text/FakeFontEngine.h"
 #include "text/TextObject.h"
 

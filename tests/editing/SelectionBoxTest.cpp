@@ -2,8 +2,8 @@
 #include "EditingFixture.h"
 
 #include "editing/ClickSelect.h"
-#include "editing/Selection.h"
 #include "editing/SelectionBox.h"
+#include "model/Selection.h"
 
 namespace velmar::testing {
 namespace {

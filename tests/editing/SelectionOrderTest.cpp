@@ -1,8 +1,8 @@
 // Selection list: document order by order key, duplicates, groups and their children, clearing.
-#include "editing/Selection.h"
 #include "model/Document.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The selection list: document order, the group rules, removal, restriction and the status text.
 #include "EditingFixture.h"
 
-#include "editing/Selection.h"
-#include "editing/SelectionStatus.h"
+#include "model/Selection.h"
+#include "model/SelectionStatus.h"
 
 namespace velmar::testing {
 namespace {

@@ -8,12 +8,13 @@
 #include "editing/NodeMenu.h"
 #include "editing/ObjectMenu.h"
 #include "editing/SelectLayerObjects.h"
-#include "editing/Selection.h"
 #include "exchange/ExchangeFile.h"
 #include "generators/AddGeneratedPath.h"
 #include "model/History.h"
+#include "model/Selection.h"
 #include "nativeformat/Clipboard.h"
 #include "nativeformat/NativeReader.h"
+#include "nativeformat/ObjectNative.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
 #include "properties/PropertyCommands.h"
@@ -92,7 +93,7 @@ void AppendLeaves(GraphicObject& object, std::string& out) {
 // selection in document order and the current layer.
 std::string StateOf(Document& document) {
     String native;
-    document.WriteNative(native, true);
+    WriteNative(document, native, true);
     std::string state(native.View());
     AppendLeaves(document, state);
     state += "selection:";

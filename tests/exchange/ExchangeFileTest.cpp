@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmar {
@@ -97,6 +98,18 @@ TEST_F(ExchangeFileTest, BrokenFilesAreReported) {
     EXPECT_EQ(ImportedCount(PathOf("missing.g")), 0u);
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Die Datei " + PathOf("missing.g") +
                                                     " konnte nicht zum Lesen geöffnet werden."});
+}
+
+TEST_F(ExchangeFileTest, OnlyPlainFilesAreRead) {
+    // A FIFO would block the read for ever, a folder has no size.
+    ASSERT_EQ(::mkfifo(PathOf("fifo.g").c_str(), 0600), 0);
+    std::filesystem::create_directory(PathOf("folder.g"));
+    for (const char* name : {"fifo.g", "folder.g"}) {
+        ui.messages.clear();
+        EXPECT_EQ(ImportedCount(PathOf(name)), 0u) << name;
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"Die Datei " + PathOf(name) +
+                                                        " konnte nicht zum Lesen geöffnet werden."});
+    }
 }
 
 TEST_F(ExchangeFileTest, NamesAndExtension) {

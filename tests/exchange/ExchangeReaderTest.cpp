@@ -1,12 +1,12 @@
 #include "exchange/ExchangeReader.h"
 
 #include "ExchangeTestSupport.h"
-#include "bench/LargeDrawing.h"
-#include "editing/Selection.h"
 #include "exchange/ExchangeWriter.h"
 #include "model/Group.h"
 #include "model/Hotspot.h"
 #include "model/Layer.h"
+#include "model/Selection.h"
+#include "support/LargeDrawing.h"
 #include "text/TextObject.h"
 
 #include <string>

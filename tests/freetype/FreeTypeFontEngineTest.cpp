@@ -131,13 +131,18 @@ public:
     bool GetGlyphOutline(const char*, bool, bool, char16_t, GlyphOutline&) override { return false; }
 };
 
-TEST(FreeTypeFontEngine, IsTheProcessEngineUnlessASubstituteIsSet) {
-    EXPECT_NE(dynamic_cast<FreeTypeFontEngine*>(&GetFontEngine()), nullptr);
+TEST(FreeTypeFontEngine, IsTheInstalledEngineUntilASubstituteReplacesIt) {
+    FontEngine& installed = GetFontEngine();
+    EXPECT_NE(dynamic_cast<FreeTypeFontEngine*>(&installed), nullptr);
     NoFontEngine substitute;
-    SetFontEngine(&substitute);
+    EXPECT_EQ(SetFontEngine(&substitute), &installed);
     EXPECT_EQ(&GetFontEngine(), &substitute);
     SetFontEngine(nullptr);
-    EXPECT_NE(dynamic_cast<FreeTypeFontEngine*>(&GetFontEngine()), nullptr);
+    GlyphOutline g;
+    g.contours.resize(1);
+    EXPECT_FALSE(GetFontEngine().GetGlyphOutline("DejaVu Sans", false, false, u'A', g));
+    EXPECT_TRUE(g.contours.empty());
+    SetFontEngine(&installed);
 }
 
 } // namespace

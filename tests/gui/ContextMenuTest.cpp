@@ -63,5 +63,17 @@ TEST_F(ContextMenuTest, NodeToolsShowTheNodeMenu) {
     EXPECT_FALSE(entries.at("Trennen"));
 }
 
+TEST_F(ContextMenuTest, AnEntryThatChangesTheSelectedPathRefreshesTheStatus) {
+    auto* line = new PathObject;
+    line->MoveTo(100, 500);
+    line->LineTo(300, 500);
+    Doc().AddObject(line);
+    SetTool(Doc(), ToolNode);
+    const auto entries = RightClick(PixelOf(200, 500), "Hinzufügen");
+    ASSERT_TRUE(entries.at("Hinzufügen"));
+    ASSERT_EQ(line->CountNodes(), 3u);
+    EXPECT_EQ(StatusField(1011), "Pfad mit 3 Knoten");
+}
+
 } // namespace
 } // namespace velmar::gui

@@ -1,7 +1,8 @@
 // Runs the widget tests inside one offscreen Qt application.
+#include "platform/freetype/FreeTypeFontEngine.h"
+#include "platform/qt/EditorApplication.h"
 #include "platform/qt/Translations.h"
 
-#include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -10,9 +11,11 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // The editor's start-up rewrites the file association; keep it out of the user's home.
     setenv("XDG_DATA_HOME", VELMAR_GUI_OUTPUT "/xdg", 0);
-    QApplication application(argc, argv);
+    velmar::platform::EditorApplication application(argc, argv);
     // The dialogs are tested with the German texts the editor shows.
     velmar::platform::InstallGermanTranslations(application);
+    velmar::platform::FreeTypeFontEngine fonts;
+    velmar::platform::ScopedFontEngine fontScope(fonts);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

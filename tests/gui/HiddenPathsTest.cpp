@@ -1,9 +1,9 @@
 // Leaving out the paths that later fills hide, or that lie off the canvas, keeps every pixel.
 #include "app/PaintCanvas.h"
 #include "app/View.h"
-#include "bench/LargeDrawing.h"
 #include "platform/qt/ImageDevice.h"
 #include "platform/qt/QtDeviceContext.h"
+#include "support/LargeDrawing.h"
 
 #include <QImage>
 #include <QPainter>

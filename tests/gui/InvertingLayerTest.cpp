@@ -1,9 +1,10 @@
 // The canvas's inverting layer and the banded drawing of many objects on such a layer.
 #include "WindowFixture.h"
 
-#include "app/DrawFlags.h"
 #include "app/DrawObjectsOnLayer.h"
 #include "app/View.h"
+#include "draw/DrawFlags.h"
+#include "draw/DrawObject.h"
 #include "model/Group.h"
 #include "platform/qt/QtDeviceContext.h"
 
@@ -39,6 +40,24 @@ TEST_F(InvertingLayerTest, OverlapsInvertOnceAndInvertingAgainRemovesTheLayer) {
     EXPECT_EQ(CanvasPicture(), repainted);
 }
 
+TEST_F(InvertingLayerTest, ABoundedLayerInvertsOnlyInsideItsBoxAndComesOffAgain) {
+    const QImage before = CanvasPicture();
+    DrawCross(Canvas()); // leaves painted pixels on the layer outside the box below
+    Canvas().InvertLastLayerAgain();
+    {
+        auto layer = Canvas().OpenInvertingLayerIn(20, 10, 40, 30);
+        layer->SelectSolidPen(1, 0xFF0000);
+        layer->Line(0, 20, 100, 20);
+    }
+    const QImage inverted = CanvasPicture();
+    for (int x : {20, 30, 40})
+        EXPECT_EQ(inverted.pixel(x, 20), before.pixel(x, 20) ^ 0xFFFFFFu) << x;
+    for (QPoint p : {QPoint(19, 20), QPoint(41, 20), QPoint(30, 5), QPoint(30, 50)})
+        EXPECT_EQ(inverted.pixel(p), before.pixel(p)) << p.x() << "," << p.y();
+    Canvas().InvertLastLayerAgain();
+    EXPECT_EQ(CanvasPicture(), before);
+}
+
 // Enough paths for several threads, tall and short, across every band border, some of them in a
 // group: the banded drawing paints exactly the pixels that drawing them one after the other paints.
 TEST(DrawObjectsOnLayerTest, BandsPaintWhatDrawingInTurnPaints) {
@@ -72,7 +91,7 @@ TEST(DrawObjectsOnLayerTest, BandsPaintWhatDrawingInTurnPaints) {
             DrawObjectsOnLayer(objects, dc, view, DrawConcept, 1.3);
         else
             for (GraphicObject* object : objects)
-                object->Draw(dc, view, DrawConcept);
+                DrawObject(*object, dc, view, DrawConcept);
         painter.end();
         return image;
     };

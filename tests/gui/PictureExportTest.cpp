@@ -21,16 +21,16 @@ TEST(PictureExport, DrawingBoundsWithMarginOnWhite) {
     path->ClosePath();
     path->SetFillColor(0x0000FF); // red
     document.CurrentLayer()->Insert(path, &document, false, 0, -1, 0);
-    const std::string file = testing::TempDir() + "velmar_picture.png";
-    ASSERT_TRUE(WriteDrawingPicture(document, file.c_str()));
-    const QImage picture(QString::fromStdString(file));
+    std::string png;
+    ASSERT_TRUE(RenderDrawingPicture(document, png));
+    const QImage picture = QImage::fromData(QByteArray::fromStdString(png), "png");
     ASSERT_FALSE(picture.isNull());
     EXPECT_NEAR(picture.width(), 100.25 * PixelsPerPoint + 20, 2);
     EXPECT_EQ(QColor(picture.pixel(2, 2)), QColor(Qt::white));
     EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, picture.height() / 2)), QColor(255, 0, 0));
 
     Document empty;
-    EXPECT_FALSE(WriteDrawingPicture(empty, file.c_str()));
+    EXPECT_FALSE(RenderDrawingPicture(empty, png));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "app/Startup.h"
 #include "app/Tools.h"
 #include "app/View.h"
-#include "editing/Selection.h"
+#include "model/Selection.h"
 #include "platform/qt/QtServices.h"
 
 #include <QAction>

@@ -2,11 +2,12 @@
 #include "nativeformat/Clipboard.h"
 
 #include "editing/Grouping.h"
-#include "editing/Selection.h"
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
+#include "nativeformat/ObjectNative.h"
 #include "nativeformat/PlainTextImport.h"
 #include "platform/Clipboard.h"
 #include "platform/Ui.h"
@@ -87,7 +88,7 @@ PathObject* AddPath(Document& doc, Point from, Point to) {
 
 std::string Record(GraphicObject* object) {
     String out;
-    object->WriteNative(out, true);
+    WriteNative(*object, out, true);
     return std::string(out.View());
 }
 

@@ -6,6 +6,7 @@
 #include "model/Layer.h"
 #include "model/PathObject.h"
 #include "nativeformat/NativeStyleState.h"
+#include "nativeformat/ObjectNative.h"
 #include "tests/support/RecordingUi.h"
 #include "text/TextObject.h"
 
@@ -228,7 +229,7 @@ std::string ReadAndWrite(std::string_view text) {
     auto doc = std::make_unique<Document>();
     String out;
     if (LoadNativeText(*doc, text))
-        doc->WriteNative(out, true);
+        WriteNative(*doc, out, true);
     return std::string(out.View());
 }
 

@@ -7,6 +7,7 @@
 #include "nativeformat/NativeAttributes.h"
 #include "nativeformat/NativeNodes.h"
 #include "nativeformat/NativeStyleState.h"
+#include "nativeformat/ObjectNative.h"
 #include "text/TextObject.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ std::string Crlf(const std::string& text) {
 
 std::string Written(GraphicObject& object) {
     String out;
-    object.WriteNative(out, true);
+    WriteNative(object, out, true);
     return std::string(out.View());
 }
 

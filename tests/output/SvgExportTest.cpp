@@ -1,6 +1,6 @@
 #include "output/SvgExport.h"
 
-#include "bench/LargeDrawing.h"
+#include "support/LargeDrawing.h"
 
 #include "model/Document.h"
 #include "model/Group.h"

@@ -1,12 +1,12 @@
 // The property command language on objects and on the selection.
 #include "properties/PropertyCommands.h"
 
-#include "editing/Selection.h"
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/Hotspot.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 #include "text/TextObject.h"
 
 #include <gtest/gtest.h>

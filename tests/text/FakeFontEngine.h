@@ -22,8 +22,8 @@ public:
         char16_t codeUnit;
     };
 
-    FakeFontEngine() { platform::SetFontEngine(this); }
-    ~FakeFontEngine() override { platform::SetFontEngine(nullptr); }
+    FakeFontEngine() : replaced_(platform::SetFontEngine(this)) {}
+    ~FakeFontEngine() override { platform::SetFontEngine(replaced_); }
 
     // A glyph that the engine delivers; without an entry a query fails with failingCell.
     void Define(char16_t c, platform::GlyphOutline glyph) { glyphs[c] = std::move(glyph); }
@@ -54,6 +54,9 @@ public:
     std::map<char16_t, platform::GlyphOutline> glyphs;
     std::vector<Query> queries;
     std::int16_t failingCell = 0;
+
+private:
+    platform::FontEngine* replaced_;
 };
 
 } // namespace velmar::testing

@@ -1,12 +1,12 @@
 // Isometric projection of the selection: one object, several objects, hotspots, round trips.
 #include "transforms/IsoProjection.h"
 
-#include "editing/Selection.h"
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/Hotspot.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The cylinder wrap and plane rotation of the selection, their remembered values and the preview.
 #include <gtest/gtest.h>
 
-#include "editing/Selection.h"
 #include "model/Document.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 #include "platform/DeviceContext.h"
 #include "transforms/CylinderWrapCommand.h"
 #include "transforms/IsoSpaceDialogValues.h"

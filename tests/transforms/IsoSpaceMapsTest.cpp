@@ -4,6 +4,7 @@
 #include "model/Group.h"
 #include "model/PathObject.h"
 #include "transforms/CylinderWrap.h"
+#include "transforms/ObjectIsoSpaceMaps.h"
 #include "transforms/PlaneRotation.h"
 
 namespace velmar {
@@ -24,7 +25,7 @@ TEST(IsoSpaceMaps, GroupPassesTheRecordToEveryPathControlPointsIncluded) {
     params.bounds = Rect{0, 50, 100, 0};
     params.cx = 50;
     params.cy = 25;
-    group.RotateInPlane(params);
+    RotateInPlane(group, params);
     EXPECT_EQ(line->GetNode(0), (Point{7, 25}));
     EXPECT_EQ(line->GetNode(1), (Point{93, -25}));
     EXPECT_EQ(curve->GetNode(0), (Point{7, 75}));
@@ -39,7 +40,7 @@ TEST(IsoSpaceMaps, PathWrapsItsOwnPoints) {
     path.LineTo(50, 0);
     CylinderWrapParams params;
     params.bounds = Rect{-50, 0, 50, 0};
-    path.WrapAroundCylinder(params);
+    WrapAroundCylinder(path, params);
     EXPECT_EQ(path.GetNode(0), (Point{-14, 8}));
     EXPECT_EQ(path.GetNode(1), (Point{14, -8}));
     EXPECT_EQ(path.GetNode(2), (Point{-14, 8}));

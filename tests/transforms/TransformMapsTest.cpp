@@ -1,9 +1,9 @@
 // The four maps of the transform dialogs about the selection centre, with their clamps.
 #include <gtest/gtest.h>
 
-#include "editing/Selection.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 #include "transforms/DialogNumber.h"
 #include "transforms/MoveMap.h"
 #include "transforms/RotateMap.h"

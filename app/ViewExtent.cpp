@@ -1,0 +1,94 @@
+// A scrollbar's value is the negated translation of the view: the view's left (top) edge in
+// pixels of the drawing at the current zoom.
+#include "app/ViewExtent.h"
+
+#include "app/Palette.h"
+#include "app/View.h"
+#include "draw/Pixel.h"
+#include "model/Document.h"
+#include "model/Group.h"
+#include "platform/CanvasWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmar {
+
+namespace {
+
+constexpr Rect kPage{0, 842, 595, 0};
+constexpr double kZoomSteps[] = {0.1, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 5, 7, 10, 20, 40, 60};
+constexpr int kFitMargin = 20;
+
+int Clamp(double v) {
+    return static_cast<int>(std::clamp(v, -1e9, 1e9));
+}
+
+ScrollBarState Bar(double low, double high, int page, double translation) {
+    ScrollBarState bar;
+    bar.page = std::max(page, 1);
+    bar.value = Clamp(std::floor(-translation + 0.5));
+    bar.minimum = std::min(Clamp(std::floor(low)) - kScrollMargin, bar.value);
+    bar.maximum = std::max(Clamp(std::ceil(high)) + kScrollMargin - page, bar.value);
+    bar.maximum = std::max(bar.maximum, bar.minimum);
+    return bar;
+}
+
+} // namespace
+
+Rect DrawingExtent(Document& document) {
+    Rect extent = kPage;
+    for (u32 l = 0; l < document.ChildCount(); ++l) {
+        const GraphicObject* layer = document.ChildAt(l);
+        if (!layer || layer->IsHidden() || !IsContainerKind(layer->GetKind()))
+            continue;
+        for (GraphicObject* object : static_cast<const Group*>(layer)->Children()) {
+            Rect box;
+            if (!object->IsHidden() && object->GetBounds(box, true) && box.left <= box.right &&
+                box.bottom <= box.top && std::isfinite(box.left + box.right + box.top + box.bottom))
+                extent.Include(box);
+        }
+    }
+    return extent;
+}
+
+ScrollBars ComputeScrollBars(Document& document, int canvasWidth, int canvasHeight) {
+    const Rect extent = DrawingExtent(document);
+    const Matrix& view = document.View.ViewMatrix;
+    // Pixels of the extent relative to the document origin: x = m11·X, y = m22·Y (m22 is negative).
+    const double x1 = view.m11 * extent.left, x2 = view.m11 * extent.right;
+    const double y1 = view.m22 * extent.top, y2 = view.m22 * extent.bottom;
+    return {Bar(std::min(x1, x2), std::max(x1, x2), canvasWidth, view.dx),
+            Bar(std::min(y1, y2), std::max(y1, y2), canvasHeight, view.dy)};
+}
+
+void ScrollViewTo(Document& document, bool horizontal, int value) {
+    Matrix& view = document.View.ViewMatrix;
+    (horizontal ? view.dx : view.dy) = -static_cast<double>(value);
+    UpdateInverseView(document);
+}
+
+void FitPageToCanvas(Document& document) {
+    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    const int cw = canvas ? canvas->ClientWidth() : 0, ch = canvas ? canvas->ClientHeight() : 0;
+    const Rect extent = DrawingExtent(document);
+    const double width = std::max(extent.right - extent.left, 1e-9) * PixelsPerPoint;
+    const double height = std::max(extent.top - extent.bottom, 1e-9) * PixelsPerPoint;
+    const double fit = std::min((cw - 2 * kFitMargin) / width, (ch - 2 * kFitMargin) / height);
+    double zoom = kZoomSteps[0];
+    for (double step : kZoomSteps)
+        if (step <= fit)
+            zoom = step;
+    DocumentView& view = document.View;
+    view.ZoomFactor = zoom;
+    view.ViewMatrix = Matrix::Identity();
+    view.ViewMatrix.PreScale(PixelsPerPoint * zoom, -PixelsPerPoint * zoom);
+    double cx = (extent.left + extent.right) / 2, cy = (extent.top + extent.bottom) / 2;
+    view.ViewMatrix.Apply(cx, cy);
+    view.ViewMatrix.dx = ToPixel(cw / 2 - cx);
+    view.ViewMatrix.dy = ToPixel(ch / 2 - cy);
+    UpdateInverseView(document);
+    ShowZoomField();
+}
+
+} // namespace velmar

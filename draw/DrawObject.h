@@ -1,0 +1,30 @@
+// The screen drawing of the objects of a drawing through the view matrix; drawFlags are the
+// DrawFlags bits.
+#pragma once
+
+#include "core/Matrix.h"
+#include "core/Types.h"
+
+namespace velmar {
+
+namespace platform {
+class DeviceContext;
+}
+
+class GraphicObject;
+class Group;
+class Hotspot;
+class PathObject;
+class TextObject;
+
+// Draws object by its kind; an object of no drawable kind draws nothing.
+void DrawObject(GraphicObject& object, platform::DeviceContext& dc, Matrix view, u32 drawFlags);
+
+// Fill, own stroke and the blue selection hairline; with DrawNodes only the node overlay.
+void DrawPath(PathObject& path, platform::DeviceContext& dc, Matrix view, u32 drawFlags);
+void DrawText(TextObject& text, platform::DeviceContext& dc, Matrix view, u32 drawFlags);
+// Every child, first to last, unless the container is hidden (also layers and the document).
+void DrawGroup(Group& group, platform::DeviceContext& dc, Matrix view, u32 drawFlags);
+void DrawHotspot(Hotspot& hotspot, platform::DeviceContext& dc, Matrix view);
+
+} // namespace velmar

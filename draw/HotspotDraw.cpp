@@ -1,0 +1,24 @@
+// DrawHotspot: the frame of the area, blue when selected, light red otherwise.
+#include "model/Hotspot.h"
+
+#include "draw/DrawObject.h"
+#include "draw/Pixel.h"
+#include "platform/DeviceContext.h"
+
+namespace velmar {
+
+void DrawHotspot(Hotspot& hotspot, platform::DeviceContext& dc, Matrix view) {
+    const Rect& area = hotspot.GetArea();
+    double x1 = area.left, y1 = area.top, x2 = area.right, y2 = area.bottom;
+    view.Apply(x1, y1);
+    view.Apply(x2, y2);
+    const int l = ToPixel(x1), t = ToPixel(y1), r = ToPixel(x2), b = ToPixel(y2);
+    const platform::DevicePoint frame[] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
+    const u8 types[] = {platform::kTraceMoveTo, platform::kTraceLineTo, platform::kTraceLineTo,
+                        platform::kTraceLineTo, platform::kTraceLineTo};
+    dc.SelectSolidPen(1, hotspot.IsSelected() ? 0xFF0000u : 0x8080FFu);
+    dc.SelectNullBrush();
+    dc.StrokeTrace(frame, types, 5);
+}
+
+} // namespace velmar

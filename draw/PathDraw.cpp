@@ -1,0 +1,78 @@
+// DrawPath: fill, own stroke and the blue selection hairline; the node overlay.
+#include "draw/DrawObject.h"
+
+#include "core/RoundTo.h"
+#include "draw/DashPen.h"
+#include "draw/DrawFlags.h"
+#include "draw/NodeHandles.h"
+#include "draw/PathPixels.h"
+#include "model/Document.h"
+#include "platform/DeviceContext.h"
+
+#include <vector>
+
+namespace velmar {
+
+namespace {
+
+constexpr u32 kBlue = 0xFF0000;
+constexpr u32 kBlack = 0;
+
+} // namespace
+
+void DrawPath(PathObject& path, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
+    const u32 n = path.CountNodes();
+    if (n == 0)
+        return;
+    // Most paths are short: their device points stay on the stack.
+    constexpr u32 kOnStack = 64;
+    platform::DevicePoint stackPixels[kOnStack];
+    u8 stackInstructions[kOnStack];
+    std::vector<platform::DevicePoint> heapPixels;
+    std::vector<u8> heapInstructions;
+    if (n > kOnStack) {
+        heapPixels.resize(n);
+        heapInstructions.resize(n);
+    }
+    platform::DevicePoint* pixels = n > kOnStack ? heapPixels.data() : stackPixels;
+    u8* instructions = n > kOnStack ? heapInstructions.data() : stackInstructions;
+    PathPixels(path, view, pixels, instructions);
+    if (drawFlags & DrawNodes) {
+        DrawNodeHandles(path, dc, pixels);
+        return;
+    }
+    const bool conceptDisplay = drawFlags & DrawConcept;
+    const bool textOutline = drawFlags & DrawTextOutline;
+    const bool selected = path.IsSelected();
+    if (conceptDisplay ? textOutline : (path.HasFill() && n > 2)) {
+        dc.SelectNullPen();
+        dc.SelectSolidBrush(conceptDisplay ? kBlack : path.GetFillColor());
+        dc.FillTrace(pixels, instructions, n);
+    }
+    if (!path.HasStroke() && !conceptDisplay && !(textOutline && selected))
+        return;
+    if (selected && textOutline) {
+        dc.SelectSolidPen(1, kBlue);
+    } else if (conceptDisplay) {
+        dc.SelectSolidPen(1, selected ? kBlue : kBlack);
+    } else {
+        const Document* document = path.GetDocument();
+        const double zoom = document ? document->View.ZoomFactor : 0;
+        const int width = document ? SaturatedInt(RoundTo(path.GetPenWidth() * PixelsPerPoint * zoom, 0)) : 1;
+        if (path.GetDashCount() == 0) {
+            dc.SelectSolidPen(width, path.GetStrokeColor());
+        } else {
+            u8 dash[8];
+            path.GetDashDot(&dash[0], &dash[1], &dash[2], &dash[3], &dash[4], &dash[5], &dash[6], &dash[7]);
+            CreateDashPen(dc, width, path.GetStrokeColor(), path.GetDashCount(), dash, PixelsPerPoint * zoom);
+        }
+    }
+    dc.SelectNullBrush();
+    dc.StrokeTrace(pixels, instructions, n);
+    if (selected && !conceptDisplay) {
+        dc.SelectSolidPen(1, kBlue);
+        dc.StrokeTrace(pixels, instructions, n);
+    }
+}
+
+} // namespace velmar

@@ -1,0 +1,15 @@
+// DrawText: the glyph outline, drawn as a text outline path.
+#include "draw/DrawFlags.h"
+#include "draw/DrawObject.h"
+#include "text/TextObject.h"
+
+namespace velmar {
+
+void DrawText(TextObject& text, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
+    if (text.GetText().IsEmpty())
+        return;
+    text.UpdateOutline();
+    DrawPath(text.Outline(), dc, view, drawFlags | DrawTextOutline);
+}
+
+} // namespace velmar

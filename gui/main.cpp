@@ -1,0 +1,28 @@
+// The editor's entry: the Qt application, the main window, the platform services, start-up.
+#include "app/Startup.h"
+#include "platform/emf/EmfDevice.h"
+#include "platform/freetype/FreeTypeFontEngine.h"
+#include "platform/qt/EditorApplication.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/Translations.h"
+
+#include <clocale>
+
+int main(int argc, char** argv) {
+    velmar::platform::EditorApplication application(argc, argv);
+    velmar::platform::InstallGermanTranslations(application);
+    // Qt takes the number format from the desktop; the file writers need the decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+    velmar::platform::FreeTypeFontEngine fonts;
+    velmar::platform::ScopedFontEngine fontScope(fonts);
+    velmar::platform::QtMainWindow window;
+    velmar::platform::InstallQtServices(window);
+    velmar::platform::InstallEmfDevice();
+    window.show();
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    velmar::StartEditor(window, arguments);
+    const int code = application.exec();
+    velmar::platform::UninstallQtServices();
+    return code;
+}

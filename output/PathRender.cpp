@@ -1,0 +1,76 @@
+// RenderPath: the nodes as a device path, filled and stroked in the path's own style.
+#include "model/PathObject.h"
+#include "output/ObjectRender.h"
+
+#include "output/RenderState.h"
+
+#include <vector>
+
+namespace velmar {
+
+namespace {
+
+// Device points and trace instructions of the nodes; returns their number.
+u32 RenderNodes(const PathObject& path, const Matrix& m, platform::DevicePoint* points, u8* types) {
+    const u32 n = path.CountNodes();
+    u32 count = 0;
+    for (u32 i = 0; i < n; ++i) {
+        const u8 type = path.GetNodeType(i);
+        const u8 kind = NodeKind(type);
+        if (kind == NodeMoveTo) {
+            points[count] = RenderPoint(m, path.GetNode(i));
+            types[count++] = platform::kTraceMoveTo;
+        } else if (kind == NodeLineTo) {
+            points[count] = RenderPoint(m, path.GetNode(i));
+            types[count++] = type & 7;
+        } else if (kind == NodeBezier && i + 2 < n) {
+            for (u32 k = 0; k < 3; ++k) {
+                points[count] = RenderPoint(m, path.GetNode(i + k));
+                types[count++] = k < 2 ? platform::kTraceBezierTo : (path.GetNodeType(i + 2) & 7);
+            }
+            i += 2;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+void RenderPath(PathObject& path, platform::DeviceContext& dc, Matrix m) {
+    const u32 n = path.CountNodes();
+    if (n < 2)
+        return;
+    // Most paths are short: their device points stay on the stack.
+    constexpr u32 kOnStack = 64;
+    platform::DevicePoint stackPoints[kOnStack];
+    u8 stackTypes[kOnStack];
+    std::vector<platform::DevicePoint> heapPoints;
+    std::vector<u8> heapTypes;
+    if (n > kOnStack) {
+        heapPoints.resize(n);
+        heapTypes.resize(n);
+    }
+    platform::DevicePoint* points = n > kOnStack ? heapPoints.data() : stackPoints;
+    u8* types = n > kOnStack ? heapTypes.data() : stackTypes;
+    const u32 count = RenderNodes(path, m, points, types);
+
+    const bool fill = path.HasFill(), stroke = path.HasStroke();
+    if (fill)
+        SelectFillBrush(dc, path.GetFillColor());
+    if (stroke)
+        SelectStrokePen(dc, path.GetStrokeColor(), path.GetPenWidth(), path.GetDashPattern(),
+                        path.GetDashCount());
+    else if (!fill)
+        SelectNullPen(dc);
+    dc.BeginPath();
+    TracePath(dc, points, types, count);
+    dc.EndPath();
+    if (fill && stroke)
+        dc.StrokeAndFillPath();
+    else if (fill)
+        dc.FillPath();
+    else
+        dc.StrokePath(); // with the null pen when neither is on: no mark
+}
+
+} // namespace velmar

@@ -1,0 +1,29 @@
+// The advance of each UTF-16 unit of a text in logical units, from the font engine's cell
+// increments: the spacing array every metafile text record carries, and the text's width.
+#pragma once
+
+#include "platform/DeviceContext.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace velmar::platform {
+
+class TextSpacing {
+public:
+    // One whole advance per unit of text in dx, rounded so that their running sum follows the
+    // exact one; returns the sum.
+    long long Advances(const FontRequest& font, std::u16string_view text, std::vector<uint32_t>& dx);
+
+private:
+    int CellIncrement(char16_t unit); // per 1000 units of the em
+
+    std::string face_;
+    bool bold_ = false;
+    bool italic_ = false;
+    std::unordered_map<char16_t, int> increments_;
+};
+
+} // namespace velmar::platform

@@ -1,0 +1,58 @@
+// velmar-cli on input that is larger than the memory it may use: a message and exit code 1
+// instead of an abort.
+#include "tests/cli/CliFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace velmar::clitest;
+
+class HostileInputTest : public CliFixture {
+protected:
+    // Runs the tool with its address space limited to the given KiB.
+    CliRun LimitedCli(long kib, const std::string& words) const {
+        const std::string command = "ulimit -v " + std::to_string(kib) + "; " + Quote(VELMAR_CLI) + " " +
+                                    words + " >" + Quote(Scratch("stdout")) + " 2>" +
+                                    Quote(Scratch("stderr"));
+        const int status = std::system(("sh -c " + Quote(command)).c_str());
+        CliRun run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = Content(Scratch("stdout"));
+        run.err = Content(Scratch("stderr"));
+        return run;
+    }
+};
+
+TEST_F(HostileInputTest, ADrawingLargerThanTheMemoryIsReported) {
+    constexpr long kLimitKib = 160 * 1024;
+    const std::string small = Scratch("small.velMar");
+    std::ofstream(small, std::ios::binary)
+        << "Velmar Version 1.0\r\n\r\nLayer EVP A\r\n\r\nM\t0\t0\r\nL\t1\t1\r\nB\r\n\r\n"
+           "VelmarEnd\r\n";
+    // A build with an address sanitizer cannot start at all under such a limit.
+    if (LimitedCli(kLimitKib, "info " + Quote(small)).exitCode != 0)
+        GTEST_SKIP() << "velmar-cli does not start with " << kLimitKib << " KiB";
+    const std::string large = Scratch("large.velMar");
+    {
+        std::ofstream file(large, std::ios::binary);
+        file << "Velmar Version 1.0\r\n\r\nLayer EVP A\r\n\r\n";
+        for (int i = 0; i < 1500000; ++i)
+            file << "M\t" << i << "\t0\r\nL\t1\t1\r\nB\r\n\r\n";
+        file << "VelmarEnd\r\n";
+    }
+    for (const std::string& words :
+         {"info " + Quote(large), "convert " + Quote(large) + " " + Quote(Scratch("out.svg")),
+          "apply " + Quote(large) + " " + Quote(Scratch("out.svg")) + " select-all group"}) {
+        const CliRun run = LimitedCli(kLimitKib, words);
+        EXPECT_EQ(run.exitCode, 1) << words << run.err;
+        EXPECT_EQ(run.err.rfind("velmar-cli: Nicht genug Speicher", 0), 0u) << words << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_FALSE(fs::exists(Scratch("out.svg")));
+    }
+}
+
+} // namespace
