@@ -1,6 +1,7 @@
 // What the user does in the real main window (offscreen) on a large drawing, each step timed until
 // the canvas has repainted: select all, clicks, rubber band, handle drag, clipboard, the rotate
 // dialog, group and ungroup from the context menu, delete.
+#include "support/BenchMain.h"
 #include "support/LargeDrawing.h"
 
 #include "app/Application.h"
@@ -114,9 +115,20 @@ private:
     std::unique_ptr<platform::QtMainWindow> window_;
 };
 
-Editor& TheEditor() {
-    static Editor editor;
+// Made by the first benchmark that runs, closed after the last one while Qt is still alive: a
+// window destroyed by the exit handlers would find Qt's own globals gone.
+std::unique_ptr<Editor>& EditorSlot() {
+    static std::unique_ptr<Editor> editor;
     return editor;
+}
+
+Editor& TheEditor() {
+    std::unique_ptr<Editor>& editor = EditorSlot();
+    if (!editor) {
+        editor = std::make_unique<Editor>();
+        bench::RunAfterBenchmarks([] { EditorSlot().reset(); });
+    }
+    return *editor;
 }
 
 // The drawing of a benchmark: range(0) paths in groups of range(1).

@@ -17,8 +17,7 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("XDG_DATA_HOME", "/tmp/velmar-bench-xdg", 1);
     platform::EnsureApplication();
-    std::string example = __FILE__;
-    example = example.substr(0, example.rfind("bench/")) + "examples/isobox.velMar";
+    const std::string example = VELMAR_SOURCE_DIR "/examples/isobox.velMar";
     for (auto _ : state) {
         platform::QtMainWindow window;
         platform::InstallQtServices(window);

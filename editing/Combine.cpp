@@ -4,6 +4,7 @@
 #include "editing/DeleteFromDocument.h"
 #include "model/Document.h"
 #include "model/History.h"
+#include "model/PathObject.h"
 #include "model/Selection.h"
 #include "model/SelectionStatus.h"
 
@@ -49,12 +50,20 @@ void UncombineSelection(Document& document) {
     // With the path as the only selected object, every piece, appended to the path's parent,
     // sorts behind everything listed and is appended without a search.
     const bool alone = document.Selection.Count() == 1;
-    while (GraphicObject* piece = first->SplitOff()) {
+    auto place = [&](GraphicObject* piece) {
         container->Insert(piece, &document, false, 0, -1, 0);
         if (alone)
             AppendToSelection(document, piece);
         else
             AddToSelection(document, piece, false);
+    };
+    if (first->GetKind() == KindPath) {
+        // All pieces cut in one pass: one at a time would move the rest of the nodes each time.
+        for (PathObject* piece : static_cast<PathObject*>(first)->SplitOffAll())
+            place(piece);
+    } else {
+        while (GraphicObject* piece = first->SplitOff())
+            place(piece);
     }
     SelectionChanged(document);
 }

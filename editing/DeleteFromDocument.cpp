@@ -7,6 +7,7 @@
 #include "model/SelectionStatus.h"
 #include "nodes/DeleteSelectedNodes.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace velmar {
@@ -26,13 +27,16 @@ bool HasAncestorIn(const GraphicObject* object, const ObjectSet& set) {
     return false;
 }
 
-// Takes the objects of set out of the selection, keeping the order of the rest.
+// Takes the objects of set out of the selection, and what lies within them, keeping the order of
+// the rest.
 void RemoveFromSelection(Document& document, const ObjectSet& set) {
     PointerArray& selection = document.Selection;
     u32 kept = 0;
     for (u32 i = 0; i < selection.Count(); ++i) {
         GraphicObject* listed = selection[i];
         if (set.count(listed))
+            listed->SetSelected(false);
+        else if (HasAncestorIn(listed, set))
             listed->SetSelected(false);
         else
             selection[kept++] = listed;
@@ -53,13 +57,23 @@ void DeleteObjects(Document& document, const std::vector<GraphicObject*>& object
     // The selection is shortened first, so that destroying each object finds little left in it.
     RemoveFromSelection(document, set);
     // Decided before anything is destroyed: members of listed groups go with their group.
-    std::vector<GraphicObject*> roots;
-    ObjectSet seen;
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-        if (!HasAncestorIn(*it, set) && seen.insert(*it).second)
-            roots.push_back(*it);
-    for (GraphicObject* root : roots)
-        Destroy(root);
+    // Each parent lets go of all its doomed children in one pass.
+    std::vector<Group*> parents;
+    std::unordered_map<Group*, ObjectSet> doomed;
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        GraphicObject* parent = (*it)->GetParent();
+        if (!parent || !IsContainerKind(parent->GetKind()) || HasAncestorIn(*it, set))
+            continue;
+        auto* container = static_cast<Group*>(parent);
+        auto [slot, added] = doomed.try_emplace(container);
+        if (added)
+            parents.push_back(container);
+        slot->second.insert(*it);
+    }
+    for (Group* parent : parents) {
+        const ObjectSet& children = doomed[parent];
+        parent->DestroyChildrenIf([&](const GraphicObject* child) { return children.count(child) != 0; });
+    }
     SelectionChanged(document);
 }
 

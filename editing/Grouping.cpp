@@ -81,8 +81,7 @@ void UngroupSelection(Document& document) {
         layer->Insert(member, &document, false, 0, -1, 0);
         AppendToSelection(document, member);
     }
-    if (!document.GetHistory().KeepRemoved(group))
-        delete group;
+    parent->Discard(group);
     SelectionChanged(document);
 }
 

@@ -32,8 +32,9 @@ Layer* Document::AppendLayer() {
     Layer* layer = new (std::nothrow) Layer;
     if (!layer)
         return nullptr;
+    const u32 before = ChildCount();
     InsertChildAt(layer, -1);
-    if (IndexOf(layer) < 0) { // the array could not grow
+    if (ChildCount() == before) { // the array could not grow
         delete layer;
         return nullptr;
     }

@@ -141,9 +141,10 @@ protected:
     void SetId(u32 id) { id_ = id; }
 
 private:
-    friend class Group; // Detach clears the parent of the child it lets go
+    friend class Group; // keeps parent_ and indexInParent_ of its children
 
     GraphicObject* parent_ = nullptr;
+    u32 indexInParent_ = 0; // the position among the parent's children, while listed there
     u32 id_ = 0;
     u32 flags_ = 0;
     String name_;

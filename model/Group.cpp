@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include <algorithm>
+
 namespace velmar {
 
 Group::Group(const Group& other) : GraphicObject(other) {}
@@ -23,10 +25,17 @@ u64 Group::HeldBytes() const {
            u64{children_.Capacity()} * sizeof(GraphicObject*);
 }
 
+void Group::Discard(GraphicObject* child) {
+    Document* doc = GetDocument();
+    if (!doc || !doc->GetHistory().KeepRemoved(child))
+        delete child;
+}
+
 void Group::SpliceChildren(u32 start, u32 count, GraphicObject* const* with, u32 n) {
     if (count == n) {
         for (u32 i = 0; i < n; ++i) {
             with[i]->parent_ = this;
+            with[i]->indexInParent_ = start + i;
             children_[start + i] = with[i];
         }
         return;
@@ -42,6 +51,7 @@ void Group::SpliceChildren(u32 start, u32 count, GraphicObject* const* with, u32
     for (u32 i = start + count; i < children_.Count(); ++i)
         spliced.Append(children_[i]);
     children_ = std::move(spliced);
+    Renumber(start);
 }
 
 void Group::DestroyChildren() {
@@ -50,11 +60,18 @@ void Group::DestroyChildren() {
     children_.Clear();
 }
 
+void Group::Renumber(u32 from) {
+    for (u32 i = from; i < children_.Count(); ++i)
+        children_[i]->indexInParent_ = i;
+}
+
 void Group::InsertChildAt(GraphicObject* obj, int index) {
-    if (index < 0)
+    const u32 count = children_.Count();
+    if (index < 0 || static_cast<u32>(index) >= count)
         children_.Append(obj);
     else
         children_.Insert(static_cast<u32>(index), obj);
+    Renumber(index < 0 ? count : std::min(static_cast<u32>(index), count));
 }
 
 void Group::Insert(GraphicObject* obj, Document* doc, bool select, u32 parentId, int index, u32 id) {
@@ -77,7 +94,7 @@ void Group::Insert(GraphicObject* obj, Document* doc, bool select, u32 parentId,
             }
         }
     }
-    children_.Append(obj);
+    InsertChildAt(obj, -1);
     obj->Attach(doc, this, id);
     if (select && doc)
         AddToSelection(*doc, obj, false);
@@ -92,14 +109,11 @@ void Group::SwapChildren(Group& other) noexcept {
 }
 
 GraphicObject* Group::Detach(GraphicObject* obj) {
-    // Searched from the top down (a child is listed once): moving many children out, last first,
-    // then costs no search at all, which keeps grouping a large layer linear.
-    for (u32 i = children_.Count(); i-- > 0;) {
-        if (children_[i] == obj) {
-            children_.RemoveAt(i);
-            obj->parent_ = nullptr;
-            break;
-        }
+    const int i = IndexOf(obj);
+    if (i >= 0) {
+        children_.RemoveAt(static_cast<u32>(i));
+        Renumber(static_cast<u32>(i));
+        obj->parent_ = nullptr;
     }
     return obj;
 }
@@ -115,10 +129,12 @@ void Group::SetSelected(bool on) {
 }
 
 int Group::IndexOf(const GraphicObject* child) const {
-    for (u32 i = 0; i < children_.Count(); ++i)
-        if (children_[i] == child)
-            return static_cast<int>(i);
-    return -1;
+    if (!child)
+        return -1;
+    // Every child knows its position; anything else (another container's child, a text's own
+    // outline) does not sit at the position it names.
+    const u32 i = child->indexInParent_;
+    return i < children_.Count() && children_[i] == child ? static_cast<int>(i) : -1;
 }
 
 u32 Group::CountObjects() const {
@@ -185,17 +201,14 @@ void DeselectSubtree(GraphicObject& root) {
 u32 Group::RemoveChild(GraphicObject* child, bool includeHidden) {
     if (!includeHidden && IsHidden())
         return 0;
-    for (u32 i = children_.Count(); i-- > 0;) {
-        if (children_[i] == child) {
-            DeselectSubtree(*child);
-            children_.RemoveAt(i);
-            Document* doc = GetDocument();
-            if (!doc || !doc->GetHistory().KeepRemoved(child))
-                delete child;
-            return 1;
-        }
-    }
-    return 0;
+    const int i = IndexOf(child);
+    if (i < 0)
+        return 0;
+    DeselectSubtree(*child);
+    children_.RemoveAt(static_cast<u32>(i));
+    Renumber(static_cast<u32>(i));
+    Discard(child);
+    return 1;
 }
 
 GraphicObject* Group::HitTest(double x, double y, double tolerance) {

@@ -4,6 +4,8 @@
 #include "core/PointerArray.h"
 #include "model/GraphicObject.h"
 
+#include <vector>
+
 namespace velmar {
 
 class Group : public GraphicObject {
@@ -17,6 +19,26 @@ public:
     void Insert(GraphicObject* obj, Document* doc, bool select, u32 parentId, int index, u32 id);
     // Takes obj out of the direct children without destroying it; returns obj.
     GraphicObject* Detach(GraphicObject* obj);
+    // Removes and destroys, in one pass, every direct child for which doomed answers true, last
+    // first. Unlike RemoveChild it leaves the selection alone: the caller has taken them out.
+    template <typename Predicate> u32 DestroyChildrenIf(Predicate doomed) {
+        std::vector<GraphicObject*> gone;
+        u32 kept = 0;
+        const u32 n = children_.Count();
+        for (u32 i = 0; i < n; ++i) {
+            GraphicObject* child = children_[i];
+            if (doomed(child)) {
+                gone.push_back(child);
+            } else {
+                children_[kept] = child;
+                child->indexInParent_ = kept++;
+            }
+        }
+        children_.Truncate(kept);
+        for (auto child = gone.rbegin(); child != gone.rend(); ++child)
+            Discard(*child);
+        return static_cast<u32>(gone.size());
+    }
 
     u32 ChildCount() const { return children_.Count(); }
     // Null beyond the count.
@@ -36,6 +58,10 @@ public:
     void Transform(Matrix m) override;
     GraphicObject* Clone() const override;
     u64 HeldBytes() const override;
+
+    // Destroys a child already taken out of the list, or hands it to the history while a step
+    // records (undo puts the same object back). Every removal of a tree object ends here.
+    void Discard(GraphicObject* child);
 
     // Replaces count children from start on with the n objects of with (parents set to this
     // group); the children taken out are neither destroyed nor detached. For the history.
@@ -58,6 +84,9 @@ protected:
     void SwapChildren(Group& other) noexcept;
 
 private:
+    // Gives the children from index on their positions again after an insertion or removal.
+    void Renumber(u32 from);
+
     PointerArray children_;
 };
 

@@ -526,22 +526,46 @@ u32 PathObject::Append(GraphicObject* other) {
     return 1;
 }
 
-GraphicObject* PathObject::SplitOff() {
-    const u32 start = NextSubpathStart(0);
-    if (start >= CountNodes())
-        return nullptr;
+PathObject* PathObject::CopySubpath(u32 start, u32 end) const {
     PathObject* piece = new (std::nothrow) PathObject;
     if (!piece)
         return nullptr;
-    const u32 end = NextSubpathStart(start);
+    piece->points_.Reserve(end - start);
+    piece->types_.Reserve(end - start);
     for (u32 i = start; i < end; ++i)
         piece->AddNode(points_[i].x, points_[i].y, NodeKind(types_[i]));
-    RemoveNodes(start, end - start);
     piece->stroke_ = stroke_;
     piece->fill_ = fill_;
     piece->penWidth_ = penWidth_;
     std::copy(dash_, dash_ + 8, piece->dash_);
     return piece;
+}
+
+GraphicObject* PathObject::SplitOff() {
+    const u32 start = NextSubpathStart(0);
+    if (start >= CountNodes())
+        return nullptr;
+    const u32 end = NextSubpathStart(start);
+    PathObject* piece = CopySubpath(start, end);
+    if (piece)
+        RemoveNodes(start, end - start);
+    return piece;
+}
+
+std::vector<PathObject*> PathObject::SplitOffAll() {
+    std::vector<PathObject*> pieces;
+    const u32 first = NextSubpathStart(0);
+    u32 start = first;
+    while (start < CountNodes()) {
+        const u32 end = NextSubpathStart(start);
+        PathObject* piece = CopySubpath(start, end);
+        if (!piece)
+            break; // the subpaths not split off stay
+        pieces.push_back(piece);
+        start = end;
+    }
+    RemoveNodes(first, start - first);
+    return pieces;
 }
 
 } // namespace velmar

@@ -6,6 +6,8 @@
 #include "core/PointerArray.h"
 #include "model/GraphicObject.h"
 
+#include <vector>
+
 namespace velmar {
 
 // Node-type byte. The low three bits are the poly-draw point types and go to renderers unchanged.
@@ -119,12 +121,18 @@ public:
     void SwapContent(GraphicObject& other) override;
     bool HasSameContent(const GraphicObject& other) const override;
     u64 HeldBytes() const override;
+    // What SplitOff gives until it gives none, in that order, in one pass over the nodes.
+    std::vector<PathObject*> SplitOffAll();
 
     // The raw style words (colour and switch).
     u32 GetStrokeWord() const { return stroke_; }
     u32 GetFillWord() const { return fill_; }
 
 private:
+    // A new path of the nodes start..end-1 (their kinds only) in this path's style; null when
+    // memory runs out.
+    PathObject* CopySubpath(u32 start, u32 end) const;
+
     PointArray points_;
     ByteArray types_;
     u32 stroke_ = kDefaultStroke;

@@ -4,7 +4,9 @@
 #include "editing/Arrange.h"
 #include "model/Selection.h"
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace velmar::testing {
 namespace {
@@ -76,6 +78,79 @@ TEST(Arrange, WorksWithinTheObjectsOwnGroup) {
     EXPECT_EQ(group->ChildAt(0), y);
     EXPECT_EQ(group->ChildAt(1), x);
     EXPECT_EQ(row.Order(), "abcde");
+}
+
+// The rules taken literally: each selected object, in the visiting order of the step, is found in
+// its parent's list and moved there.
+std::string ReferenceArrange(const std::string& order, const std::string& selection, int step) {
+    std::string list = order;
+    auto selected = [&](char c) { return selection.find(c) != std::string::npos; };
+    const int n = static_cast<int>(list.size());
+    for (std::size_t k = 0; k < selection.size(); ++k) {
+        const char o = selection[step > 0 ? selection.size() - 1 - k : k];
+        const int i = static_cast<int>(list.find(o));
+        int j = -1;
+        switch (step) {
+        case ArrangeUpOne:
+            if (i + 1 < n && !selected(list[i + 1]))
+                std::swap(list[i], list[i + 1]);
+            break;
+        case ArrangeDownOne:
+            if (i > 0 && !selected(list[i - 1]))
+                std::swap(list[i], list[i - 1]);
+            break;
+        case ArrangeToTop:
+            for (int m = n - 1; m >= 0 && j < 0; --m)
+                if (!selected(list[m]))
+                    j = m;
+            if (j > i) {
+                list.erase(i, 1);
+                list.insert(list.begin() + j, o);
+            }
+            break;
+        case ArrangeToBottom:
+            for (int m = 0; m < n && j < 0; ++m)
+                if (!selected(list[m]))
+                    j = m;
+            if (j >= 0 && j < i) {
+                list.erase(i, 1);
+                list.insert(list.begin() + j, o);
+            }
+            break;
+        }
+    }
+    return list;
+}
+
+// Random selections of a row of twelve, listed in random order (as a rubber band may leave
+// them), for every step: the same order as the rules taken literally.
+TEST(Arrange, MatchesTheRulesOnRandomSelections) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 400; ++round) {
+        Document document;
+        std::vector<GraphicObject*> objects;
+        std::string order;
+        for (int i = 0; i < 12; ++i) {
+            objects.push_back(Put(document, *document.CurrentLayer(), MakeRect(i, 0, i + 1, 1)));
+            order += static_cast<char>('a' + i);
+            objects.back()->SetName(order.substr(i).c_str());
+        }
+        std::string selection;
+        for (int i = 0; i < 12; ++i)
+            if (random() % 3 == 0)
+                selection += static_cast<char>('a' + i);
+        std::shuffle(selection.begin(), selection.end(), random);
+        for (char c : selection)
+            AppendToSelection(document, objects[static_cast<std::size_t>(c - 'a')]);
+        const int steps[] = {ArrangeUpOne, ArrangeDownOne, ArrangeToTop, ArrangeToBottom};
+        const int step = steps[round % 4];
+        SCOPED_TRACE(selection + " " + std::to_string(step));
+        ArrangeSelection(document, step);
+        std::string result;
+        for (GraphicObject* child : document.CurrentLayer()->Children())
+            result += child->GetName().CStr()[0];
+        EXPECT_EQ(result, ReferenceArrange(order, selection, step));
+    }
 }
 
 } // namespace

@@ -218,6 +218,44 @@ TEST(PathObject, SplitOffCutsTheSecondSubpathWithTheStyle) {
     delete piece;
 }
 
+// Cutting every piece in one pass gives what repeated SplitOff gives, piece by piece.
+TEST(PathObject, SplitOffAllGivesWhatRepeatedSplitOffGives) {
+    auto build = [](PathObject& path) {
+        path.SetStrokeColor(0x445566);
+        path.SetPenWidth(1.5);
+        for (int k = 0; k < 4; ++k) {
+            path.AddNode(k * 10, 0, NodeMoveTo | (k == 2 ? NodeSelected : 0));
+            if (k % 2)
+                path.CurveTo({k * 10.0 + 1, 1}, {k * 10.0 + 2, 1}, {k * 10.0 + 3, 0});
+            else
+                path.LineTo(k * 10 + 1, 0);
+            if (k == 3)
+                path.ClosePath();
+        }
+    };
+    PathObject one;
+    PathObject all;
+    build(one);
+    build(all);
+    std::vector<PathObject*> pieces = all.SplitOffAll();
+    ASSERT_EQ(pieces.size(), 3u);
+    for (PathObject* piece : pieces) {
+        GraphicObject* expected = one.SplitOff();
+        ASSERT_NE(expected, nullptr);
+        auto* path = static_cast<PathObject*>(expected);
+        EXPECT_EQ(PointsOf(*piece), PointsOf(*path));
+        EXPECT_EQ(TypesOf(*piece), TypesOf(*path));
+        EXPECT_EQ(piece->GetStrokeColor(), 0x445566u);
+        EXPECT_EQ(piece->GetPenWidth(), 1.5);
+        delete expected;
+        delete piece;
+    }
+    EXPECT_EQ(one.SplitOff(), nullptr);
+    EXPECT_EQ(PointsOf(all), PointsOf(one));
+    EXPECT_EQ(TypesOf(all), TypesOf(one));
+    EXPECT_TRUE(PathObject().SplitOffAll().empty());
+}
+
 TEST(PathObject, DescribeCountsEveryEntry) {
     PathObject path;
     path.MoveTo(0, 0);
