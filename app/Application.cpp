@@ -1,6 +1,7 @@
 // The document lives for the whole run; the main window is attached once it exists.
 #include "app/Application.h"
 
+#include "app/PropertiesPanel.h"
 #include "model/Document.h"
 #include "platform/MainWindow.h"
 
@@ -25,6 +26,9 @@ platform::MainWindow* GetMainWindow() {
 }
 
 void SetMainWindow(platform::MainWindow* window) {
+    // The panel is a window of its owner and goes with it.
+    if (window != MainWindowSlot())
+        DiscardPropertiesPanel(TheDocument());
     MainWindowSlot() = window;
     TheDocument().Windows.Canvas = window ? &window->Canvas() : nullptr;
 }

@@ -10,6 +10,7 @@
 #include "app/IsoSpaceDialogs.h"
 #include "app/OutOfMemory.h"
 #include "app/PrintCommands.h"
+#include "app/PropertiesPanel.h"
 #include "app/TransformDialogs.h"
 #include "app/View.h"
 #include "app/ViewExtent.h"
@@ -143,8 +144,13 @@ void ToggleConceptMode(Document& document) {
     SetMenuChecked(ToInt(CommandId::Concept), on);
 }
 
-void ToggleProperties(Document&) {
-    SetMenuChecked(ToInt(CommandId::Properties), !IsMenuChecked(ToInt(CommandId::Properties)));
+void ToggleProperties(Document& document) {
+    const bool shown = IsMenuChecked(ToInt(CommandId::Properties));
+    if (shown)
+        HidePropertiesPanel(document);
+    else
+        ShowPropertiesPanel(document, GetMainWindow(), 0, 0);
+    SetMenuChecked(ToInt(CommandId::Properties), !shown);
 }
 
 bool DispatchCommand(Document& document, int id) {
@@ -158,8 +164,11 @@ bool DispatchCommand(Document& document, int id) {
     });
     if (repaint < 0)
         return false;
-    if (repaint > 0)
+    if (repaint > 0) {
+        // Commands that change the drawing may have moved or restyled the selection.
+        RefreshPropertiesPanel(document);
         InvalidateCanvas(true);
+    }
     return true;
 }
 

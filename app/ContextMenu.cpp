@@ -2,6 +2,7 @@
 #include "app/ContextMenu.h"
 
 #include "app/OutOfMemory.h"
+#include "app/PropertiesPanel.h"
 #include "app/Tools.h"
 #include "app/View.h"
 #include "editing/NodeMenu.h"
@@ -62,13 +63,22 @@ void ShowContextMenu(Document& document, int x, int y) {
     if (!canvas)
         return;
     const Point click = PixelToDocument(document, x, y);
-    // The properties entries open the properties panel, which this window does not have yet.
     const bool nodes = (document.Tool.ToolState & 4) != 0;
-    const std::vector<platform::PopupEntry> entries =
-        nodes ? NodeMenu(ReadNodeSelection(document)) : ObjectMenu(document);
+    const NodeSelection nodeSelection = nodes ? ReadNodeSelection(document) : NodeSelection{};
+    const std::vector<platform::PopupEntry> entries = nodes ? NodeMenu(nodeSelection) : ObjectMenu(document);
     const int chosen = canvas->TrackPopupMenu(entries, x, y);
     if (chosen == 0) {
         InvalidateCanvas(true);
+        return;
+    }
+    // The properties entries belong to the window: they open the panel at the pointer.
+    const bool properties = nodes
+                                ? chosen == NodeMenuProperties && NodeMenuEntryEnabled(nodeSelection, chosen)
+                                : chosen == ObjectMenuProperties && ObjectMenuEntryEnabled(document, chosen);
+    if (properties) {
+        int screenX = x, screenY = y;
+        canvas->ClientToScreen(screenX, screenY);
+        ShowPropertiesPanelAt(nodes ? nodeSelection.path : document.Selection[0], screenX, screenY);
         return;
     }
     RunReportingOutOfMemory([&] {

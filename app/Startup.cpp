@@ -2,7 +2,9 @@
 #include "app/Startup.h"
 
 #include "app/Application.h"
+#include "app/CommandId.h"
 #include "app/FileCommands.h"
+#include "app/PropertiesPanel.h"
 #include "app/StatusBar.h"
 #include "app/View.h"
 #include "app/WindowEvents.h"
@@ -19,6 +21,7 @@ namespace {
 class WindowStatusHooks : public platform::StatusHooks {
 public:
     void SetStatusText(const char* text) override { velmar::SetStatusText(text); }
+    void RefreshPropertiesPanel(Document& document) override { velmar::RefreshPropertiesPanel(document); }
 };
 
 } // namespace
@@ -40,6 +43,9 @@ void StartEditor(platform::MainWindow& window, const std::vector<std::string>& a
     SetMainWindow(&window);
     // The palette reaches its buttons through the main window, which is known only from here on.
     OnPaletteInit();
+    ShowPropertiesPanel(TheDocument(), &window, 0, 0);
+    window.SetMenuChecked(ToInt(CommandId::Properties), true);
+    RefreshPropertiesPanel(TheDocument());
     UpdateTitle(TheDocument().FileName.CStr());
     platform::RegisterFileAssociation();
     const std::string path = CommandLinePath(arguments);

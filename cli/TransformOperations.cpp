@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/ApplyOperation.h"
+#include "cli/CliUi.h"
 #include "generators/CircleGenerator.h"
 #include "generators/GeneratorLimits.h"
 #include "generators/LengthEntry.h"
@@ -97,6 +98,17 @@ bool Axis(const std::string& word, std::uint8_t& axis, std::string& error) {
     return true;
 }
 
+// Runs a map of the transform dialogs. A map the engine refuses has said why (its result would not
+// be representable): the run fails without a second message.
+template <typename Map> bool RunMap(std::string& error, Map&& map) {
+    MessageWatch watch;
+    map();
+    if (!watch.Shown())
+        return true;
+    error.clear();
+    return false;
+}
+
 bool UnknownWord(const std::string& word, std::string& error) {
     error = "unbekanntes Wort: " + word;
     return false;
@@ -113,8 +125,8 @@ bool Rotate(Document& document, Args args, std::string& error) {
         else if (args[1] != "cw")
             return UnknownWord(args[1], error);
     }
-    ApplyRotate(document, RememberedTransformValues(), degrees, counterClockwise);
-    return true;
+    return RunMap(error,
+                  [&] { ApplyRotate(document, RememberedTransformValues(), degrees, counterClockwise); });
 }
 
 bool Stretch(Document& document, Args args, std::string& error) {
@@ -123,8 +135,7 @@ bool Stretch(Document& document, Args args, std::string& error) {
     if (!Number(args[0], "X-Dehnung", x, error, "%") || !Number(args[1], "Y-Dehnung", y, error, "%"))
         return false;
     TransformDialogValues& values = RememberedTransformValues();
-    ApplyStretch(document, values, x, y, values.stretchBothEqual);
-    return true;
+    return RunMap(error, [&] { ApplyStretch(document, values, x, y, values.stretchBothEqual); });
 }
 
 bool Shear(Document& document, Args args, std::string& error) {
@@ -135,8 +146,7 @@ bool Shear(Document& document, Args args, std::string& error) {
     TransformDialogValues& values = RememberedTransformValues();
     CoupleShearField(values, ShearField::XAngle, x);
     CoupleShearField(values, ShearField::YAngle, y);
-    ApplyShear(document, values);
-    return true;
+    return RunMap(error, [&] { ApplyShear(document, values); });
 }
 
 bool Move(Document& document, Args args, std::string& error) {
@@ -144,8 +154,7 @@ bool Move(Document& document, Args args, std::string& error) {
     double y = 0.0;
     if (!Length(args[0], "X-Verschiebung", x, error) || !Length(args[1], "Y-Verschiebung", y, error))
         return false;
-    ApplyMove(document, RememberedTransformValues(), x, y);
-    return true;
+    return RunMap(error, [&] { ApplyMove(document, RememberedTransformValues(), x, y); });
 }
 
 bool Foreshorten(Args args, std::size_t index, bool& foreshorten, std::string& error) {

@@ -1,4 +1,5 @@
 // The editor's entry: the Qt application, the main window, the platform services, start-up.
+#include "app/Application.h"
 #include "app/Startup.h"
 #include "platform/emf/EmfDevice.h"
 #include "platform/freetype/FreeTypeFontEngine.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     velmar::StartEditor(window, arguments);
     const int code = application.exec();
+    // The properties panel and its pages go while their window still exists.
+    velmar::SetMainWindow(nullptr);
     velmar::platform::UninstallQtServices();
     return code;
 }

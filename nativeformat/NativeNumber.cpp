@@ -92,6 +92,9 @@ double ReadDecimal(const char* first, const char* last) {
 char* FormatG(double value, char* out) {
     // Lower bounds of the decades 10^-3 .. 10^4 that the plain notation covers here.
     static constexpr double kDecades[] = {1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4};
+    // The file holds numbers only: a value that is none is written as 0.
+    if (!std::isfinite(value))
+        value = 0;
     double magnitude = std::fabs(value);
     if (magnitude == 0) {
         if (std::signbit(value))
@@ -214,7 +217,9 @@ double ReadDouble(std::string_view token) {
     double value = 0;
     if (ReadPlainDecimal(token.data(), last, stop, value))
         return value;
-    return ReadDecimal(token.data(), last);
+    // "inf", "nan" and numbers beyond the range of a double are no values of a drawing.
+    value = ReadDecimal(token.data(), last);
+    return std::isfinite(value) ? value : 0.0;
 }
 
 int ReadInt(std::string_view token) {

@@ -11,7 +11,8 @@ namespace velmar {
 // Room that any of the formatters below needs, terminator not included.
 constexpr int kNumberTextRoom = 32;
 
-// printf "%g" of value (six significant digits, "." as decimal point), whatever the locale.
+// printf "%g" of value (six significant digits, "." as decimal point), whatever the locale; a
+// value that is not finite is written as 0.
 // Writes no terminator; returns the end of the text.
 char* FormatG(double value, char* out);
 // FormatG of RoundTo(value, decimals): how the file writes coordinates, widths and sizes.
@@ -21,7 +22,8 @@ char* FormatHex(u32 value, int minDigits, char* out);
 // printf "%u".
 char* FormatUnsigned(u32 value, char* out);
 
-// atof of a token: its leading decimal (or 0x hexadecimal) number, 0 when it has none.
+// atof of a token: its leading decimal (or 0x hexadecimal) number, 0 when it has none or when
+// that number is not finite ("inf", "nan", "1e999").
 double ReadDouble(std::string_view token);
 // The short plain form [-]digits[.digits] at the start of [first, last), read exactly; false for
 // anything else (the caller then reads it as ReadDouble does). stop receives the end of the number.

@@ -56,6 +56,8 @@ public:
     virtual void SetCursor(CursorId cursor) = 0;
     // Tracks a popup menu with its top-left corner at client pixel (x, y); the chosen id or 0.
     virtual int TrackPopupMenu(std::span<const PopupEntry> entries, int x, int y) = 0;
+    // The screen point of client pixel (x, y).
+    virtual void ClientToScreen(int& x, int& y) const { (void)x, (void)y; }
 };
 
 } // namespace velmar::platform

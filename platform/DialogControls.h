@@ -4,6 +4,7 @@
 
 #include "platform/Ui.h"
 
+#include <span>
 #include <string>
 
 namespace velmar::platform {
@@ -42,6 +43,8 @@ public:
     virtual void AddEntry(int id, const std::string& text) { (void)id, (void)text; }
     virtual int GetSelectedEntry(int id) const { return (void)id, -1; }
     virtual void SetSelectedEntry(int id, int index) { (void)id, (void)index; }
+    // Tab stops of a multi-line edit field, in dialog units (a quarter of the average character width).
+    virtual void SetTabStops(int id, std::span<const int> dialogUnits) { (void)id, (void)dialogUnits; }
     // Asks for a repaint of an owner-drawn control (DialogHandler::OnDrawItem paints it).
     virtual void Redraw(int id) { (void)id; }
     // Ends a modal dialog; RunDialog returns result.

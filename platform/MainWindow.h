@@ -3,7 +3,9 @@
 #pragma once
 
 #include "platform/PopupEntry.h"
+#include "platform/ToolWindow.h"
 
+#include <memory>
 #include <span>
 #include <string>
 
@@ -30,6 +32,13 @@ public:
     virtual DialogControls& StatusBar() = 0;
     // Tracks a popup list near control controlId of the palette; returns the chosen id or 0.
     virtual int TrackPaletteMenu(int controlId, std::span<const PopupEntry> entries) = 0;
+    // Builds a hidden tool window owned by this window from a frame template and its pages;
+    // null when the window system has none.
+    virtual std::unique_ptr<ToolWindow> CreateToolWindow(int frameTemplateId,
+                                                         std::span<const ToolPage> pages) {
+        (void)frameTemplateId, (void)pages;
+        return nullptr;
+    }
 };
 
 } // namespace velmar::platform

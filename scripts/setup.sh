@@ -8,10 +8,12 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-liberation2
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin
+  libuemf-dev
+  librsvg2-bin emf2svg inkscape
   xvfb xauth
   clang libclang-rt-14-dev
   python3 binutils
+  qpdf ghostscript libpng-dev
 )
 
 missing=()

@@ -44,7 +44,10 @@ bool ApplyMove(Document& document, TransformDialogValues& values, double xMillim
     values.moveY = yMillimetres;
     if (document.Selection.IsEmpty())
         return false;
-    TransformSelection(document, MoveMatrix(xMillimetres, yMillimetres));
+    if (!TransformSelection(document, MoveMatrix(xMillimetres, yMillimetres))) {
+        ReportUnrepresentableResult();
+        return false;
+    }
     return true;
 }
 

@@ -20,6 +20,7 @@ Matrix MoveMatrix(double xMillimetres, double yMillimetres);
 
 // "OK": remembers both distances (not clamped) and moves the selection, also by (0, 0).
 // Returns whether anything was selected.
+// A map whose result would not be representable is refused with a message (false).
 bool ApplyMove(Document& document, TransformDialogValues& values, double xMillimetres, double yMillimetres);
 
 } // namespace velmar

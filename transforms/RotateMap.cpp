@@ -39,7 +39,11 @@ bool ApplyRotate(Document& document, TransformDialogValues& values, double degre
     Point centre;
     if (!SelectionCentre(document, centre))
         return false;
-    TransformSelection(document, RotationAbout(values.rotationAngle, counterClockwise, centre.x, centre.y));
+    if (!TransformSelection(document,
+                            RotationAbout(values.rotationAngle, counterClockwise, centre.x, centre.y))) {
+        ReportUnrepresentableResult();
+        return false;
+    }
     return true;
 }
 

@@ -20,6 +20,7 @@ Matrix RotationAbout(double degrees, bool counterClockwise, double cx, double cy
 // "OK": normalises and remembers the angle; an angle of exactly 0 changes nothing else. Otherwise
 // the direction is remembered and the selection turned about the centre of its bounds.
 // Returns whether the selection was transformed.
+// A map whose result would not be representable is refused with a message (false).
 bool ApplyRotate(Document& document, TransformDialogValues& values, double degrees, bool counterClockwise);
 
 } // namespace velmar

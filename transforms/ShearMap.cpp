@@ -67,7 +67,10 @@ bool ApplyShear(Document& document, const TransformDialogValues& values) {
     Point centre;
     if (!SelectionCentre(document, centre))
         return false;
-    TransformSelection(document, ShearAbout(values.shearX, values.shearY, centre.x, centre.y));
+    if (!TransformSelection(document, ShearAbout(values.shearX, values.shearY, centre.x, centre.y))) {
+        ReportUnrepresentableResult();
+        return false;
+    }
     return true;
 }
 

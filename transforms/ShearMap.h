@@ -32,6 +32,7 @@ Matrix ShearAbout(double xDegrees, double yDegrees, double cx, double cy);
 
 // "OK" with the remembered angles (the fields are not read again): both exactly 0 changes
 // nothing. Returns whether the selection was transformed.
+// A map whose result would not be representable is refused with a message (false).
 bool ApplyShear(Document& document, const TransformDialogValues& values);
 
 } // namespace velmar

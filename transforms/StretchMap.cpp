@@ -60,7 +60,10 @@ bool ApplyStretch(Document& document, TransformDialogValues& values, double xPer
     Point centre;
     if (!SelectionCentre(document, centre))
         return false;
-    TransformSelection(document, StretchAbout(values.stretchX, values.stretchY, centre.x, centre.y));
+    if (!TransformSelection(document, StretchAbout(values.stretchX, values.stretchY, centre.x, centre.y))) {
+        ReportUnrepresentableResult();
+        return false;
+    }
     return true;
 }
 

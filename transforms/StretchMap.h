@@ -26,6 +26,7 @@ Matrix StretchAbout(double xPercent, double yPercent, double cx, double cy);
 // "OK": applies the OK rule to both values, remembers them and the both-axes flag, and scales the
 // selection about the centre of its bounds (also when both are 100). Returns whether the
 // selection was transformed.
+// A map whose result would not be representable is refused with a message (false).
 bool ApplyStretch(Document& document, TransformDialogValues& values, double xPercent, double yPercent,
                   bool bothEqual);
 

@@ -4,7 +4,7 @@
 #include "app/WindowEvents.h"
 #include "platform/qt/CursorSet.h"
 #include "platform/qt/PopupMenu.h"
-#include "platform/qt/QtDeviceContext.h"
+#include "platform/qt/paint/QtDeviceContext.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -196,6 +196,12 @@ void QtCanvas::SetCursor(CursorId cursor) {
 
 int QtCanvas::TrackPopupMenu(std::span<const PopupEntry> entries, int x, int y) {
     return RunPopupMenu(this, entries, mapToGlobal(QPoint(x, y)));
+}
+
+void QtCanvas::ClientToScreen(int& x, int& y) const {
+    const QPoint screen = mapToGlobal(QPoint(x, y));
+    x = screen.x();
+    y = screen.y();
 }
 
 void QtCanvas::paintEvent(QPaintEvent*) {

@@ -28,6 +28,7 @@ public:
     void ReleaseMouse() override;
     void SetCursor(CursorId cursor) override;
     int TrackPopupMenu(std::span<const PopupEntry> entries, int x, int y) override;
+    void ClientToScreen(int& x, int& y) const override;
 
     // The backing image as it is now (after any pending repaint was rendered).
     const QImage& Picture();

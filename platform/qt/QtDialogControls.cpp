@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace velmar::platform {
 
@@ -80,10 +83,33 @@ void QtDialogControls::SetFocus(int id) {
 }
 
 void QtDialogControls::SelectRange(int id, int start, int end) {
-    if (auto* edit = qobject_cast<QLineEdit*>(Find(id))) {
+    QWidget* w = Find(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         const int last = end < 0 ? static_cast<int>(edit->text().size()) : end;
         edit->setSelection(start, last - start);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        QTextCursor cursor = plain->textCursor();
+        cursor.setPosition(start);
+        if (end < 0)
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        else
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+        plain->setTextCursor(cursor);
     }
+}
+
+void QtDialogControls::SetTabStops(int id, std::span<const int> dialogUnits) {
+    auto* plain = qobject_cast<QPlainTextEdit*>(Find(id));
+    if (!plain)
+        return;
+    // A dialog unit across is a quarter of the average character width of the field's font.
+    const double unit = plain->fontMetrics().averageCharWidth() / 4.0;
+    QList<QTextOption::Tab> tabs;
+    for (int stop : dialogUnits)
+        tabs.append(QTextOption::Tab(stop * unit, QTextOption::LeftTab));
+    QTextOption option = plain->document()->defaultTextOption();
+    option.setTabs(tabs);
+    plain->document()->setDefaultTextOption(option);
 }
 
 void QtDialogControls::ClearEntries(int id) {

@@ -30,6 +30,7 @@ public:
     void AddEntry(int id, const std::string& text) override;
     int GetSelectedEntry(int id) const override;
     void SetSelectedEntry(int id, int index) override;
+    void SetTabStops(int id, std::span<const int> dialogUnits) override;
     void Redraw(int id) override;
     void EndDialog(int result) override;
 

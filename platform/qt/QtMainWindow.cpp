@@ -9,6 +9,7 @@
 #include "platform/Clipboard.h"
 #include "platform/qt/IconSet.h"
 #include "platform/qt/PopupMenu.h"
+#include "platform/qt/QtToolWindow.h"
 #include "platform/qt/UiTemplates.h"
 
 #include <QAbstractButton>
@@ -253,6 +254,14 @@ void QtMainWindow::FocusFrame() {
 int QtMainWindow::TrackPaletteMenu(int controlId, std::span<const PopupEntry> entries) {
     QWidget* field = paletteControls_.Find(controlId);
     return RunPopupMenu(this, entries, field ? field->mapToGlobal(QPoint(-10, -10)) : QCursor::pos());
+}
+
+std::unique_ptr<ToolWindow> QtMainWindow::CreateToolWindow(int frameTemplateId,
+                                                           std::span<const ToolPage> pages) {
+    auto window = std::make_unique<QtToolWindow>(*this, frameTemplateId, pages);
+    if (!window->Frame())
+        return nullptr;
+    return window;
 }
 
 void QtMainWindow::keyPressEvent(QKeyEvent* event) {

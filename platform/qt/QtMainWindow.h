@@ -27,6 +27,8 @@ public:
     DialogControls& Palette() override { return paletteControls_; }
     DialogControls& StatusBar() override { return statusControls_; }
     int TrackPaletteMenu(int controlId, std::span<const PopupEntry> entries) override;
+    std::unique_ptr<ToolWindow> CreateToolWindow(int frameTemplateId,
+                                                 std::span<const ToolPage> pages) override;
 
     QtCanvas& CanvasWidget() { return *canvas_; }
     QWidget& PaletteWidget() { return *palette_; }

@@ -1,22 +1,18 @@
 // Message boxes, clipboard, file choosers, shell, keyboard and dialog host on Qt.
 #include "platform/qt/QtServices.h"
 
-#include "platform/qt/DrawArea.h"
-#include "platform/qt/QtDeviceContext.h"
+#include "platform/qt/ControlSignals.h"
 #include "platform/qt/QtDialogControls.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/UiTemplates.h"
 
-#include <QAbstractButton>
 #include <QClipboard>
-#include <QComboBox>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QEvent>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
@@ -148,6 +144,42 @@ bool QtFileDialogs::AskSaveFileName(const FileDialogRequest& request, std::strin
     return RunFileDialog(owner_, "Speichern unter", request, QFileDialog::AcceptSave, path);
 }
 
+bool QtChoosers::ChooseColour(u32& colour, CustomColours& custom) {
+    auto toQt = [](u32 c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+    for (int i = 0; i < static_cast<int>(custom.size()) && i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, toQt(custom[static_cast<std::size_t>(i)]));
+    QColorDialog dialog(toQt(colour), owner_);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    for (int i = 0; i < static_cast<int>(custom.size()) && i < QColorDialog::customCount(); ++i) {
+        const QColor c = QColorDialog::customColor(i);
+        custom[static_cast<std::size_t>(i)] = static_cast<u32>(c.red() | (c.green() << 8) | (c.blue() << 16));
+    }
+    if (!chosen)
+        return false;
+    const QColor c = dialog.selectedColor();
+    colour = static_cast<u32>(c.red() | (c.green() << 8) | (c.blue() << 16));
+    return true;
+}
+
+bool QtChoosers::ChooseFont(FontChoice& font) {
+    QFont initial(QString::fromUtf8(font.face.c_str()));
+    if (font.pointSizeTenths > 0)
+        initial.setPointSizeF(font.pointSizeTenths / 10.0);
+    initial.setWeight(font.weight >= 700 ? QFont::Bold : QFont::Normal);
+    initial.setItalic(font.italic);
+    QFontDialog dialog(initial, owner_);
+    dialog.setOption(QFontDialog::ScalableFonts);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QFont chosen = dialog.selectedFont();
+    font.face = chosen.family().left(32).toStdString();
+    font.pointSizeTenths = static_cast<int>(chosen.pointSizeF() * 10.0 + 0.5);
+    font.height = -static_cast<int>(chosen.pointSizeF() * 96.0 / 72.0);
+    font.weight = static_cast<int>(chosen.weight());
+    font.italic = chosen.italic();
+    return true;
+}
+
 bool QtShell::OpenUrl(const std::string& url) {
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
@@ -159,70 +191,6 @@ bool QtKeyboard::IsShiftDown() const {
 bool QtKeyboard::IsCtrlDown() const {
     return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
 }
-
-namespace {
-
-// Turns focus changes of the edit fields into notifications.
-class FocusNotifier : public QObject {
-public:
-    FocusNotifier(DialogHandler& handler, DialogControls& controls, QObject* parent)
-        : QObject(parent), handler_(handler), controls_(controls) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            handler_.OnCommand(controls_, watched->property(kControlIdProperty).toInt(),
-                               event->type() == QEvent::FocusIn ? Notification::SetFocus
-                                                                : Notification::KillFocus);
-        return false;
-    }
-
-private:
-    DialogHandler& handler_;
-    DialogControls& controls_;
-};
-
-void ConnectControls(QDialog& dialog, DialogHandler& handler, DialogControls& controls) {
-    auto* notifier = new FocusNotifier(handler, controls, &dialog);
-    for (QWidget* child : dialog.findChildren<QWidget*>()) {
-        const QVariant value = child->property(kControlIdProperty);
-        if (!value.isValid())
-            continue;
-        const int id = value.toInt();
-        if (auto* button = qobject_cast<QAbstractButton*>(child)) {
-            QObject::connect(button, &QAbstractButton::clicked, &dialog, [&dialog, &handler, &controls, id] {
-                if (id == kIdOk) {
-                    if (handler.OnOk(controls))
-                        dialog.done(kIdOk);
-                } else if (id == kIdCancel) {
-                    dialog.reject();
-                } else {
-                    handler.OnCommand(controls, id, Notification::Clicked);
-                }
-            });
-        } else if (auto* edit = qobject_cast<QLineEdit*>(child)) {
-            QObject::connect(edit, &QLineEdit::textChanged, &dialog, [&handler, &controls, id] {
-                handler.OnCommand(controls, id, Notification::Changed);
-            });
-            edit->installEventFilter(notifier);
-        } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
-            QObject::connect(combo, &QComboBox::currentIndexChanged, &dialog, [&handler, &controls, id] {
-                handler.OnCommand(controls, id, Notification::Selected);
-            });
-        } else if (auto* area = qobject_cast<DrawArea*>(child)) {
-            area->SetPainter([&handler, &controls, id, area](QPainter& painter) {
-                QtDeviceContext dc(painter);
-                handler.OnDrawItem(controls, id, dc, area->width(), area->height());
-            });
-        } else if (auto* list = qobject_cast<QListWidget*>(child)) {
-            QObject::connect(list, &QListWidget::currentRowChanged, &dialog, [&handler, &controls, id] {
-                handler.OnCommand(controls, id, Notification::Selected);
-            });
-        }
-    }
-}
-
-} // namespace
 
 int QtDialogHost::RunDialog(int templateId, DialogHandler& handler) {
     std::unique_ptr<QWidget> root(CreateFromTemplate(templateId, owner_));
@@ -248,10 +216,11 @@ namespace {
 
 struct QtServiceSet {
     explicit QtServiceSet(QWidget& owner)
-        : ui(&owner), fileDialogs(&owner), dialogHost(&owner), printer(&owner) {}
+        : ui(&owner), fileDialogs(&owner), choosers(&owner), dialogHost(&owner), printer(&owner) {}
     QtUi ui;
     QtClipboard clipboard;
     QtFileDialogs fileDialogs;
+    QtChoosers choosers;
     QtShell shell;
     QtKeyboard keyboard;
     QtDialogHost dialogHost;
@@ -271,6 +240,7 @@ void InstallQtServices(QWidget& owner) {
     InstallUi(&services->ui);
     SetClipboard(&services->clipboard);
     SetFileDialogs(&services->fileDialogs);
+    SetChoosers(&services->choosers);
     SetShell(&services->shell);
     SetKeyboard(&services->keyboard);
     SetDialogHost(&services->dialogHost);
@@ -281,6 +251,7 @@ void UninstallQtServices() {
     InstallUi(nullptr);
     SetClipboard(nullptr);
     SetFileDialogs(nullptr);
+    SetChoosers(nullptr);
     SetShell(nullptr);
     SetKeyboard(nullptr);
     SetDialogHost(nullptr);

@@ -2,6 +2,7 @@
 // keyboard state and the dialog host.
 #pragma once
 
+#include "platform/Choosers.h"
 #include "platform/Clipboard.h"
 #include "platform/DialogControls.h"
 #include "platform/FileDialogs.h"
@@ -38,6 +39,17 @@ public:
     explicit QtFileDialogs(QWidget* owner) : owner_(owner) {}
     bool AskOpenFileName(const FileDialogRequest& request, std::string& path) override;
     bool AskSaveFileName(const FileDialogRequest& request, std::string& path) override;
+
+private:
+    QPointer<QWidget> owner_;
+};
+
+// The colour chooser and the chooser of scalable fonts, owned by the main window.
+class QtChoosers : public Choosers {
+public:
+    explicit QtChoosers(QWidget* owner) : owner_(owner) {}
+    bool ChooseColour(u32& colour, CustomColours& custom) override;
+    bool ChooseFont(FontChoice& font) override;
 
 private:
     QPointer<QWidget> owner_;

@@ -3,6 +3,7 @@
 #include "platform/qt/UiTemplates.h"
 
 #include "platform/qt/DrawArea.h"
+#include "platform/qt/DrawButton.h"
 #include "platform/qt/IconSet.h"
 #include "platform/qt/QtDialogControls.h"
 
@@ -60,6 +61,8 @@ QWidget* CreateWidget(const QString& className, QWidget* parent) {
         return new QFrame(parent);
     if (className == "DrawArea")
         return new DrawArea(parent);
+    if (className == "DrawButton")
+        return new DrawButton(parent);
     return new QWidget(parent);
 }
 
@@ -127,6 +130,10 @@ void ApplyProperty(QWidget* w, const QString& name, const QString& tag, const QS
             edit->setReadOnly(on);
         else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
             plain->setReadOnly(on);
+    } else if (name == "lineWrapMode") {
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+            plain->setLineWrapMode(text.endsWith("NoWrap") ? QPlainTextEdit::NoWrap
+                                                           : QPlainTextEdit::WidgetWidth);
     } else if (name == "editable") {
         if (auto* combo = qobject_cast<QComboBox*>(w))
             combo->setEditable(on);

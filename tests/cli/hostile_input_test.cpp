@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +54,43 @@ TEST_F(HostileInputTest, ADrawingLargerThanTheMemoryIsReported) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
         EXPECT_FALSE(fs::exists(Scratch("out.svg")));
     }
+}
+
+TEST_F(HostileInputTest, ValuesThatCannotBeRepresentedAreNeitherMadeNorWritten) {
+    const std::string box = Scratch("box.velMar");
+    const std::string boxText =
+        "Velmar Version 1.0\r\n\r\nLayer EVP A\r\n\r\nPathObject b\r\nM\t0\t0\r\nL\t100\t0\r\n"
+        "L\t100\t50\r\nB\r\n\r\nVelmarEnd\r\n";
+    std::ofstream(box, std::ios::binary) << boxText;
+    const std::string out = Scratch("out.velMar");
+    // A map whose result is beyond the numbers is refused with a message, the drawing unchanged.
+    for (const std::vector<std::string>& operation : {std::vector<std::string>{"move", "1e308", "0"},
+                                                      {"move", "0", "-1e306"},
+                                                      {"stretch", "1000", "100", "move", "1e300", "0"}}) {
+        std::vector<std::string> args = {"apply", box, out, "select-all"};
+        args.insert(args.end(), operation.begin(), operation.end());
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.exitCode, 1) << operation[1] << run.err;
+        EXPECT_EQ(
+            run.err,
+            "velmar-cli: Das Ergebnis wäre zu groß, um es darzustellen; die Zeichnung bleibt unverändert.\n");
+        EXPECT_FALSE(fs::exists(out));
+    }
+    // Large but finite values keep their size; the writers never write inf or nan.
+    ASSERT_EQ(Cli({"apply", box, out, "select-all", "property", "SetPenWidth 1e308"}).exitCode, 0);
+    EXPECT_NE(Content(out).find("PenWidth 1e+308"), std::string::npos) << Content(out);
+    for (const char* name : {"out.svg", "out.g", "out.emf"})
+        ASSERT_EQ(Cli({"convert", out, Scratch(name)}).exitCode, 0) << name;
+    for (const char* name : {"out.velMar", "out.svg"}) {
+        const std::string text = Content(Scratch(name));
+        EXPECT_EQ(text.find("inf"), std::string::npos) << name;
+        EXPECT_EQ(text.find("nan"), std::string::npos) << name;
+    }
+    // A file that holds such words reads them as 0.
+    std::ofstream(box, std::ios::binary) << "Velmar Version 1.0\r\n\r\nLayer EVP A\r\n\r\nM\tinf\t1e999\r\n"
+                                            "L\tnan\t-inf\r\nB\r\n\r\nVelmarEnd\r\n";
+    ASSERT_EQ(Cli({"convert", box, out}).exitCode, 0);
+    EXPECT_NE(Content(out).find("M\t0\t0\r\nL\t0\t0\r\n"), std::string::npos) << Content(out);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
 #include "app/WindowEvents.h"
+#include "output/EmfExport.h"
 #include "platform/Files.h"
+#include "platform/emf/EmfDevice.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -212,19 +214,27 @@ TEST_F(CommandsTest, SaveAsAsksInGermanBeforeReplacingTheFileWithTheAddedExtensi
     EXPECT_TRUE(Doc().FileName.IsEmpty());
 }
 
-TEST_F(CommandsTest, SvgAndExchangeExportsProposeNamesFromTheDrawing) {
+TEST_F(CommandsTest, SvgEmfAndExchangeExportsProposeNamesFromTheDrawing) {
     FakeFileDialogs dialogs;
     platform::SetFileDialogs(&dialogs);
+    platform::InstallEmfDevice();
+    TheEmfExportState().Reset();
     const std::string folder = TempFolder();
     AddRectangle(10, 10, 50, 50);
     dialogs.answer = folder + "/bild";
     Command(ToInt(CommandId::ExportSvg));
     EXPECT_TRUE(platform::FileExists(folder + "/bild.svg"));
+    Command(ToInt(CommandId::ExportEmf));
+    EXPECT_TRUE(platform::FileExists(folder + "/bild.emf"));
     Command(ToInt(CommandId::ExportExchange));
     EXPECT_TRUE(platform::FileExists(folder + "/bild.g"));
-    ASSERT_EQ(dialogs.requests.size(), 2u);
+    ASSERT_EQ(dialogs.requests.size(), 3u);
     EXPECT_EQ(dialogs.requests[0].filters[0].patterns, "*.svg");
-    EXPECT_EQ(dialogs.requests[1].filters[0].patterns, "*.g;*.jgs");
+    EXPECT_EQ(dialogs.requests[1].filters[0].name, "Enhanced-Metafile-Dateien *.emf");
+    EXPECT_EQ(dialogs.requests[1].filters[1].patterns, "*.*");
+    EXPECT_EQ(dialogs.requests[1].initialName, "Grafik.emf");
+    EXPECT_EQ(dialogs.requests[2].filters[0].patterns, "*.g;*.jgs");
+    platform::SetMetafileMaker(nullptr);
 
     const u32 before = Doc().CountObjects();
     dialogs.answer = folder + "/bild.g";

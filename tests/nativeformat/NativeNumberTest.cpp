@@ -66,6 +66,16 @@ TEST(NativeNumber, FormatRoundedOnTiesAndDecadeEdges) {
         }
 }
 
+TEST(NativeNumber, WhatIsNoNumberIsWrittenAsZero) {
+    for (double v : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        char text[kNumberTextRoom];
+        EXPECT_EQ(std::string(text, FormatG(v, text)), "0") << v;
+        EXPECT_EQ(std::string(text, FormatRounded(v, 4, text)), "0") << v;
+    }
+    char text[kNumberTextRoom];
+    EXPECT_EQ(std::string(text, FormatRounded(1e308, 4, text)), "1e+308");
+}
+
 TEST(NativeNumber, NumbersInALineReadAsStrtodReadsThem) {
     std::mt19937_64 random(3);
     std::vector<std::string> words = {"0",         "-0",       "12.",          ".5",          "-.25",
@@ -99,17 +109,14 @@ TEST(NativeNumber, FormatHexAndUnsigned) {
     EXPECT_EQ(std::string(text, FormatUnsigned(255, text)), "255");
 }
 
-TEST(NativeNumber, ReadingFollowsTheCLibrary) {
-    const char* tokens[] = {"12.5", "-3",    "+4.25", "7abc",  "abc",    "",       "-",   ".5", "1e3",
-                            "0x1A", "-0x10", "0x",    "1e999", "-1e999", "1e-999", "inf", "nan"};
-    for (const char* token : tokens) {
-        double expected = std::atof(token);
-        double got = ReadDouble(token);
-        if (std::isnan(expected))
-            EXPECT_TRUE(std::isnan(got)) << token;
-        else
-            EXPECT_EQ(got, expected) << token;
-    }
+TEST(NativeNumber, ReadingFollowsTheCLibraryForFiniteNumbers) {
+    const char* tokens[] = {"12.5", "-3",  "+4.25", "7abc",  "abc", "",      "-",
+                            ".5",   "1e3", "0x1A",  "-0x10", "0x",  "1e-999"};
+    for (const char* token : tokens)
+        EXPECT_EQ(ReadDouble(token), std::atof(token)) << token;
+    // What is no finite number reads as 0, so no drawing holds one.
+    for (const char* token : {"1e999", "-1e999", "inf", "-infinity", "nan", "0x1p99999"})
+        EXPECT_EQ(ReadDouble(token), 0.0) << token;
     const char* integers[] = {"4", "-7", "+3", "12x", "x", "", "300"};
     for (const char* token : integers)
         EXPECT_EQ(ReadInt(token), std::atoi(token)) << token;
