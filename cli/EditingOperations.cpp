@@ -15,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace velmar::cli {
 
@@ -93,16 +94,16 @@ PathObject* FirstSelectedPath(Document& document) {
     return first && first->GetKind() == KindPath ? static_cast<PathObject*>(first) : nullptr;
 }
 
-bool IsAnchor(const PathObject& path, u32 i) {
-    if (i >= path.CountNodes())
-        return false;
-    if (NodeKind(path.GetNodeType(i)) != NodeBezier)
-        return true;
-    // The third entry of a Bézier triple: count the Bézier entries back to the segment start.
+// For every entry whether it is an anchor: any entry but a Bézier one, and the third entry of a
+// triple, counting the Bézier entries from the start of their run.
+std::vector<bool> Anchors(const PathObject& path) {
+    std::vector<bool> anchors(path.CountNodes());
     u32 run = 0;
-    for (u32 k = i + 1; k-- > 0 && NodeKind(path.GetNodeType(k)) == NodeBezier;)
-        ++run;
-    return run % 3 == 0;
+    for (u32 i = 0; i < path.CountNodes(); ++i) {
+        run = NodeKind(path.GetNodeType(i)) == NodeBezier ? run + 1 : 0;
+        anchors[i] = run % 3 == 0;
+    }
+    return anchors;
 }
 
 bool NodesSelect(Document& document, Args args, std::string& error) {
@@ -119,8 +120,10 @@ bool NodesSelect(Document& document, Args args, std::string& error) {
     if (!path)
         return true;
     path->ClearNodeMarks(-1);
+    const std::vector<bool> anchors = Anchors(*path);
     for (long index : indexes)
-        if (index >= 0 && IsAnchor(*path, static_cast<u32>(index)))
+        if (index >= 0 && static_cast<unsigned long>(index) < anchors.size() &&
+            anchors[static_cast<std::size_t>(index)])
             path->SelectNode(static_cast<int>(index), false);
     return true;
 }
