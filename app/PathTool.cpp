@@ -15,7 +15,7 @@
 #include "platform/DeviceContext.h"
 
 #include <cmath>
-#include <new>
+#include <memory>
 #include <numbers>
 
 namespace velmar {
@@ -62,15 +62,11 @@ PathObject* PathToExtend(Document& document) {
     if (PathObject* path = SelectedPath(document))
         return path;
     Deselect(document, nullptr);
-    auto* path = new (std::nothrow) PathObject;
-    if (!path)
-        return nullptr;
+    auto path = std::make_unique<PathObject>();
     ApplyCurrentStyle(*path, document.Style);
-    if (!document.AddObject(path)) {
-        delete path;
+    if (!document.AddObject(path.get()))
         return nullptr;
-    }
-    return path;
+    return path.release();
 }
 
 // The grown path drawn once over the canvas as it is, instead of a repaint of everything.

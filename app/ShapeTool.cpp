@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <new>
+#include <memory>
 
 namespace velmar {
 
@@ -92,17 +92,15 @@ void ShapeToolRelease(Document& document) {
     const Point press = PixelToDocument(document, tool.LastMousePixel.x, tool.LastMousePixel.y);
     const double x1 = std::min(press.x, tool.AnchorPoint.x), x2 = std::max(press.x, tool.AnchorPoint.x);
     const double y1 = std::min(press.y, tool.AnchorPoint.y), y2 = std::max(press.y, tool.AnchorPoint.y);
-    auto* path = new (std::nothrow) PathObject;
-    if (path) {
-        if (IsEllipseTool(document))
-            BuildEllipse(*path, x1, y1, x2, y2);
-        else
-            BuildRectangle(*path, x1, y1, x2, y2);
-        if (!document.AddObject(path))
-            delete path;
-    }
     tool.ToolState &= ~RubberBand;
     InvalidateCanvas(true);
+    auto path = std::make_unique<PathObject>();
+    if (IsEllipseTool(document))
+        BuildEllipse(*path, x1, y1, x2, y2);
+    else
+        BuildRectangle(*path, x1, y1, x2, y2);
+    if (document.AddObject(path.get()))
+        path.release();
 }
 
 } // namespace velmar

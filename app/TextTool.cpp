@@ -6,7 +6,7 @@
 #include "app/View.h"
 #include "text/TextObject.h"
 
-#include <new>
+#include <memory>
 
 namespace velmar {
 
@@ -15,9 +15,7 @@ namespace {
 constexpr double kTextHitPixels = 5.0;
 
 void PlaceText(Document& document, double x, double y) {
-    auto* text = new (std::nothrow) TextObject;
-    if (!text)
-        return;
+    auto text = std::make_unique<TextObject>();
     const CurrentStyle& style = document.Style;
     text->SetText("Text");
     text->SetTextPosition(x, y);
@@ -26,18 +24,18 @@ void PlaceText(Document& document, double x, double y) {
     text->SetTextBold(style.Bold != 0);
     text->SetTextItalic(style.Italic != 0);
     ApplyCurrentStyle(*text, style);
-    if (!document.AddObject(text))
-        delete text;
+    if (document.AddObject(text.get()))
+        text.release();
 }
 
 } // namespace
 
 void TextToolPress(Document& document, double x, double y) {
     const GraphicObject* hit = document.HitTest(x, y, kTextHitPixels);
-    if (!hit || hit->GetKind() != KindText)
-        PlaceText(document, x, y);
     document.Tool.ToolState &= ~DragActive;
     InvalidateCanvas(true);
+    if (!hit || hit->GetKind() != KindText)
+        PlaceText(document, x, y);
 }
 
 } // namespace velmar

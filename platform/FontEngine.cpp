@@ -18,7 +18,16 @@ FontEngine*& Installed() {
     return installed;
 }
 
+std::uint64_t& Installations() {
+    static std::uint64_t installations = 0;
+    return installations;
+}
+
 } // namespace
+
+std::uint64_t FontEngineInstallation() {
+    return Installations();
+}
 
 FontEngine& GetFontEngine() {
     static NoOutlines none;
@@ -29,6 +38,7 @@ FontEngine& GetFontEngine() {
 FontEngine* SetFontEngine(FontEngine* engine) {
     FontEngine* previous = Installed();
     Installed() = engine;
+    ++Installations();
     return previous;
 }
 

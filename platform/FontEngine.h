@@ -55,6 +55,9 @@ public:
     // a failing glyph); out then holds no contours and whatever cell increment was known.
     virtual bool GetGlyphOutline(const char* faceName, bool bold, bool italic, char16_t codeUnit,
                                  GlyphOutline& out) = 0;
+    // True when a request gives the same outline for as long as the engine lives, so that callers
+    // may keep what it gave instead of asking again.
+    virtual bool OutlinesAreFixed() const { return false; }
 };
 
 // The engine in use: the one installed, else one without any outline.
@@ -62,6 +65,9 @@ FontEngine& GetFontEngine();
 // Installs an engine (not owned; it must outlive its use): the entry points install the FreeType
 // engine, tests may put a substitute in place. Null removes it. Returns the engine it replaces.
 FontEngine* SetFontEngine(FontEngine* engine);
+// Changes with every SetFontEngine: what was kept from one engine is never taken for another's,
+// even one made at the same address.
+std::uint64_t FontEngineInstallation();
 
 // Installs an engine for a scope and puts back the one it replaced at the end.
 class ScopedFontEngine {

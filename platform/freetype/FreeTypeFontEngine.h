@@ -25,6 +25,8 @@ public:
 
     bool GetGlyphOutline(const char* faceName, bool bold, bool italic, char16_t codeUnit,
                          GlyphOutline& out) override;
+    // The faces are opened once and never change during the run.
+    bool OutlinesAreFixed() const override { return true; }
 
     // Closes every face and forgets every lookup.
     void Reset();

@@ -20,6 +20,39 @@ TEST(BuildTextOutline, EmptyTextAddsNothing) {
     EXPECT_TRUE(engine.queries.empty());
 }
 
+// An engine whose outlines never change is asked once per character, face and style; the texts
+// built from what it gave are those built by asking each time.
+TEST(BuildTextOutline, FixedOutlinesAreAskedForOncePerFaceAndStyle) {
+    PathObject asked;
+    int askedAdvance = 0;
+    {
+        FakeFontEngine engine;
+        engine.Define(u'A', FakeFontEngine::Square(100, 600));
+        engine.failingCell = 30;
+        askedAdvance = BuildTextOutline("AxA", "Arial", false, false, asked);
+    }
+    FakeFontEngine engine;
+    engine.fixed = true;
+    engine.Define(u'A', FakeFontEngine::Square(100, 600));
+    engine.failingCell = 30;
+    PathObject first;
+    PathObject second;
+    EXPECT_EQ(BuildTextOutline("AxA", "Arial", false, false, first), askedAdvance);
+    EXPECT_EQ(BuildTextOutline("AxA", "Arial", false, false, second), askedAdvance);
+    ASSERT_EQ(engine.queries.size(), 2u); // A and x
+    for (const PathObject* path : {&first, &second}) {
+        ASSERT_EQ(path->CountNodes(), asked.CountNodes());
+        for (u32 i = 0; i < asked.CountNodes(); ++i) {
+            EXPECT_EQ(path->GetNode(i), asked.GetNode(i));
+            EXPECT_EQ(path->GetNodeType(i), asked.GetNodeType(i));
+        }
+    }
+    PathObject bold;
+    BuildTextOutline("A", "Arial", true, false, bold);
+    BuildTextOutline("A", "Times", false, false, bold);
+    EXPECT_EQ(engine.queries.size(), 4u); // another style, another face
+}
+
 TEST(BuildTextOutline, GlyphsFollowOneAnotherByTheirCellIncrements) {
     FakeFontEngine engine;
     engine.Define(u'A', FakeFontEngine::Square(100, 600));

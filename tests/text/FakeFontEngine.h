@@ -51,9 +51,12 @@ public:
         return true;
     }
 
+    bool OutlinesAreFixed() const override { return fixed; }
+
     std::map<char16_t, platform::GlyphOutline> glyphs;
     std::vector<Query> queries;
     std::int16_t failingCell = 0;
+    bool fixed = false; // whether callers may keep the outlines
 
 private:
     platform::FontEngine* replaced_;
