@@ -4,7 +4,7 @@
 #include "app/PaintCanvas.h"
 #include "app/View.h"
 #include "platform/DeviceContext.h"
-#include "platform/qt/ImageDevice.h"
+#include "platform/qt/paint/ImageDevice.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,14 +3,23 @@
 
 #include "cli/PageOutputs.h"
 
+#include "core/Bytes.h"
 #include "exchange/ExchangeFile.h"
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
+#include "nativeformat/NativeReader.h"
 #include "output/EmfExport.h"
 #include "output/SvgExport.h"
+#include "platform/Files.h"
+#include "platform/Ui.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <string>
 
 namespace velmar::cli {
 
@@ -26,7 +35,95 @@ std::string LowerExtension(const std::string& path) {
     return ext;
 }
 
+const char* ExtensionOf(FileKind kind) {
+    switch (kind) {
+    case FileKind::Native:
+        return ".velMar";
+    case FileKind::Svg:
+        return ".svg";
+    case FileKind::Emf:
+        return ".emf";
+    case FileKind::Exchange:
+        return ".g";
+    case FileKind::Picture:
+        return ".png";
+    case FileKind::Pdf:
+        return ".pdf";
+    default:
+        return "";
+    }
+}
+
+bool ReadStandardInput(Document& doc) {
+    std::string bytes;
+    char block[1 << 16];
+    for (std::size_t n; (n = std::fread(block, 1, sizeof block, stdin)) > 0;)
+        bytes.append(block, n);
+    if (std::ferror(stdin)) {
+        ShowMessage("Die Standardeingabe konnte nicht gelesen werden.");
+        return false;
+    }
+    if (HasNativeHeader(bytes))
+        return LoadNativeText(doc, bytes);
+    cBytes exchange;
+    if (bytes.size() >= std::numeric_limits<u32>::max() ||
+        !exchange.Reserve(static_cast<u32>(bytes.size()) + 1) ||
+        !exchange.Append(bytes.data(), static_cast<u32>(bytes.size()))) {
+        ShowMessage("Nicht genug Speicher (%llu) zum Lesen der Standardeingabe.",
+                    static_cast<unsigned long long>(bytes.size()));
+        return false;
+    }
+    exchange.Data()[exchange.Length()] = 0;
+    return ImportExchangeBytes(doc, exchange, "(Standardeingabe)");
+}
+
+bool WriteFileOfKind(Document& doc, const std::string& path, FileKind kind, bool plain) {
+    switch (kind) {
+    case FileKind::Native:
+        return WriteFile(doc, path.c_str()) > 0;
+    case FileKind::Svg:
+        return WriteSvgFile(doc, path.c_str());
+    case FileKind::Emf:
+        return WriteEmfFile(doc, path.c_str());
+    case FileKind::Exchange:
+        return WriteExchangeFile(doc, path.c_str(), !plain);
+    case FileKind::Picture:
+        return WritePicture(doc, path);
+    case FileKind::Pdf:
+        return WritePdf(doc, path);
+    default:
+        return false;
+    }
+}
+
+// The file is made in a private scratch folder first, so standard output gets the very bytes a
+// file would hold, and nothing when making it fails.
+bool WriteStandardOutput(Document& doc, FileKind kind, bool plain) {
+    std::error_code error;
+    std::string folder = (std::filesystem::temp_directory_path(error) / "velmar-cli-XXXXXX").string();
+    if (error || !mkdtemp(folder.data())) {
+        ShowMessage("Für die Standardausgabe konnte kein Arbeitsordner angelegt werden.");
+        return false;
+    }
+    const std::string path = folder + "/out" + ExtensionOf(kind);
+    std::string bytes;
+    const bool made = WriteFileOfKind(doc, path, kind, plain) && platform::ReadWholeFile(path, bytes);
+    std::filesystem::remove_all(folder, error);
+    if (!made)
+        return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
+        ShowMessage("Die Standardausgabe konnte nicht geschrieben werden.");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+FileKind KindOfFormat(const std::string& word) {
+    return word.empty() || word.find_first_of("./") != std::string::npos ? FileKind::Unknown
+                                                                         : KindOfFile("." + word);
+}
 
 FileKind KindOfFile(const std::string& path) {
     std::string ext = LowerExtension(path);
@@ -54,6 +151,8 @@ bool CanWrite(FileKind kind) {
 }
 
 bool ReadDrawing(Document& doc, const std::string& path) {
+    if (IsStandardStream(path))
+        return ReadStandardInput(doc);
     switch (KindOfFile(path)) {
     case FileKind::Native:
         return LoadFile(doc, path.c_str()) > 0;
@@ -64,23 +163,9 @@ bool ReadDrawing(Document& doc, const std::string& path) {
     }
 }
 
-bool WriteDrawing(Document& doc, const std::string& path, bool plain) {
-    switch (KindOfFile(path)) {
-    case FileKind::Native:
-        return WriteFile(doc, path.c_str()) > 0;
-    case FileKind::Svg:
-        return WriteSvgFile(doc, path.c_str());
-    case FileKind::Emf:
-        return WriteEmfFile(doc, path.c_str());
-    case FileKind::Exchange:
-        return WriteExchangeFile(doc, path.c_str(), !plain);
-    case FileKind::Picture:
-        return WritePicture(doc, path);
-    case FileKind::Pdf:
-        return WritePdf(doc, path);
-    default:
-        return false;
-    }
+bool WriteDrawing(Document& doc, const std::string& path, FileKind kind, bool plain) {
+    return IsStandardStream(path) ? WriteStandardOutput(doc, kind, plain)
+                                  : WriteFileOfKind(doc, path, kind, plain);
 }
 
 } // namespace velmar::cli

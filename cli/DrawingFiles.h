@@ -1,4 +1,5 @@
-// The file kinds velmar-cli reads and writes, chosen by the extension of the file name.
+// The file kinds velmar-cli reads and writes, chosen by the extension of the file name or by a
+// format word; "-" stands for standard input or output.
 #pragma once
 
 #include <string>
@@ -12,13 +13,21 @@ namespace velmar::cli {
 enum class FileKind { Unknown, Native, Svg, Emf, Exchange, Picture, Pdf };
 
 FileKind KindOfFile(const std::string& path);
+// The kind a format word names: an extension without its dot, in any letter case ("svg", "jgs").
+FileKind KindOfFormat(const std::string& word);
+// The name for standard input and output.
+inline bool IsStandardStream(const std::string& path) {
+    return path == "-";
+}
 // Whether files of the kind can be read (as input) or written (as output).
 bool CanRead(FileKind kind);
 bool CanWrite(FileKind kind);
 
-// Reads the drawing; false after the engine reported why.
+// Reads the drawing; from standard input a native file is told by its header, anything else is
+// read as an exchange file. False after the engine reported why.
 bool ReadDrawing(Document& doc, const std::string& path);
-// Writes the drawing; exchange files are packed unless plain. False after a report.
-bool WriteDrawing(Document& doc, const std::string& path, bool plain);
+// Writes the drawing as a file of the kind; exchange files are packed unless plain. On standard
+// output the bytes are exactly those of the file. False after a report.
+bool WriteDrawing(Document& doc, const std::string& path, FileKind kind, bool plain);
 
 } // namespace velmar::cli

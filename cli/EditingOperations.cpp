@@ -1,6 +1,7 @@
 // `velmar-cli apply` operations of the editing commands: selection, grouping, combining, text to
 // path, hotspot, delete, arrange, isometric projection, property scripts and node operations.
 #include "cli/ApplyOperation.h"
+#include "cli/CliUi.h"
 
 #include "editing/Arrange.h"
 #include "editing/NodeMenu.h"
@@ -51,20 +52,33 @@ bool DeselectAll(Document& document, Args, std::string&) {
     return true;
 }
 
+// Runs a command that may refuse with a message (a group nested beyond what a file keeps): the
+// refusal fails the run without a second message.
+template <typename Command> bool RefusalFails(std::string& error, Command&& command) {
+    MessageWatch watch;
+    command();
+    if (!watch.Shown())
+        return true;
+    error.clear();
+    return false;
+}
+
 bool Iso(Document& document, Args args, std::string& error) {
     static const std::pair<const char*, int> modes[] = {
         {"left", ToLeft},        {"right", ToRight},        {"top1", ToTop1},        {"top2", ToTop2},
         {"from-left", FromLeft}, {"from-right", FromRight}, {"from-top1", FromTop1}, {"from-top2", FromTop2},
     };
     for (const auto& [word, mode] : modes) {
-        if (args[0] == word) {
-            IsoProjectSelection(document, mode);
-            return true;
-        }
+        if (args[0] == word)
+            return RefusalFails(error, [&] { IsoProjectSelection(document, mode); });
     }
     error = "unbekannte Richtung '" + args[0] +
             "' (left, right, top1, top2, from-left, from-right, from-top1, from-top2)";
     return false;
+}
+
+bool GroupObjects(Document& document, Args, std::string& error) {
+    return RefusalFails(error, [&] { RunObjectMenuEntry(document, ObjectMenuGroup); });
 }
 
 // The object commands run as the context menu runs them: only when their entry is enabled.
@@ -148,7 +162,7 @@ const RegisterApplyOperations registration{
     {"select-name", 1, 1, SelectName},
     {"deselect", 0, 0, DeselectAll},
     {"iso", 1, 1, Iso},
-    {"group", 0, 0, ObjectCommand<ObjectMenuGroup>},
+    {"group", 0, 0, GroupObjects},
     {"ungroup", 0, 0, ObjectCommand<ObjectMenuUngroup>},
     {"combine", 0, 0, ObjectCommand<ObjectMenuCombine>},
     {"uncombine", 0, 0, ObjectCommand<ObjectMenuUncombine>},

@@ -1,42 +1,19 @@
-// The picture and print outputs of velmar-cli, with the Qt application they need made on demand
-// (offscreen when there is no display).
+// The picture and print outputs of velmar-cli, painted on Qt's offscreen platform.
 #include "cli/PageOutputs.h"
 
 #include "model/Document.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
 #include "platform/WriteReport.h"
-#include "platform/qt/PdfExport.h"
-#include "platform/qt/PictureExport.h"
+#include "platform/qt/paint/OffscreenPainting.h"
+#include "platform/qt/paint/PdfExport.h"
+#include "platform/qt/paint/PictureExport.h"
 
-#include <QGuiApplication>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 namespace velmar::cli {
 
 namespace {
-
-// Qt's own notices (missing runtime folder and the like) are not the tool's messages.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "velmar-cli: %s\n", text.toLocal8Bit().constData());
-}
-
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance())
-        return;
-    qInstallMessageHandler(QuietQtMessages);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "velmar-cli";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
-    // Qt takes the number format from the desktop; the engine's texts need the decimal point.
-    std::setlocale(LC_NUMERIC, "C");
-}
 
 // Replaces path with the bytes in one step; false after a message.
 bool WriteOut(const std::string& path, const std::string& bytes) {
@@ -49,7 +26,7 @@ bool WriteOut(const std::string& path, const std::string& bytes) {
 } // namespace
 
 bool WritePicture(Document& doc, const std::string& path) {
-    EnsureGuiApplication();
+    platform::EnsureOffscreenPainting();
     Rect bounds;
     doc.GetBounds(bounds, true);
     if (bounds.right < bounds.left || bounds.top < bounds.bottom) {
@@ -71,7 +48,7 @@ bool WritePicture(Document& doc, const std::string& path) {
 }
 
 bool WritePdf(Document& doc, const std::string& path) {
-    EnsureGuiApplication();
+    platform::EnsureOffscreenPainting();
     std::string pdf;
     if (!platform::RenderDrawingPdf(doc, pdf)) {
         ShowMessage("Die PDF-Datei der Zeichnung konnte nicht erzeugt werden.");

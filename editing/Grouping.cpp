@@ -6,6 +6,10 @@
 #include "model/Selection.h"
 #include "model/SelectionStatus.h"
 
+#include "platform/Ui.h"
+
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace velmar {
@@ -24,9 +28,27 @@ Group* ContainerOf(GraphicObject* object) {
     return parent && IsContainerKind(parent->GetKind()) ? static_cast<Group*>(parent) : nullptr;
 }
 
+// How many levels of groups object holds: 0 for a leaf, 1 for a group of leaves. Walked without
+// recursion; linear in the objects below.
+int GroupNesting(GraphicObject* object) {
+    int deepest = 0;
+    std::vector<std::pair<Group*, int>> pending;
+    if (object->GetKind() == KindGroup)
+        pending.emplace_back(static_cast<Group*>(object), 1);
+    while (!pending.empty()) {
+        auto [group, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, depth);
+        for (GraphicObject* child : group->Children())
+            if (child->GetKind() == KindGroup)
+                pending.emplace_back(static_cast<Group*>(child), depth + 1);
+    }
+    return deepest;
+}
+
 } // namespace
 
-void GroupSelection(Document& document) {
+bool GroupSelection(Document& document) {
     // Layers and the document cannot become members of a group.
     std::vector<GraphicObject*> members;
     members.reserve(document.Selection.Count());
@@ -34,12 +56,21 @@ void GroupSelection(Document& document) {
         if (object->GetKind() < KindLayer)
             members.push_back(object);
     if (members.empty())
-        return;
+        return true;
     Layer* layer = LayerAtOrAbove(members.back()->GetParent());
     if (!layer)
         layer = document.CurrentLayer();
     if (!layer)
-        return;
+        return true;
+    int nesting = 0;
+    for (GraphicObject* member : members)
+        nesting = std::max(nesting, GroupNesting(member));
+    if (nesting + 1 > kMaxGroupNesting) {
+        ShowMessage("Die Gruppe wäre tiefer als %d Ebenen verschachtelt, mehr als eine Datei halten kann; "
+                    "es wurde nicht gruppiert.",
+                    kMaxGroupNesting);
+        return false;
+    }
     // Taken out from the last to the first, each one is near the end of its parent's list.
     for (auto it = members.rbegin(); it != members.rend(); ++it)
         if (Group* parent = ContainerOf(*it))
@@ -50,6 +81,7 @@ void GroupSelection(Document& document) {
     Deselect(document, nullptr);
     layer->Insert(group, &document, false, 0, -1, 0);
     AddToSelection(document, group, false);
+    return true;
 }
 
 void UngroupSelection(Document& document) {

@@ -101,12 +101,9 @@ void DropImported(Layer& layer, u32 count) {
         delete layer.Detach(layer.ChildAt(layer.ChildCount() - 1));
 }
 
-bool ReadExchangeBytesAndDocument(Document& document, const char* path) {
-    cBytes bytes;
-    if (!ReadExchangeBytes(path, bytes))
-        return false;
+bool ReadExchangeText(Document& document, cBytes& bytes, const char* name) {
     if (!UnpackContainer(bytes)) {
-        ShowMessage("Die Daten der Datei %s wurden nicht erkannt.", path);
+        ShowMessage("Die Daten der Datei %s wurden nicht erkannt.", name);
         return false;
     }
     String text;
@@ -117,20 +114,32 @@ bool ReadExchangeBytesAndDocument(Document& document, const char* path) {
     return ReadExchangeDocument(document, text);
 }
 
-} // namespace
-
-bool ImportExchangeFile(Document& document, const char* path) {
+// Runs read; when memory runs out, what was read so far goes again, so the drawing stays as it was.
+template <typename Read>
+bool ImportKeepingTheDrawing(Document& document, const char* name, const Read& read) {
     Layer* layer = document.CurrentLayer();
     const u32 before = layer ? layer->ChildCount() : 0;
     try {
-        return ReadExchangeBytesAndDocument(document, path);
+        return read();
     } catch (const std::bad_alloc&) {
-        // What was read so far goes again, so the drawing stays as it was.
         if (layer)
             DropImported(*layer, before);
-        ShowMessage("Nicht genug Speicher zum Lesen der Datei %s.", path);
+        ShowMessage("Nicht genug Speicher zum Lesen der Datei %s.", name);
         return false;
     }
+}
+
+} // namespace
+
+bool ImportExchangeFile(Document& document, const char* path) {
+    return ImportKeepingTheDrawing(document, path, [&] {
+        cBytes bytes;
+        return ReadExchangeBytes(path, bytes) && ReadExchangeText(document, bytes, path);
+    });
+}
+
+bool ImportExchangeBytes(Document& document, cBytes& bytes, const char* name) {
+    return ImportKeepingTheDrawing(document, name, [&] { return ReadExchangeText(document, bytes, name); });
 }
 
 } // namespace velmar

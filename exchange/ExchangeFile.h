@@ -7,6 +7,7 @@
 namespace velmar {
 
 class Document;
+class cBytes;
 
 // The name the dialogs propose (and from then on keep proposing): the drawing's name with the
 // ending .g, or "Grafik.g".
@@ -22,5 +23,8 @@ bool WriteExchangeFile(Document& document, const char* path, bool packed);
 // Reads a plain or packed exchange file into the current layer. False, with a message, when the
 // file cannot be read or is not an exchange file.
 bool ImportExchangeFile(Document& document, const char* path);
+// The same for the bytes of such a file (a zero must follow them, as ReadWholeFile leaves them);
+// name stands for the file in the messages.
+bool ImportExchangeBytes(Document& document, cBytes& bytes, const char* name);
 
 } // namespace velmar

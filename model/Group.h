@@ -8,6 +8,10 @@
 
 namespace velmar {
 
+// The deepest nesting of groups that a drawing file keeps (a group directly in a layer is at 1);
+// the reader dissolves deeper levels, so no command nests deeper.
+constexpr int kMaxGroupNesting = 256;
+
 class Group : public GraphicObject {
 public:
     Group() = default;

@@ -2,6 +2,8 @@
 // read as 0. Texts are read through a cursor, never shifted, so reading is linear in their size.
 #pragma once
 
+#include "model/Group.h"
+
 #include "nativeformat/TextCursor.h"
 
 #include <string_view>
@@ -12,7 +14,7 @@ class Document;
 class Group;
 
 // Groups nested deeper than this are dissolved into the group at this depth while reading.
-constexpr int kMaxNativeGroupDepth = 256;
+constexpr int kMaxNativeGroupDepth = kMaxGroupNesting;
 
 // Reads a whole file text into doc. False, with a message and doc unchanged, when the text does
 // not start with the header line.

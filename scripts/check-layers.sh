@@ -12,3 +12,13 @@ if [ -n "$offenders" ]; then
   exit 1
 fi
 echo "layers: no Qt header outside the Qt layer"
+# velmar-cli parses its arguments with Qt Core and paints through platform/qt/paint: no Qt GUI or
+# widget header of its own.
+cli_offenders=$(grep -rnE '^\s*#\s*include\s*<Q[A-Za-z]+>' cli 2>/dev/null |
+  grep -vE '<(QCommandLineParser|QCommandLineOption|QStringList|QString|QByteArray|QCoreApplication)>' || true)
+if [ -n "$cli_offenders" ]; then
+  echo "Qt headers beyond Qt Core in cli/:"
+  echo "$cli_offenders"
+  exit 1
+fi
+echo "layers: cli/ includes Qt Core only"

@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   clang libclang-rt-14-dev
   python3 binutils
+  qpdf ghostscript libpng-dev
 )
 
 missing=()

@@ -31,8 +31,8 @@ bool ApplyCylinderWrap(Document& document, IsoSpaceDialogValues& values, double 
     if (document.Selection.IsEmpty())
         return false;
     const bool grouped = document.Selection.Count() > 1;
-    if (grouped)
-        GroupSelection(document);
+    if (grouped && !GroupSelection(document))
+        return false;
     GraphicObject* object = document.Selection.At(0);
     if (object) {
         CylinderWrapParams params;

@@ -89,8 +89,8 @@ void IsoProjectSelection(Document& document, int mode) {
     if (document.Selection.IsEmpty() || mode < ToLeft || mode > FromTop2)
         return;
     // Several objects are projected as one block about their common centre.
-    if (document.Selection.Count() > 1)
-        GroupSelection(document);
+    if (document.Selection.Count() > 1 && !GroupSelection(document))
+        return;
     GraphicObject* object = document.Selection.At(0);
     if (!object)
         return;

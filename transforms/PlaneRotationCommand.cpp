@@ -45,8 +45,8 @@ bool ApplyPlaneRotation(Document& document, IsoSpaceDialogValues& values, const 
     if (document.Selection.IsEmpty())
         return false;
     const bool grouped = document.Selection.Count() > 1;
-    if (grouped)
-        GroupSelection(document);
+    if (grouped && !GroupSelection(document))
+        return false;
     GraphicObject* object = document.Selection.At(0);
     if (object) {
         params.bounds = EmptyBoundsSentinel;

@@ -3,8 +3,8 @@
 
 #include "platform/qt/DrawArea.h"
 #include "platform/qt/DrawButton.h"
-#include "platform/qt/QtDeviceContext.h"
 #include "platform/qt/QtDialogControls.h"
+#include "platform/qt/paint/QtDeviceContext.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

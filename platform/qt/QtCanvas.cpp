@@ -4,7 +4,7 @@
 #include "app/WindowEvents.h"
 #include "platform/qt/CursorSet.h"
 #include "platform/qt/PopupMenu.h"
-#include "platform/qt/QtDeviceContext.h"
+#include "platform/qt/paint/QtDeviceContext.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // The printer setup held for the program run and one-page printing through QPainter.
 #include "platform/qt/QtPrinter.h"
 
-#include "platform/qt/QtDeviceContext.h"
+#include "platform/qt/paint/QtDeviceContext.h"
 
 #include <QPainter>
 #include <QPrintDialog>

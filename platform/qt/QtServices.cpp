@@ -8,11 +8,14 @@
 
 #include <QClipboard>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
@@ -167,8 +170,18 @@ bool QtChoosers::ChooseFont(FontChoice& font) {
         initial.setPointSizeF(font.pointSizeTenths / 10.0);
     initial.setWeight(font.weight >= 700 ? QFont::Bold : QFont::Normal);
     initial.setItalic(font.italic);
+    // The family the name stands for here (a font name of another system maps to its stand-in).
+    initial.setFamily(QFontInfo(initial).family());
     QFontDialog dialog(initial, owner_);
     dialog.setOption(QFontDialog::ScalableFonts);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // No choice of writing system: the texts are drawn from the font's own outlines.
+    for (auto* combo : dialog.findChildren<QComboBox*>()) {
+        combo->hide();
+        for (auto* label : dialog.findChildren<QLabel*>())
+            if (label->buddy() == combo)
+                label->hide();
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QFont chosen = dialog.selectedFont();

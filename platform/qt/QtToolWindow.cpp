@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <functional>
 
 namespace velmar::platform {
 
@@ -33,6 +34,27 @@ protected:
         }
         return key == Qt::Key_Escape;
     }
+};
+
+// Until the owner is first activated, the window manager may still move it to its place; the
+// tool window follows it there.
+class OwnerPlacement : public QObject {
+public:
+    OwnerPlacement(QObject* parent, std::function<void()> place)
+        : QObject(parent), place_(std::move(place)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate)
+            place_();
+        if (type == QEvent::WindowActivate)
+            deleteLater();
+        return false;
+    }
+
+private:
+    std::function<void()> place_;
 };
 
 class InertControls : public DialogControls {
@@ -74,6 +96,7 @@ QtToolWindow::QtToolWindow(QWidget& owner, int frameTemplateId, std::span<const 
 }
 
 QtToolWindow::~QtToolWindow() {
+    delete following_.data();
     // The pages report to handlers that go right after this window.
     delete frame_.data();
 }
@@ -125,10 +148,19 @@ void QtToolWindow::SetClientSize(PixelSize size) {
 void QtToolWindow::PlaceBesideOwner(int below) {
     if (!frame_ || !owner_)
         return;
+    placeBelow_ = below;
+    Place();
+    if (!following_ && !owner_->isActiveWindow()) {
+        following_ = new OwnerPlacement(frame_, [this] { Place(); });
+        owner_->installEventFilter(following_);
+    }
+}
+
+void QtToolWindow::Place() {
+    if (!frame_ || !owner_ || placeBelow_ < 0)
+        return;
     const QRect owner = owner_->frameGeometry();
-    frame_->move(owner.right() + 1 - frame_->frameGeometry().width(), owner.top() + below);
-    // The width of the window's frame is known once it is shown; place it again then.
-    placeBelow_ = frame_->isVisible() ? -1 : below;
+    frame_->move(owner.right() + 1 - frame_->frameGeometry().width(), owner.top() + placeBelow_);
 }
 
 void QtToolWindow::MoveTo(int screenX, int screenY) {
@@ -141,8 +173,9 @@ void QtToolWindow::SetShown(bool shown) {
     if (!frame_)
         return;
     frame_->setVisible(shown);
-    if (shown && placeBelow_ >= 0)
-        PlaceBesideOwner(placeBelow_);
+    // The width of the window's frame is known once it is shown.
+    if (shown)
+        Place();
 }
 
 bool QtToolWindow::IsShown() const {

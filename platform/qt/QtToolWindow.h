@@ -44,11 +44,14 @@ private:
         std::unique_ptr<QtDialogControls> controls;
     };
     const Page* Find(int templateId) const;
+    // Puts the window beside the owner as PlaceBesideOwner asked, unless it was moved since.
+    void Place();
 
     QPointer<QWidget> owner_;
     QPointer<QDialog> frame_;
     std::vector<Page> pages_;
-    int placeBelow_ = -1; // placement beside the owner still to be made when first shown
+    int placeBelow_ = -1;         // distance below the owner's top while the window stays beside it
+    QPointer<QObject> following_; // follows the owner to its place until the owner is activated
 };
 
 } // namespace velmar::platform

@@ -51,10 +51,17 @@ protected:
     std::string Scratch(const std::string& name) const { return (folder_ / name).string(); }
 
     // Runs velmar-cli with the given words.
-    CliRun Cli(const std::vector<std::string>& args) const {
-        std::string command = Quote(VELMAR_CLI);
+    CliRun Cli(const std::vector<std::string>& args) const { return CliIn({}, args, {}); }
+
+    // The same with environment assignments for the shell ("DISPLAY=:1") and, unless empty, the
+    // file that standard input reads.
+    CliRun CliIn(const std::string& environment, const std::vector<std::string>& args,
+                 const std::string& input) const {
+        std::string command = environment + " " + Quote(VELMAR_CLI);
         for (const std::string& arg : args)
             command += " " + Quote(arg);
+        if (!input.empty())
+            command += " <" + Quote(input);
         command += " >" + Quote(Scratch("stdout")) + " 2>" + Quote(Scratch("stderr"));
         const int status = std::system(command.c_str());
         CliRun run;

@@ -93,4 +93,31 @@ TEST_F(HostileInputTest, ValuesThatCannotBeRepresentedAreNeitherMadeNorWritten) 
     EXPECT_NE(Content(out).find("M\t0\t0\r\nL\t0\t0\r\n"), std::string::npos) << Content(out);
 }
 
+// Groups nested as deep as a file keeps them take no further level, from the menu or through the
+// projection that groups its selection first.
+TEST_F(HostileInputTest, GroupsAreNotNestedBeyondWhatAFileKeeps) {
+    const std::string deep = Scratch("deep.velMar");
+    {
+        std::ofstream file(deep, std::ios::binary);
+        file << "Velmar Version 1.0\r\n\r\nLayer EVP A\r\n\r\n";
+        for (int i = 0; i < 256; ++i)
+            file << "Group\r\n";
+        file << "M\t0\t0\r\nL\t1\t1\r\nB\r\n";
+        for (int i = 0; i < 256; ++i)
+            file << "GroupEnd\r\n";
+        file << "\r\nM\t5\t5\r\nL\t6\t6\r\nB\r\n\r\nVelmarEnd\r\n";
+    }
+    for (const char* command : {"group", "iso"}) {
+        std::vector<std::string> args = {"apply", deep, Scratch("out.velMar"), "select-all", command};
+        if (std::string(command) == "iso")
+            args.push_back("left");
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.exitCode, 1) << command << run.err;
+        EXPECT_EQ(run.err,
+                  "velmar-cli: Die Gruppe wäre tiefer als 256 Ebenen verschachtelt, mehr als eine Datei "
+                  "halten kann; es wurde nicht gruppiert.\n");
+        EXPECT_FALSE(fs::exists(Scratch("out.velMar")));
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "editing/Grouping.h"
 #include "model/Selection.h"
+#include "tests/support/RecordingUi.h"
 
 namespace velmar::testing {
 namespace {
@@ -95,6 +96,37 @@ TEST_F(GroupingTest, TrailingChildrenWithoutLeavesGoWithTheGroup) {
     UngroupSelection(document);
     EXPECT_EQ(FirstLayer().ChildCount(), 1u);
     EXPECT_EQ(FirstLayer().ChildAt(0), x);
+}
+
+// A file keeps kMaxGroupNesting levels; grouping never builds a drawing that would come back
+// flattened.
+TEST_F(GroupingTest, GroupingStopsAtTheNestingAFileKeeps) {
+    RecordingUi ui;
+    for (int depth : {kMaxGroupNesting - 1, kMaxGroupNesting}) {
+        document.Reset();
+        Group* outer = AddGroup({});
+        Group* inner = outer;
+        for (int level = 1; level < depth; ++level)
+            inner = Put(document, *inner, new Group);
+        Put(document, *inner, MakeRect(0, 0, 1, 1));
+        PathObject* other = AddRect(5, 5, 6, 6);
+        AddToSelection(document, outer, false);
+        AddToSelection(document, other, false);
+        ui.messages.clear();
+        const bool grouped = GroupSelection(document);
+        if (depth < kMaxGroupNesting) {
+            EXPECT_TRUE(grouped);
+            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_EQ(FirstLayer().ChildCount(), 1u);
+        } else {
+            EXPECT_FALSE(grouped);
+            EXPECT_EQ(ui.messages,
+                      std::vector<std::string>{"Die Gruppe wäre tiefer als 256 Ebenen verschachtelt, mehr "
+                                               "als eine Datei halten kann; es wurde nicht gruppiert."});
+            EXPECT_EQ(FirstLayer().ChildCount(), 2u);
+            EXPECT_EQ(document.Selection.Count(), 2u);
+        }
+    }
 }
 
 } // namespace

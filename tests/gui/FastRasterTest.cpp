@@ -1,6 +1,6 @@
 // The direct rasteriser against Qt's own aliased painting of the same figures.
-#include "platform/qt/FastRaster.h"
-#include "platform/qt/QtDeviceContext.h"
+#include "platform/qt/paint/FastRaster.h"
+#include "platform/qt/paint/QtDeviceContext.h"
 
 #include <QPainter>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "draw/DrawFlags.h"
 #include "draw/DrawObject.h"
 #include "model/Group.h"
-#include "platform/qt/QtDeviceContext.h"
+#include "platform/qt/paint/QtDeviceContext.h"
 
 #include <QPainter>
 

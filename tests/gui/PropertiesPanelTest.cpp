@@ -231,6 +231,13 @@ TEST_F(PropertiesPanelTest, StyleEditsReachTheSelectedPathAndItsFile) {
     // Typing a name with blanks stores underscores, letter by letter.
     TypeAndLeave(Edit(kNamePageTemplate, kNameEdit), " Linke Kante ");
     EXPECT_EQ(std::string(path->GetName().View()), "Linke_Kante");
+    // Keys that edit the field stay with it, although the window's accelerators reach its tool windows.
+    QTest::keyClick(Edit(kNamePageTemplate, kNameEdit), Qt::Key_Home);
+    QTest::keyClick(Edit(kNamePageTemplate, kNameEdit), Qt::Key_Delete);
+    QTest::keyClick(Edit(kNamePageTemplate, kNameEdit), Qt::Key_Delete);
+    EXPECT_EQ(std::string(path->GetName().View()), "inke_Kante");
+    ASSERT_EQ(Doc().Selection.Count(), 1u);
+    TypeAndLeave(Edit(kNamePageTemplate, kNameEdit), "Linke Kante");
     TypeAndLeave(Edit(style, kWidthEdit), "2,5");
     EXPECT_EQ(path->GetPenWidth(), 2.5);
     TypeAndLeave(Edit(style, kFirstDashEdit), "6");

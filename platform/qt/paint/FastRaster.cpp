@@ -1,5 +1,5 @@
 // Scanline filling with sampled pixel centres, and lines that step in one fixed order.
-#include "platform/qt/FastRaster.h"
+#include "platform/qt/paint/FastRaster.h"
 
 #include <algorithm>
 #include <cmath>

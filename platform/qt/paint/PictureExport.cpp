@@ -1,9 +1,9 @@
 // Rendering the layers into an image the size of the drawing and saving it.
-#include "platform/qt/PictureExport.h"
+#include "platform/qt/paint/PictureExport.h"
 
 #include "draw/DrawObject.h"
 #include "model/Document.h"
-#include "platform/qt/ImageDevice.h"
+#include "platform/qt/paint/ImageDevice.h"
 
 #include <QBuffer>
 #include <QImageWriter>

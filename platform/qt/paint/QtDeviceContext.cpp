@@ -1,5 +1,5 @@
 // Pens, brushes, traced point lists and the inverting mode on a QPainter.
-#include "platform/qt/QtDeviceContext.h"
+#include "platform/qt/paint/QtDeviceContext.h"
 
 #include <QFont>
 #include <QList>

@@ -1,5 +1,5 @@
 // Painting into an in-memory image.
-#include "platform/qt/ImageDevice.h"
+#include "platform/qt/paint/ImageDevice.h"
 
 namespace velmar::platform {
 

@@ -1,10 +1,10 @@
 // A printer whose pages go into a PDF document in a memory buffer (Qt's PDF writer, no print
 // system), driven by the print command's own page drawing.
-#include "platform/qt/PdfExport.h"
+#include "platform/qt/paint/PdfExport.h"
 
 #include "app/PrintCommands.h"
 #include "platform/Printer.h"
-#include "platform/qt/QtDeviceContext.h"
+#include "platform/qt/paint/QtDeviceContext.h"
 
 #include <QBuffer>
 #include <QPainter>

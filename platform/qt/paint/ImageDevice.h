@@ -2,7 +2,7 @@
 // picture output).
 #pragma once
 
-#include "platform/qt/QtDeviceContext.h"
+#include "platform/qt/paint/QtDeviceContext.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/DeviceContext.h"
-#include "platform/qt/FastRaster.h"
+#include "platform/qt/paint/FastRaster.h"
 
 #include <QBrush>
 #include <QList>
