@@ -54,6 +54,9 @@ void StartNodeRubberBand(Document& document, PathObject& path, u32 flags, double
     tool.AnchorPoint = {x, y};
     tool.ToolState |= DragActive | RubberBand;
     CaptureMouse(document);
+    // The band of zero size, so that the first move removes what it drew.
+    XorRect(document.Windows.Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, tool.LastMousePixel.x,
+            tool.LastMousePixel.y);
 }
 
 void GrabNode(Document& document, PathObject& path, NearNode node, double x, double y) {
