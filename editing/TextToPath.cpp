@@ -46,13 +46,12 @@ bool PathsTakeTheTextsPlaces(const Document& document, const std::vector<TextObj
     return true;
 }
 
-// Each path put in its text's place, listed in its text's place, all in one pass.
+// Each path listed in its text's place and put in its text's place, all in one pass.
 void TradePlaces(Document& document, const std::vector<TextObject*>& texts) {
-    std::unordered_map<const GraphicObject*, GraphicObject*> paths;
+    std::unordered_map<const GraphicObject*, PathObject*> paths;
     for (TextObject* text : texts) {
         auto* path = new PathObject;
         ConvertTextToPath(*path, *text);
-        ContainerOf(*text)->ReplaceChild(text, path, &document);
         paths.emplace(text, path);
     }
     for (GraphicObject*& listed : document.Selection) {
@@ -63,8 +62,9 @@ void TradePlaces(Document& document, const std::vector<TextObject*>& texts) {
         listed = found->second;
         listed->SetSelected(true);
     }
+    // In the order of the selection, which is the order the paths draw their ids in.
     for (TextObject* text : texts)
-        delete text;
+        ContainerOf(*text)->ReplaceChild(text, paths[text], &document);
 }
 
 } // namespace

@@ -125,7 +125,7 @@ bool Group::ReplaceChild(GraphicObject* child, GraphicObject* replacement, Docum
     children_[static_cast<u32>(i)] = replacement;
     replacement->indexInParent_ = static_cast<u32>(i);
     replacement->Attach(doc, this, 0);
-    child->parent_ = nullptr;
+    Discard(child);
     return true;
 }
 
