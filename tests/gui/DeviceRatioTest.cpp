@@ -23,8 +23,9 @@ protected:
 };
 
 TEST_F(DeviceRatioTest, TheBackingImageHasTheDevicePixels) {
-    if (const char* scale = std::getenv("QT_SCALE_FACTOR"))
+    if (const char* scale = std::getenv("QT_SCALE_FACTOR")) {
         EXPECT_EQ(Ratio(), std::atof(scale));
+    }
     const QImage& picture = Canvas().Picture();
     EXPECT_EQ(picture.devicePixelRatio(), Ratio());
     EXPECT_EQ(picture.size(), (QSizeF(Canvas().size()) * Ratio()).toSize());
