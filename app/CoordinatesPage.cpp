@@ -4,6 +4,7 @@
 
 #include "app/View.h"
 #include "model/Document.h"
+#include "model/History.h"
 #include "model/PathObject.h"
 #include "nativeformat/NativeNodeReader.h"
 #include "nativeformat/NativeNodes.h"
@@ -82,6 +83,7 @@ void CoordinatesPage::Apply(platform::DialogControls& controls) {
     // A single point is no path; the list is kept as typed and nothing changes.
     if (nodes.CountNodes() < 2 || !path)
         return;
+    HistoryStep undoStep(document_, *path);
     path->ClearNodes();
     path->AppendNodesOffset(nodes, 0.0, 0.0);
     InvalidateCanvas(true);

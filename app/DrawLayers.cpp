@@ -42,7 +42,7 @@ std::vector<PixelBox> MeasureAll(const std::vector<GraphicObject*>& objects, Mat
 void DrawBand(const std::vector<GraphicObject*>& objects, const std::vector<PixelBox>& boxes,
               platform::DeviceContext& dc, Matrix view, u32 flags, int width, int top, int bottom) {
     HiddenPaths paths;
-    paths.Find(objects, boxes, view, flags == 0, width, top, bottom);
+    paths.Find(objects, boxes, view, flags == 0, width, top, bottom, dc.TraceScale());
     // A visible path's fill was traced by the pass already: its Draw fills those of its spans
     // that no later fill paints over.
     for (const HiddenPaths::Visible& visible : paths.VisibleObjects()) {
@@ -125,8 +125,11 @@ void DrawObjects(const std::vector<GraphicObject*>& objects, platform::DeviceCon
             DrawObject(*object, dc, view, drawFlags);
         return;
     }
-    // Small drawings are not worth a thread.
-    const unsigned threads = objects.size() < kObjectsPerChunk ? 1 : WorkerThreads();
+    // Small drawings are not worth a thread; smooth drawing costs several times more per object.
+    const std::size_t enoughForThreads = dc.TraceScale() > 1 ? kObjectsPerChunk / 8 : kObjectsPerChunk;
+    const unsigned threads = objects.size() < enoughForThreads ? 1 : WorkerThreads();
+    // A box holds what a smooth drawing touches, too: its margin reaches a pixel beyond the
+    // rounded points, and a smooth edge passes at most half a pixel beyond them.
     const std::vector<PixelBox> boxes = MeasureAll(objects, view, penScale, threads);
     const auto [top, bottom] = PaintedRows(boxes, height);
     std::vector<Band> bands = threads > 1 ? SplitIntoBands(dc, top, bottom, threads) : std::vector<Band>{};

@@ -4,6 +4,7 @@
 #include "exchange/ExchangeFile.h"
 #include "exchange/ExchangeState.h"
 #include "model/Document.h"
+#include "model/History.h"
 #include "output/EmfExport.h"
 #include "output/SvgExport.h"
 #include "platform/FileDialogs.h"
@@ -50,8 +51,10 @@ void ImportExchangeCommand(Document& document) {
     const platform::FileDialogRequest request{
         {kExchangeFiles, kAllFiles}, TheExchangeState().lastName.CStr(), {}};
     std::string chosen;
-    if (platform::CurrentFileDialogs().AskOpenFileName(request, chosen))
-        ImportExchangeFile(document, chosen.c_str());
+    if (!platform::CurrentFileDialogs().AskOpenFileName(request, chosen))
+        return;
+    HistoryStep undoStep(document, StepScope::Drawing);
+    ImportExchangeFile(document, chosen.c_str());
 }
 
 } // namespace velmar

@@ -10,7 +10,8 @@
 namespace velmar {
 
 void HiddenPaths::Find(const std::vector<GraphicObject*>& objects, const std::vector<PixelBox>& boxes,
-                       Matrix view, bool fills, int width, int top, int bottom) {
+                       Matrix view, bool fills, int width, int top, int bottom, int traceScale) {
+    traceScale_ = std::max(traceScale, 1);
     width_ = std::max(width, 0);
     top_ = top;
     bottom_ = std::max(bottom, top);
@@ -35,18 +36,32 @@ bool HiddenPaths::Hidden(GraphicObject& object, const PixelBox& box, Matrix view
     if (left > right || top > bottom || Covered(left, top, right, bottom))
         return true;
     if (fills && object.GetKind() == KindPath)
-        AddFill(static_cast<PathObject&>(object), view, visible);
+        AddFill(static_cast<PathObject&>(object), view, {left, top, right, bottom, true}, visible);
     return false;
 }
 
-void HiddenPaths::AddFill(PathObject& path, Matrix view, Visible& visible) {
+void HiddenPaths::AddFill(PathObject& path, Matrix view, const PixelBox& box, Visible& visible) {
     const u32 n = path.CountNodes();
     if (!path.HasFill() || n <= 2)
         return;
     pixels_.resize(n);
     instructions_.resize(n);
-    PathPixels(path, view, pixels_.data(), instructions_.data());
-    platform::FlattenTrace(pixels_.data(), instructions_.data(), n, figures_);
+    PathPixels(path, view, pixels_.data(), instructions_.data(), traceScale_);
+    platform::FlattenTrace(pixels_.data(), instructions_.data(), n, figures_, traceScale_);
+    if (traceScale_ > 1) {
+        // The smooth fill may paint where no later fill covers its box, its own cover aside.
+        visible.spansBegin = fills_.size();
+        for (int y = box.top; y <= box.bottom; ++y)
+            KeepUncovered(y, box.left, box.right + 1);
+        visible.spansEnd = fills_.size();
+        visible.spansKnown = true;
+        rowSpans_.clear();
+        spans_.Run(figures_, width_, top_, bottom_, [this](int y, int begin, int end) {
+            rowSpans_.push_back({y, begin, end});
+        });
+        CoverInterior();
+        return;
+    }
     visible.spansBegin = fills_.size();
     spans_.Run(figures_, width_, top_, bottom_, [this](int y, int begin, int end) {
         KeepUncovered(y, begin, end);
@@ -54,6 +69,98 @@ void HiddenPaths::AddFill(PathObject& path, Matrix view, Visible& visible) {
     });
     visible.spansEnd = fills_.size();
     visible.spansKnown = true;
+}
+
+namespace {
+
+// A little more than rounding may move a crossing by.
+constexpr double kEdgeSlack = 1e-6;
+
+int FloorInt(double v) {
+    const int i = static_cast<int>(v);
+    return i > v ? i - 1 : i;
+}
+
+// Sorts runs by row, then by their start: counted into rows, few runs to a row.
+void SortByRow(std::vector<platform::FillSpan>& runs, std::vector<platform::FillSpan>& scratch) {
+    if (runs.empty())
+        return;
+    int top = runs[0].y, bottom = runs[0].y;
+    for (const platform::FillSpan& run : runs)
+        top = std::min(top, run.y), bottom = std::max(bottom, run.y);
+    std::vector<std::size_t> starts(static_cast<std::size_t>(bottom - top) + 2, 0);
+    for (const platform::FillSpan& run : runs)
+        ++starts[run.y - top + 1];
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        starts[i] += starts[i - 1];
+    scratch.resize(runs.size());
+    for (const platform::FillSpan& run : runs)
+        scratch[starts[run.y - top]++] = run;
+    runs.swap(scratch);
+    std::size_t begin = 0;
+    while (begin < runs.size()) {
+        std::size_t end = begin + 1;
+        while (end < runs.size() && runs[end].y == runs[begin].y)
+            ++end;
+        std::sort(runs.begin() + static_cast<std::ptrdiff_t>(begin),
+                  runs.begin() + static_cast<std::ptrdiff_t>(end),
+                  [](const platform::FillSpan& p, const platform::FillSpan& q) { return p.begin < q.begin; });
+        begin = end;
+    }
+}
+
+} // namespace
+
+void HiddenPaths::MarkEdgePixels(platform::RasterPoint a, platform::RasterPoint b) {
+    if (a.y > b.y)
+        std::swap(a, b);
+    const double upper = a.y - kEdgeSlack, lower = b.y + kEdgeSlack;
+    if (!(lower >= top_ && upper < bottom_))
+        return;
+    const int first = std::max(top_, FloorInt(upper)), last = std::min(bottom_ - 1, FloorInt(lower));
+    const double step = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0;
+    for (int y = first; y <= last; ++y) {
+        // The stretch of the edge within the row, as the pixels it passes through.
+        double x1 = a.x, x2 = b.x;
+        if (b.y > a.y) {
+            x1 = a.x + (std::clamp(static_cast<double>(y), a.y, b.y) - a.y) * step;
+            x2 = a.x + (std::clamp(static_cast<double>(y + 1), a.y, b.y) - a.y) * step;
+        }
+        const int left = std::max(0, FloorInt(std::min(x1, x2) - kEdgeSlack));
+        const int right = std::min(width_, FloorInt(std::max(x1, x2) + kEdgeSlack) + 1);
+        if (left < right)
+            edgePixels_.push_back({y, left, right});
+    }
+}
+
+void HiddenPaths::CoverInterior() {
+    // A pixel whose centre is inside and through whose square no edge passes is inside wholly.
+    edgePixels_.clear();
+    for (std::size_t f = 0; f < figures_.Count(); ++f) {
+        const std::size_t begin = figures_.Begin(f), end = figures_.End(f);
+        if (end - begin < 2)
+            continue;
+        for (std::size_t i = begin; i < end; ++i)
+            MarkEdgePixels(figures_.points[i], figures_.points[i + 1 < end ? i + 1 : begin]);
+    }
+    SortByRow(edgePixels_, sorted_);
+    // Both lists run row by row, left to right: the spans less the edge pixels of their row.
+    std::size_t e = 0;
+    for (const platform::FillSpan& span : rowSpans_) {
+        while (e < edgePixels_.size() && edgePixels_[e].y < span.y)
+            ++e;
+        int x = span.begin;
+        for (std::size_t k = e; k < edgePixels_.size() && edgePixels_[k].y == span.y && x < span.end; ++k) {
+            const platform::FillSpan& edge = edgePixels_[k];
+            if (edge.end <= x)
+                continue;
+            if (edge.begin > x)
+                Cover(span.y, x, std::min(edge.begin, span.end));
+            x = std::max(x, edge.end);
+        }
+        if (x < span.end)
+            Cover(span.y, x, span.end);
+    }
 }
 
 bool HiddenPaths::Covered(int left, int top, int right, int bottom) const {

@@ -10,6 +10,7 @@
 #include "app/XorFeedback.h"
 #include "draw/NodeHandles.h"
 #include "draw/PathPixels.h"
+#include "model/History.h"
 #include "model/PathObject.h"
 #include "model/Selection.h"
 #include "platform/CanvasWindow.h"
@@ -27,6 +28,22 @@ PathObject* OnlySelectedPath(Document& document) {
     if (document.Selection.Count() != 1 || document.Selection[0]->GetKind() != KindPath)
         return nullptr;
     return static_cast<PathObject*>(document.Selection[0]);
+}
+
+// The points of the path at the press of a node drag, from which the drag's one undo step is
+// recorded at the release (the drag itself moves the nodes step by step).
+PointArray& PointsAtPress() {
+    static PointArray points;
+    return points;
+}
+
+void RecordNodeDrag(Document& document, PathObject& path) {
+    PointArray dragged = path.Points();
+    if (PointsAtPress().Count() != dragged.Count())
+        return;
+    path.Points() = PointsAtPress();
+    HistoryStep step(document, path);
+    path.Points() = std::move(dragged);
 }
 
 struct NearNode {
@@ -54,6 +71,9 @@ void StartNodeRubberBand(Document& document, PathObject& path, u32 flags, double
     tool.AnchorPoint = {x, y};
     tool.ToolState |= DragActive | RubberBand;
     CaptureMouse(document);
+    // The band of zero size, so that the first move removes what it drew.
+    XorRect(document.Windows.Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, tool.LastMousePixel.x,
+            tool.LastMousePixel.y);
 }
 
 void GrabNode(Document& document, PathObject& path, NearNode node, double x, double y) {
@@ -67,6 +87,7 @@ void GrabNode(Document& document, PathObject& path, NearNode node, double x, dou
         path.SelectNode(node.index, false);
         InvalidateCanvas(true);
     }
+    PointsAtPress() = path.Points();
     tool.AnchorPoint = {x, y};
     tool.ToolState |= DragActive | MovingFlag;
     CaptureMouse(document);
@@ -166,6 +187,8 @@ void NodeToolRelease(Document& document) {
         }
         InvalidateCanvas(true);
     } else if (tool.ToolState & MovingFlag) {
+        if (PathObject* path = OnlySelectedPath(document))
+            RecordNodeDrag(document, *path);
         InvalidateCanvas(true);
         platform::CurrentStatusHooks().RefreshPropertiesPanel(document);
     }

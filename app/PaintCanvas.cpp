@@ -101,11 +101,14 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc) {
 void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int height) {
     const Matrix view = document.View.ViewMatrix;
     CanvasOverlays& overlays = TheCanvasOverlays();
+    // The drawing and its page smooth when asked; the marks and guides stay whole pixels.
+    dc.SetSmooth(document.Display.SmoothDisplay != 0);
     if (document.Display.ShowPageFrame)
         DrawPath(overlays.PageFrame(), dc, view, 0);
     if (document.Display.ShowCoordinateCross)
         DrawPath(overlays.CoordinateCross(), dc, view, 0);
     DrawLayers(document, dc, view, document.IsConceptMode() ? DrawConcept : 0);
+    dc.SetSmooth(false);
     if (document.Selection.Count() > 0) {
         if (CurrentTool(document) == ToolNode) {
             DrawObject(*document.Selection[0], dc, view, DrawNodes);

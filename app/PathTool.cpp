@@ -8,6 +8,7 @@
 #include "app/XorFeedback.h"
 #include "core/Units.h"
 #include "draw/DrawObject.h"
+#include "model/History.h"
 #include "model/PathObject.h"
 #include "model/Selection.h"
 #include "model/SelectionStatus.h"
@@ -107,6 +108,8 @@ void EndSegment(Document& document, u32 flags, double x, double y) {
     tool.ToolState &= ~(DragActive | MovingFlag);
     XorLine(document.Windows.Canvas, kPreviousCoordinate, kPreviousCoordinate, kPreviousCoordinate,
             kPreviousCoordinate);
+    // One undo step: the selected path grows, or a new one is added.
+    HistoryStep step(document, StepScope::Selection);
     PathObject* path = PathToExtend(document);
     if (!path)
         return;

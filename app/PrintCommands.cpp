@@ -9,7 +9,8 @@ namespace velmar {
 
 namespace {
 
-constexpr int kIsoLines = 1033, kCross = 1034, kPageFrame = 1035, kChoosePrinter = 1037, kPrinterText = 1038;
+constexpr int kIsoLines = 1033, kCross = 1034, kPageFrame = 1035, kSmooth = 1036, kChoosePrinter = 1037,
+              kPrinterText = 1038;
 constexpr int kPrintButton = 1040;
 
 void ShowPrinterName(platform::DialogControls& controls) {
@@ -45,6 +46,7 @@ void SettingsDialogHandler::OnInit(platform::DialogControls& controls) {
     controls.SetChecked(kIsoLines, document_.Display.ShowIsoLines);
     controls.SetChecked(kCross, document_.Display.ShowCoordinateCross);
     controls.SetChecked(kPageFrame, document_.Display.ShowPageFrame);
+    controls.SetChecked(kSmooth, document_.Display.SmoothDisplay);
     ShowPrinterName(controls);
 }
 
@@ -59,6 +61,7 @@ bool SettingsDialogHandler::OnOk(platform::DialogControls& controls) {
     document_.Display.ShowIsoLines = controls.IsChecked(kIsoLines);
     document_.Display.ShowCoordinateCross = controls.IsChecked(kCross);
     document_.Display.ShowPageFrame = controls.IsChecked(kPageFrame);
+    document_.Display.SmoothDisplay = controls.IsChecked(kSmooth);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "app/View.h"
 #include "app/WindowEvents.h"
 #include "app/XorFeedback.h"
+#include "model/History.h"
 #include "model/PathObject.h"
 #include "model/Selection.h"
 
@@ -99,6 +100,7 @@ void ShapeToolRelease(Document& document) {
         BuildEllipse(*path, x1, y1, x2, y2);
     else
         BuildRectangle(*path, x1, y1, x2, y2);
+    HistoryStep step(document, StepScope::Insert);
     if (document.AddObject(path.get()))
         path.release();
 }

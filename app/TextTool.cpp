@@ -4,6 +4,7 @@
 #include "app/ToolSupport.h"
 #include "app/Tools.h"
 #include "app/View.h"
+#include "model/History.h"
 #include "text/TextObject.h"
 
 #include <memory>
@@ -24,6 +25,7 @@ void PlaceText(Document& document, double x, double y) {
     text->SetTextBold(style.Bold != 0);
     text->SetTextItalic(style.Italic != 0);
     ApplyCurrentStyle(*text, style);
+    HistoryStep step(document, StepScope::Insert);
     if (document.AddObject(text.get()))
         text.release();
 }

@@ -3,8 +3,8 @@
 #include "app/ViewExtent.h"
 
 #include "app/Palette.h"
-#include "draw/Pixel.h"
 #include "app/View.h"
+#include "draw/Pixel.h"
 #include "model/Document.h"
 #include "model/Group.h"
 #include "platform/CanvasWindow.h"

@@ -1,4 +1,5 @@
-// A full repaint of a generated 100 000-path drawing into a 1920×1080 canvas image.
+// A full repaint of a generated drawing of 100 000 (or 5 000) paths into a 1920×1080 canvas image,
+// smooth (the default display) and in whole pixels.
 #include "support/LargeDrawing.h"
 
 #include "app/PaintCanvas.h"
@@ -13,7 +14,10 @@ namespace {
 
 void BM_RepaintLargeDrawing(benchmark::State& state) {
     Document document;
-    bench::BuildLargeDrawing(document, bench::LargeDrawingShape{});
+    bench::LargeDrawingShape shape;
+    shape.paths = static_cast<u32>(state.range(0));
+    bench::BuildLargeDrawing(document, shape);
+    document.Display.SmoothDisplay = state.range(1) != 0;
     platform::ImageDevice device(1920, 1080);
     // The first paint builds the text outlines; repaints measure the drawing alone.
     PaintCanvas(document, device.Begin(), 1920, 1080);
@@ -24,7 +28,15 @@ void BM_RepaintLargeDrawing(benchmark::State& state) {
     }
     state.counters["objects"] = document.CountObjects();
 }
-BENCHMARK(BM_RepaintLargeDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintLargeDrawing)
+    ->ArgNames({"paths", "smooth"})
+    ->Args({100000, 1})
+    ->Args({100000, 0})
+    ->Args({5000, 1})
+    ->Args({5000, 0})
+    ->MeasureProcessCPUTime() // the CPU column: the work of every thread
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RepaintLargeDrawingConcept(benchmark::State& state) {
     Document document;

@@ -24,7 +24,7 @@ namespace {
 constexpr int kBadInput = 1;
 constexpr int kBadUsage = 2;
 
-const char kUsage[] = "Aufruf: velmar-cli convert EIN AUS [--plain] [--to FORMAT] | info EIN | "
+const char kUsage[] = "Aufruf: velmar-cli convert EIN AUS [--plain] [--aliased] [--to FORMAT] | info EIN | "
                       "apply [--to FORMAT] EIN AUS OP [ARG...] [OP ...]";
 
 const char kHelp[] =
@@ -33,7 +33,7 @@ const char kHelp[] =
     "Die Zeichnungen von Velmar ohne Fenster, für Skripte.\n"
     "\n"
     "Befehle:\n"
-    "  convert EIN AUS [--plain] [--to FORMAT]\n"
+    "  convert EIN AUS [--plain] [--aliased] [--to FORMAT]\n"
     "        liest EIN (.velMar .g .jgs) und schreibt AUS (.velMar .svg .emf .g .jgs .png .pdf)\n"
     "  info EIN\n"
     "        Ebenen, Anzahl der Objekte und Umriss der Zeichnung\n"
@@ -45,6 +45,7 @@ const char kHelp[] =
     "  -h, --help     diese Hilfe\n"
     "  -v, --version  die Version\n"
     "  --plain        Austauschdateien ungepackt schreiben\n"
+    "  --aliased      Bilder (.png) in ganzen Pixeln statt geglättet zeichnen\n"
     "  --to FORMAT    Format der Ausgabe statt der Endung: velMar, svg, emf, g, jgs, png, pdf\n"
     "\n"
     "'-' als EIN liest die Standardeingabe (eine Velmar-Datei oder eine Austauschdatei), '-' als\n"
@@ -134,8 +135,9 @@ int CheckInput(const std::string& in) {
 int Convert(const std::vector<std::string>& args) {
     QCommandLineParser parser;
     const QCommandLineOption plain("plain");
+    const QCommandLineOption aliased("aliased");
     const QCommandLineOption to = ToOption();
-    parser.addOptions({plain, to});
+    parser.addOptions({plain, aliased, to});
     std::vector<std::string> files;
     if (!ParseCommand(parser, "convert", args, files))
         return kBadUsage;
@@ -147,6 +149,8 @@ int Convert(const std::vector<std::string>& args) {
     if (kind == FileKind::Unknown)
         return kBadUsage;
     auto doc = std::make_unique<Document>();
+    // Pictures are drawn smooth unless whole pixels are asked for.
+    doc->Display.SmoothDisplay = parser.isSet(aliased) ? 0 : 1;
     if (!ReadDrawing(*doc, files[0]) || !WriteDrawing(*doc, files[1], kind, parser.isSet(plain)))
         return kBadInput;
     return 0;

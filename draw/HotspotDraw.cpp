@@ -12,7 +12,10 @@ void DrawHotspot(Hotspot& hotspot, platform::DeviceContext& dc, Matrix view) {
     double x1 = area.left, y1 = area.top, x2 = area.right, y2 = area.bottom;
     view.Apply(x1, y1);
     view.Apply(x2, y2);
-    const int l = ToPixel(x1), t = ToPixel(y1), r = ToPixel(x2), b = ToPixel(y2);
+    // Whole pixels, in the units of the device's traces.
+    const int scale = dc.TraceScale();
+    const int l = ToPixel(x1) * scale, t = ToPixel(y1) * scale, r = ToPixel(x2) * scale,
+              b = ToPixel(y2) * scale;
     const platform::DevicePoint frame[] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
     const u8 types[] = {platform::kTraceMoveTo, platform::kTraceLineTo, platform::kTraceLineTo,
                         platform::kTraceLineTo, platform::kTraceLineTo};

@@ -36,7 +36,8 @@ void DrawPath(PathObject& path, platform::DeviceContext& dc, Matrix view, u32 dr
     }
     platform::DevicePoint* pixels = n > kOnStack ? heapPixels.data() : stackPixels;
     u8* instructions = n > kOnStack ? heapInstructions.data() : stackInstructions;
-    PathPixels(path, view, pixels, instructions);
+    // The node marks are whole pixels; fills and strokes take the device's finer points.
+    PathPixels(path, view, pixels, instructions, (drawFlags & DrawNodes) ? 1 : dc.TraceScale());
     if (drawFlags & DrawNodes) {
         DrawNodeHandles(path, dc, pixels);
         return;

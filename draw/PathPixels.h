@@ -9,7 +9,14 @@
 namespace velmar {
 
 // pixels and instructions hold CountNodes() entries.
-inline void PathPixels(const PathObject& path, Matrix view, platform::DevicePoint* pixels, u8* instructions) {
+// scale: the points count in 1/scale pixel (a smooth device's TraceScale).
+inline void PathPixels(const PathObject& path, Matrix view, platform::DevicePoint* pixels, u8* instructions,
+                       int scale = 1) {
+    if (scale != 1) {
+        Matrix fine = view;
+        fine.Multiply({static_cast<double>(scale), 0, 0, static_cast<double>(scale), 0, 0});
+        view = fine;
+    }
     const PointArray& points = path.Points();
     const ByteArray& types = path.Types();
     const u32 n = path.CountNodes();

@@ -2,6 +2,7 @@
 #include "editing/Arrange.h"
 
 #include "model/Document.h"
+#include "model/History.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -138,6 +139,7 @@ void Rebuild(Document& document, Group& parent, const std::vector<GraphicObject*
 } // namespace
 
 void ArrangeSelection(Document& document, int step) {
+    HistoryStep undoStep(document, StepScope::Selection);
     if (step != ArrangeToBottom && step != ArrangeDownOne && step != ArrangeUpOne && step != ArrangeToTop)
         return;
     // Objects of different parents do not affect each other: each parent's list is worked out on

@@ -3,6 +3,7 @@
 
 #include "editing/DeleteFromDocument.h"
 #include "model/Document.h"
+#include "model/History.h"
 #include "model/PathObject.h"
 #include "model/Selection.h"
 #include "model/SelectionStatus.h"
@@ -24,6 +25,7 @@ u32 CountKindRuns(Document& document) {
 }
 
 void CombineSelection(Document& document) {
+    HistoryStep undoStep(document, StepScope::Selection);
     if (document.Selection.IsEmpty())
         return;
     // Deleting shortens the selection while it is walked; every entry is visited once.
@@ -37,6 +39,7 @@ void CombineSelection(Document& document) {
 }
 
 void UncombineSelection(Document& document) {
+    HistoryStep undoStep(document, StepScope::Selection);
     if (document.Selection.IsEmpty())
         return;
     GraphicObject* first = document.Selection[0];

@@ -2,6 +2,7 @@
 #include "editing/DeleteFromDocument.h"
 
 #include "model/Document.h"
+#include "model/History.h"
 #include "model/PathObject.h"
 #include "model/SelectionStatus.h"
 #include "nodes/DeleteSelectedNodes.h"
@@ -51,6 +52,7 @@ void Destroy(GraphicObject* object) {
 } // namespace
 
 void DeleteObjects(Document& document, const std::vector<GraphicObject*>& objects) {
+    HistoryStep undoStep(document, objects);
     const ObjectSet set(objects.begin(), objects.end());
     // The selection is shortened first, so that destroying each object finds little left in it.
     RemoveFromSelection(document, set);
@@ -77,6 +79,7 @@ void DeleteObjects(Document& document, const std::vector<GraphicObject*>& object
 
 void DeleteFromDocument(Document& document, GraphicObject* object) {
     if (object) {
+        HistoryStep undoStep(document, *object);
         RemoveFromSelection(document, ObjectSet{object});
         Destroy(object);
         SelectionChanged(document);
@@ -88,6 +91,7 @@ void DeleteFromDocument(Document& document, GraphicObject* object) {
 }
 
 void DeleteSelectedNodesOfPath(Document& document) {
+    HistoryStep undoStep(document, StepScope::Selection);
     GraphicObject* first = document.Selection.At(0);
     if (first && first->GetKind() == KindPath) {
         auto* path = static_cast<PathObject*>(first);

@@ -2,6 +2,7 @@
 #include "editing/Grouping.h"
 
 #include "model/Document.h"
+#include "model/History.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/SelectionStatus.h"
@@ -49,6 +50,7 @@ int GroupNesting(GraphicObject* object) {
 } // namespace
 
 bool GroupSelection(Document& document) {
+    HistoryStep undoStep(document, StepScope::Selection);
     // Layers and the document cannot become members of a group.
     std::vector<GraphicObject*> members;
     members.reserve(document.Selection.Count());
@@ -85,6 +87,7 @@ bool GroupSelection(Document& document) {
 }
 
 void UngroupSelection(Document& document) {
+    HistoryStep undoStep(document, StepScope::Selection);
     if (document.Selection.Count() != 1 || document.Selection[0]->GetKind() != KindGroup)
         return;
     auto* group = static_cast<Group*>(document.Selection[0]);
@@ -110,7 +113,7 @@ void UngroupSelection(Document& document) {
         layer->Insert(member, &document, false, 0, -1, 0);
         AppendToSelection(document, member);
     }
-    delete group;
+    parent->Discard(group);
     SelectionChanged(document);
 }
 

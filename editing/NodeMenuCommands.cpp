@@ -3,6 +3,7 @@
 
 #include "editing/DeleteFromDocument.h"
 #include "model/Document.h"
+#include "model/History.h"
 #include "model/PathObject.h"
 #include "nodes/AutoReduce.h"
 #include "nodes/CurveLineConversion.h"
@@ -16,6 +17,7 @@ bool RunNodeMenuEntry(Document& document, int entry, Point click) {
     const NodeSelection nodes = ReadNodeSelection(document);
     if (entry == NodeMenuProperties || !NodeMenuEntryEnabled(nodes, entry))
         return false;
+    HistoryStep undoStep(document, StepScope::Selection);
     PathObject* path = nodes.path;
     switch (entry) {
     case NodeMenuInsert:

@@ -7,6 +7,7 @@
 #include "editing/HotspotForSelection.h"
 #include "editing/TextToPath.h"
 #include "model/Document.h"
+#include "model/History.h"
 #include "model/PathObject.h"
 
 namespace velmar {
@@ -49,6 +50,7 @@ bool ObjectMenuEntryEnabled(Document& document, int entry) {
 }
 
 bool RunObjectMenuEntry(Document& document, int entry) {
+    HistoryStep undoStep(document, StepScope::Selection);
     if (entry == ObjectMenuProperties || !ObjectMenuEntryEnabled(document, entry))
         return false;
     switch (entry) {

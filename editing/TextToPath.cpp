@@ -3,6 +3,7 @@
 
 #include "editing/DeleteFromDocument.h"
 #include "model/Document.h"
+#include "model/History.h"
 #include "model/PathObject.h"
 #include "model/SelectionStatus.h"
 #include "text/ConvertTextToPath.h"
@@ -13,6 +14,7 @@
 namespace velmar {
 
 void ConvertSelectedTextToPaths(Document& document) {
+    HistoryStep undoStep(document, StepScope::Selection);
     // Each conversion takes its text out of the selection and adds a path; the texts of the
     // selection as it was are visited once each.
     std::vector<TextObject*> texts;

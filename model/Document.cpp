@@ -82,6 +82,7 @@ void Document::Reset() {
     currentLayer_ = kNoLayer;
     Style = CurrentStyle{};
     Style.PenWidth = CurrentStyle::kResetPenWidth;
+    history_.Clear();
     DestroyChildren();
     idCounter_ = 1;
 }

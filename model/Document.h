@@ -8,6 +8,7 @@
 #include "core/Rect.h"
 #include "core/String.h"
 #include "model/Group.h"
+#include "model/History.h"
 
 namespace velmar {
 
@@ -112,6 +113,10 @@ public:
     u32 NewId() { return ++idCounter_; }
     u32 GetIdCounter() const { return idCounter_; }
 
+    // The steps to take back and redo, and the changed flag.
+    History& GetHistory() { return history_; }
+    const History& GetHistory() const { return history_; }
+
     bool IsConceptMode() const { return (GetFlags() & FlagConceptMode) != 0; }
     void SetConceptMode(bool on) { SetFlag(FlagConceptMode, on); }
 
@@ -138,6 +143,7 @@ private:
 
     u32 currentLayer_ = 0;
     u32 idCounter_ = 1;
+    History history_{*this};
 };
 
 } // namespace velmar

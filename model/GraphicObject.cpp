@@ -4,12 +4,36 @@
 #include "model/Document.h"
 
 #include <cstring>
+#include <utility>
 
 namespace velmar {
 
 const char* GraphicObject::Describe(String& out) const {
     out.Assign("Grafikdaten");
     return out.CStr();
+}
+
+GraphicObject::GraphicObject(const GraphicObject& other)
+    : parent_(other.parent_), id_(other.id_), flags_(other.flags_), name_(other.name_) {}
+
+GraphicObject* GraphicObject::Clone() const {
+    return nullptr;
+}
+
+void GraphicObject::SwapContent(GraphicObject& other) {
+    // The selected bits stay: the history restores the selection on its own.
+    const u32 mine = flags_;
+    flags_ = (other.flags_ & ~FlagSelected) | (mine & FlagSelected);
+    other.flags_ = (mine & ~FlagSelected) | (other.flags_ & FlagSelected);
+    std::swap(name_, other.name_);
+}
+
+bool GraphicObject::HasSameContent(const GraphicObject& other) const {
+    return (flags_ & ~FlagSelected) == (other.flags_ & ~FlagSelected) && name_.View() == other.name_.View();
+}
+
+u64 GraphicObject::HeldBytes() const {
+    return sizeof(GraphicObject) + name_.Length();
 }
 
 void GraphicObject::SetSelected(bool on) {

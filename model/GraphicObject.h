@@ -38,7 +38,6 @@ constexpr u32 FlagConceptMode = 4; // on the document only
 class GraphicObject {
 public:
     GraphicObject() = default;
-    GraphicObject(const GraphicObject&) = delete;
     GraphicObject& operator=(const GraphicObject&) = delete;
     virtual ~GraphicObject() = default;
 
@@ -110,6 +109,18 @@ public:
     // 45: copies name, stroke colour and switch, pen width, dash, fill colour and switch.
     virtual void CopyStyleFrom(GraphicObject* other);
 
+    // History support, after the 48 operations of the drawing.
+    // A copy of the object's own content (id, flags, name, parent, geometry, style, text); a
+    // container comes back without children. Null for the document.
+    virtual GraphicObject* Clone() const;
+    // Exchanges the own content with other, an object of the same kind: everything but the id,
+    // the parent, the children and the selected bit.
+    virtual void SwapContent(GraphicObject& other);
+    // Whether other, an object of the same kind, has the same own content (selected bit aside).
+    virtual bool HasSameContent(const GraphicObject& other) const;
+    // Bytes of the own content, children not counted (for the history's memory budget).
+    virtual u64 HeldBytes() const;
+
     // The document at the root of the tree (this when it is one); null when unattached.
     Document* GetDocument();
     // Child indices from the document down to this object (empty without a document, the single
@@ -123,6 +134,9 @@ public:
     void SetName(const char* name) { name_.Assign(name); }
 
 protected:
+    // Copies id, flags, name and the parent pointer; for Clone.
+    GraphicObject(const GraphicObject& other);
+
     void SetFlag(u32 bit, bool on) { flags_ = on ? (flags_ | bit) : (flags_ & ~bit); }
     void SetId(u32 id) { id_ = id; }
 

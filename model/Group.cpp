@@ -10,8 +10,48 @@
 
 namespace velmar {
 
+Group::Group(const Group& other) : GraphicObject(other) {}
+
 Group::~Group() {
     DestroyChildren();
+}
+
+GraphicObject* Group::Clone() const {
+    return new Group(*this);
+}
+
+u64 Group::HeldBytes() const {
+    return GraphicObject::HeldBytes() + sizeof(Group) - sizeof(GraphicObject) +
+           u64{children_.Capacity()} * sizeof(GraphicObject*);
+}
+
+void Group::Discard(GraphicObject* child) {
+    Document* doc = GetDocument();
+    if (!doc || !doc->GetHistory().KeepRemoved(child))
+        delete child;
+}
+
+void Group::SpliceChildren(u32 start, u32 count, GraphicObject* const* with, u32 n) {
+    if (count == n) {
+        for (u32 i = 0; i < n; ++i) {
+            with[i]->parent_ = this;
+            with[i]->indexInParent_ = start + i;
+            children_[start + i] = with[i];
+        }
+        return;
+    }
+    PointerArray spliced;
+    spliced.Reserve(children_.Count() - count + n);
+    for (u32 i = 0; i < start; ++i)
+        spliced.Append(children_[i]);
+    for (u32 i = 0; i < n; ++i) {
+        with[i]->parent_ = this;
+        spliced.Append(with[i]);
+    }
+    for (u32 i = start + count; i < children_.Count(); ++i)
+        spliced.Append(children_[i]);
+    children_ = std::move(spliced);
+    Renumber(start);
 }
 
 void Group::DestroyChildren() {
@@ -167,7 +207,7 @@ u32 Group::RemoveChild(GraphicObject* child, bool includeHidden) {
     DeselectSubtree(*child);
     children_.RemoveAt(static_cast<u32>(i));
     Renumber(static_cast<u32>(i));
-    delete child;
+    Discard(child);
     return 1;
 }
 

@@ -40,7 +40,7 @@ public:
         }
         children_.Truncate(kept);
         for (auto child = gone.rbegin(); child != gone.rend(); ++child)
-            delete *child;
+            Discard(*child);
         return static_cast<u32>(gone.size());
     }
 
@@ -60,8 +60,21 @@ public:
     u32 RemoveChild(GraphicObject* child, bool includeHidden) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     void Transform(Matrix m) override;
+    GraphicObject* Clone() const override;
+    u64 HeldBytes() const override;
+
+    // Destroys a child already taken out of the list, or hands it to the history while a step
+    // records (undo puts the same object back). Every removal of a tree object ends here.
+    void Discard(GraphicObject* child);
+
+    // Replaces count children from start on with the n objects of with (parents set to this
+    // group); the children taken out are neither destroyed nor detached. For the history.
+    void SpliceChildren(u32 start, u32 count, GraphicObject* const* with, u32 n);
 
 protected:
+    // Copies the own content, without the children (Clone).
+    Group(const Group& other);
+
     // Children's answers to SelectInRect or-ed (layers and the document).
     u32 SelectChildrenInRect(PointerArray& selection, Rect r, u32 mode);
     // The first child hit, topmost first, as the child answers it (layers).

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include <utility>
+
 namespace velmar {
 
 namespace {
@@ -33,6 +35,25 @@ void Hotspot::SetArea(double x1, double y1, double x2, double y2) {
     if (y2 > y1)
         std::swap(y1, y2);
     area_ = Rect{x1, y1, x2, y2};
+}
+
+GraphicObject* Hotspot::Clone() const {
+    return new Hotspot(*this);
+}
+
+void Hotspot::SwapContent(GraphicObject& other) {
+    GraphicObject::SwapContent(other);
+    auto& hotspot = static_cast<Hotspot&>(other);
+    std::swap(area_, hotspot.area_);
+    std::swap(mode_, hotspot.mode_);
+}
+
+bool Hotspot::HasSameContent(const GraphicObject& other) const {
+    const auto& hotspot = static_cast<const Hotspot&>(other);
+    const Rect& a = area_;
+    const Rect& b = hotspot.area_;
+    return GraphicObject::HasSameContent(other) && mode_ == hotspot.mode_ && a.left == b.left &&
+           a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 const char* Hotspot::Describe(String& out) const {

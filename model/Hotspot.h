@@ -25,6 +25,9 @@ public:
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     // Keeps only scale and translation; the corners are not re-ordered afterwards.
     void Transform(Matrix m) override;
+    GraphicObject* Clone() const override;
+    void SwapContent(GraphicObject& other) override;
+    bool HasSameContent(const GraphicObject& other) const override;
 
 private:
     Rect area_{0.0, 1.0, 1.0, 0.0};

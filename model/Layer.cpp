@@ -3,6 +3,10 @@
 
 namespace velmar {
 
+GraphicObject* Layer::Clone() const {
+    return new Layer(*this);
+}
+
 u32 Layer::SelectInRect(PointerArray& selection, Rect r, u32 mode) {
     return SelectChildrenInRect(selection, r, mode);
 }

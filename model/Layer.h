@@ -10,6 +10,7 @@ public:
     Layer() = default;
 
     u32 GetKind() const override { return KindLayer; }
+    GraphicObject* Clone() const override;
     // Every child by its own rule; a group is selected only as a whole.
     u32 SelectInRect(PointerArray& selection, Rect r, u32 mode) override;
     // The leaf hit, or the topmost group holding it.

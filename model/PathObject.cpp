@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
+#include <utility>
 
 namespace velmar {
 
@@ -389,6 +391,36 @@ int PathObject::FindNearestEndpoint(double x, double y, double& dist, Point& poi
 }
 
 // --- virtual operations -------------------------------------------------------------------
+
+GraphicObject* PathObject::Clone() const {
+    return new PathObject(*this);
+}
+
+void PathObject::SwapContent(GraphicObject& other) {
+    GraphicObject::SwapContent(other);
+    auto& path = static_cast<PathObject&>(other);
+    std::swap(points_, path.points_);
+    std::swap(types_, path.types_);
+    std::swap(stroke_, path.stroke_);
+    std::swap(fill_, path.fill_);
+    std::swap(penWidth_, path.penWidth_);
+    std::swap(dash_, path.dash_);
+}
+
+bool PathObject::HasSameContent(const GraphicObject& other) const {
+    const auto& path = static_cast<const PathObject&>(other);
+    const u32 n = points_.Count();
+    return GraphicObject::HasSameContent(other) && n == path.points_.Count() &&
+           types_.Count() == path.types_.Count() && stroke_ == path.stroke_ && fill_ == path.fill_ &&
+           penWidth_ == path.penWidth_ && std::memcmp(dash_, path.dash_, sizeof dash_) == 0 &&
+           std::memcmp(points_.Data(), path.points_.Data(), n * sizeof(Point)) == 0 &&
+           std::memcmp(types_.Data(), path.types_.Data(), types_.Count()) == 0;
+}
+
+u64 PathObject::HeldBytes() const {
+    return GraphicObject::HeldBytes() + sizeof(PathObject) - sizeof(GraphicObject) +
+           u64{points_.Capacity()} * sizeof(Point) + types_.Capacity();
+}
 
 const char* PathObject::Describe(String& out) const {
     return out.Format("Pfad mit %d Knoten", static_cast<int>(CountNodes()));

@@ -117,6 +117,10 @@ public:
     u32 GetDashCount() const override;
     u32 Append(GraphicObject* other) override;
     GraphicObject* SplitOff() override;
+    GraphicObject* Clone() const override;
+    void SwapContent(GraphicObject& other) override;
+    bool HasSameContent(const GraphicObject& other) const override;
+    u64 HeldBytes() const override;
     // What SplitOff gives until it gives none, in that order, in one pass over the nodes.
     std::vector<PathObject*> SplitOffAll();
 

@@ -5,6 +5,7 @@
 #include "core/WideString.h"
 #include "editing/DeleteFromDocument.h"
 #include "model/Document.h"
+#include "model/History.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/SelectionStatus.h"
@@ -83,11 +84,13 @@ void CopySelection(Document& document) {
 }
 
 void CutSelection(Document& document) {
+    HistoryStep undoStep(document, StepScope::Selection);
     CopySelection(document);
     DeleteFromDocument(document, nullptr);
 }
 
 void PasteClipboard(Document& document) {
+    HistoryStep undoStep(document, StepScope::Insert);
     String text;
     if (!ReadClipboard(text))
         return;

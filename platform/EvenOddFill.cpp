@@ -21,13 +21,15 @@ void FlattenBezier(RasterPoint p0, RasterPoint p1, RasterPoint p2, RasterPoint p
     }
 }
 
-RasterPoint ToRaster(const DevicePoint& p) {
-    return {static_cast<double>(p.x), static_cast<double>(p.y)};
+RasterPoint ToRaster(const DevicePoint& p, double unit) {
+    return {p.x * unit, p.y * unit};
 }
 
 } // namespace
 
-void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count, RasterFigures& figures) {
+void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count, RasterFigures& figures,
+                  int traceScale) {
+    const double unit = 1.0 / traceScale;
     figures.points.clear();
     figures.starts.clear();
     std::size_t start = 0;
@@ -36,15 +38,15 @@ void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count,
         if (instruction == kTraceMoveTo || figures.starts.empty()) {
             start = figures.points.size();
             figures.starts.push_back(start);
-            figures.points.push_back(ToRaster(points[i]));
+            figures.points.push_back(ToRaster(points[i], unit));
             if (instruction == kTraceMoveTo)
                 continue;
         }
         if (instruction == kTraceLineTo) {
-            figures.points.push_back(ToRaster(points[i]));
+            figures.points.push_back(ToRaster(points[i], unit));
         } else if (instruction == kTraceBezierTo && i + 2 < count) {
-            FlattenBezier(figures.points.back(), ToRaster(points[i]), ToRaster(points[i + 1]),
-                          ToRaster(points[i + 2]), figures.points);
+            FlattenBezier(figures.points.back(), ToRaster(points[i], unit), ToRaster(points[i + 1], unit),
+                          ToRaster(points[i + 2], unit), figures.points);
             i += 2;
         } else {
             continue;
@@ -60,10 +62,10 @@ void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count,
     }
 }
 
-bool WithinFastRange(const DevicePoint* points, std::size_t count) {
-    constexpr int kLimit = 1 << 20;
+bool WithinFastRange(const DevicePoint* points, std::size_t count, int traceScale) {
+    const long long limit = (1LL << 20) * traceScale;
     for (std::size_t i = 0; i < count; ++i)
-        if (points[i].x > kLimit || points[i].x < -kLimit || points[i].y > kLimit || points[i].y < -kLimit)
+        if (points[i].x > limit || points[i].x < -limit || points[i].y > limit || points[i].y < -limit)
             return false;
     return true;
 }

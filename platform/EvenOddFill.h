@@ -28,13 +28,14 @@ struct RasterFigures {
     }
 };
 
-// The figures of a traced point list, Béziers flattened finely enough for whole pixels; a closed
-// figure ends with its first point again.
-void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count, RasterFigures& figures);
+// The figures of a traced point list in pixels, Béziers flattened finely enough for whole pixels;
+// a closed figure ends with its first point again. The points count in 1/traceScale pixel.
+void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count, RasterFigures& figures,
+                  int traceScale = 1);
 
-// Whether every point lies within the range the direct rasteriser handles (larger coordinates,
-// from extreme zooms, go through the painter).
-bool WithinFastRange(const DevicePoint* points, std::size_t count);
+// Whether every point (in 1/traceScale pixel) lies within the range the direct rasteriser
+// handles (larger coordinates, from extreme zooms, go through the painter).
+bool WithinFastRange(const DevicePoint* points, std::size_t count, int traceScale = 1);
 
 // ceil for coordinates well inside the int range, without a library call.
 inline int CeilInt(double v) {

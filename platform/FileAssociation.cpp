@@ -4,7 +4,13 @@
 #include "platform/Files.h"
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
 
 namespace velmar::platform {
 
@@ -47,33 +53,85 @@ std::string QuoteExec(const std::string& program) {
     return value;
 }
 
+// The same package the installation puts into the system's MIME folder.
+std::string MimePackage() {
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                       "  <mime-type type=\"") +
+           kMimeType +
+           "\">\n"
+           "    <comment>Velmar drawing</comment>\n"
+           "    <comment xml:lang=\"de\">Velmar-Zeichnung</comment>\n"
+           "    <generic-icon name=\"image-x-generic\"/>\n"
+           "    <magic priority=\"80\">\n"
+           "      <match type=\"string\" offset=\"0\" value=\"Velmar Version\"/>\n"
+           "    </magic>\n"
+           "    <glob pattern=\"*.velMar\"/>\n"
+           "    <glob pattern=\"*.velmar\"/>\n"
+           "  </mime-type>\n"
+           "  <mime-type type=\"application/x-velmar-exchange\">\n"
+           "    <comment>Velmar exchange file</comment>\n"
+           "    <comment xml:lang=\"de\">Velmar-Austauschdatei</comment>\n"
+           "    <generic-icon name=\"image-x-generic\"/>\n"
+           "    <magic priority=\"60\">\n"
+           "      <match type=\"big32\" offset=\"0\" value=\"0x737a0101\"/>\n"
+           "    </magic>\n"
+           "    <glob pattern=\"*.jgs\"/>\n"
+           "    <glob pattern=\"*.g\"/>\n"
+           "  </mime-type>\n"
+           "</mime-info>\n";
+}
+
+// Opens files for this program; the installed entry is the one menus show.
+std::string DesktopEntry(const std::string& programPath) {
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Velmar\n"
+           "Icon=org.velmar.Velmar\n"
+           "Exec=" +
+           QuoteExec(programPath) +
+           " %f\n"
+           "MimeType=" +
+           kMimeType +
+           ";\n"
+           "NoDisplay=true\n"
+           "Terminal=false\n";
+}
+
+// Runs program with one argument, its output discarded; failures (not installed, an error
+// exit) are silent.
+void RunQuietly(const char* program, const std::string& argument) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::string name = program, value = argument;
+    char* argv[] = {name.data(), value.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program, &actions, nullptr, argv, environ) == 0)
+        waitpid(child, nullptr, 0);
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+bool HoldsAlready(const std::string& path, const std::string& text) {
+    std::string old;
+    return ReadWholeFile(path, old) && old == text;
+}
+
 } // namespace
 
 bool WriteFileAssociation(const std::string& dataHome, const std::string& programPath) {
     if (dataHome.empty() || programPath.empty())
         return false;
-    const std::string mime = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                         "<mime-info xmlns=\"http://www.freedesktop.org/standards/"
-                                         "shared-mime-info\">\n"
-                                         "  <mime-type type=\"") +
-                             kMimeType +
-                             "\">\n"
-                             "    <comment>Velmar</comment>\n"
-                             "    <glob pattern=\"*.velMar\"/>\n"
-                             "    <glob pattern=\"*.velmar\"/>\n"
-                             "  </mime-type>\n"
-                             "</mime-info>\n";
-    const std::string desktop = "[Desktop Entry]\n"
-                                "Type=Application\n"
-                                "Name=Velmar\n"
-                                "Exec=" +
-                                QuoteExec(programPath) + " %f\n" + "MimeType=" + kMimeType +
-                                ";\n"
-                                "Terminal=false\n";
     return MakeFolders(dataHome + "/mime/packages") &&
-           WriteWholeFile(dataHome + "/mime/packages/velmar.xml", mime) &&
+           WriteWholeFile(dataHome + "/mime/packages/velmar.xml", MimePackage()) &&
            MakeFolders(dataHome + "/applications") &&
-           WriteWholeFile(dataHome + "/applications/velmar.desktop", desktop);
+           WriteWholeFile(dataHome + "/applications/velmar.desktop", DesktopEntry(programPath));
+}
+
+void RefreshDesktopCaches(const std::string& dataHome) {
+    RunQuietly("update-mime-database", dataHome + "/mime");
+    RunQuietly("update-desktop-database", dataHome + "/applications");
 }
 
 std::string XdgDataHome() {
@@ -85,7 +143,15 @@ std::string XdgDataHome() {
 }
 
 void RegisterFileAssociation() {
-    WriteFileAssociation(XdgDataHome(), ModulePath());
+    const std::string dataHome = XdgDataHome(), program = ModulePath();
+    // The caches are rebuilt only when the files change (or were never indexed): the desktop's
+    // own tools then find the type, while an unchanged start costs no processes.
+    const bool current = !dataHome.empty() &&
+                         HoldsAlready(dataHome + "/mime/packages/velmar.xml", MimePackage()) &&
+                         HoldsAlready(dataHome + "/applications/velmar.desktop", DesktopEntry(program)) &&
+                         FileExists(dataHome + "/mime/mime.cache");
+    if (WriteFileAssociation(dataHome, program) && !current)
+        std::thread(RefreshDesktopCaches, dataHome).detach();
 }
 
 } // namespace velmar::platform

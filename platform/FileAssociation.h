@@ -9,10 +9,15 @@ namespace velmar::platform {
 // an Exec line for programPath. Creates missing folders; false at the first failure.
 bool WriteFileAssociation(const std::string& dataHome, const std::string& programPath);
 
+// Rebuilds the MIME and desktop caches under dataHome with update-mime-database and
+// update-desktop-database when they are installed; failures are silent.
+void RefreshDesktopCaches(const std::string& dataHome);
+
 // $XDG_DATA_HOME, or $HOME/.local/share; empty when neither is set.
 std::string XdgDataHome();
 
-// Rewrites the association for the running program in XdgDataHome(); failures are silent.
+// Rewrites the association for the running program in XdgDataHome() and, when that changed
+// anything, refreshes the caches in the background; failures are silent.
 void RegisterFileAssociation();
 
 } // namespace velmar::platform

@@ -3,6 +3,7 @@
 
 #include "model/Document.h"
 #include "model/Group.h"
+#include "model/History.h"
 #include "properties/PropertyScript.h"
 
 #include <array>
@@ -87,10 +88,12 @@ void InterpretPropertyCommands(GraphicObject* object, const char* script) {
 
 void ExecPropertyCommand(Document& document, const char* script, bool recurse, Group* group) {
     if (group) {
+        HistoryStep undoStep(document, *group);
         for (u32 i = 0; i < group->ChildCount(); ++i)
             ApplyTo(group->ChildAt(i), script, recurse);
         return;
     }
+    HistoryStep undoStep(document, StepScope::Selection);
     for (u32 i = 0; i < document.Selection.Count(); ++i)
         ApplyTo(document.Selection[i], script, recurse);
 }

@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   python3 binutils
   qpdf ghostscript libpng-dev
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin
 )
 
 missing=()

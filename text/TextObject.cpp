@@ -4,6 +4,7 @@
 #include "text/BuildTextOutline.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmar {
 
@@ -20,6 +21,42 @@ TextObject::TextObject() {
     outline_.SetStroke(false);
     outline_.SetFillColor(kDefaultOutlineFill);
     outline_.SetFill(true);
+}
+
+GraphicObject* TextObject::Clone() const {
+    return new TextObject(*this);
+}
+
+void TextObject::SwapContent(GraphicObject& other) {
+    GraphicObject::SwapContent(other);
+    auto& text = static_cast<TextObject&>(other);
+    outline_.SwapContent(text.outline_);
+    std::swap(text_, text.text_);
+    std::swap(outlineKey_, text.outlineKey_);
+    std::swap(size_, text.size_);
+    std::swap(advance_, text.advance_);
+    std::swap(position_, text.position_);
+    std::swap(endPoint_, text.endPoint_);
+    std::swap(textMatrix_, text.textMatrix_);
+    std::swap(styleBits_, text.styleBits_);
+    std::swap(fontName_, text.fontName_);
+}
+
+bool TextObject::HasSameContent(const GraphicObject& other) const {
+    const auto& text = static_cast<const TextObject&>(other);
+    const Matrix& a = textMatrix_;
+    const Matrix& b = text.textMatrix_;
+    return GraphicObject::HasSameContent(other) && outline_.HasSameContent(text.outline_) &&
+           text_.View() == text.text_.View() && size_ == text.size_ && position_.x == text.position_.x &&
+           position_.y == text.position_.y && endPoint_.x == text.endPoint_.x &&
+           endPoint_.y == text.endPoint_.y && a.m11 == b.m11 && a.m12 == b.m12 && a.m21 == b.m21 &&
+           a.m22 == b.m22 && a.dx == b.dx && a.dy == b.dy && styleBits_ == text.styleBits_ &&
+           fontName_.View() == text.fontName_.View();
+}
+
+u64 TextObject::HeldBytes() const {
+    return GraphicObject::HeldBytes() + sizeof(TextObject) - sizeof(GraphicObject) + outline_.HeldBytes() +
+           text_.Length() + outlineKey_.Length() + fontName_.Length();
 }
 
 const char* TextObject::Describe(String& out) const {

@@ -59,6 +59,10 @@ public:
     void SetTextItalic(bool on) override;
     // Appends the characters of another text; 0 for any other kind.
     u32 Append(GraphicObject* other) override;
+    GraphicObject* Clone() const override;
+    void SwapContent(GraphicObject& other) override;
+    bool HasSameContent(const GraphicObject& other) const override;
+    u64 HeldBytes() const override;
 
     // Bit 0 bold, bit 1 italic.
     void SetTextStyle(u32 bits);

@@ -3,6 +3,7 @@
 
 #include "editing/Grouping.h"
 #include "model/Document.h"
+#include "model/History.h"
 #include "transforms/CylinderWrap.h"
 #include "transforms/IsoSpaceDialogValues.h"
 #include "transforms/ObjectIsoSpaceMaps.h"
@@ -27,6 +28,7 @@ const char* CylinderDegreesReplacement(double degrees) {
 }
 
 bool ApplyCylinderWrap(Document& document, IsoSpaceDialogValues& values, double degrees, bool foreshorten) {
+    HistoryStep undoStep(document, StepScope::Selection);
     values.cylinderAngle = ClampCylinderDegrees(degrees) / kDegreesPerRadian;
     if (document.Selection.IsEmpty())
         return false;

@@ -4,6 +4,7 @@
 #include "core/Rect.h"
 #include "editing/Grouping.h"
 #include "model/Document.h"
+#include "model/History.h"
 
 #include <cmath>
 
@@ -86,6 +87,7 @@ Matrix IsoProjectionMatrix(int mode, double cx, double cy) {
 }
 
 void IsoProjectSelection(Document& document, int mode) {
+    HistoryStep undoStep(document, StepScope::Selection);
     if (document.Selection.IsEmpty() || mode < ToLeft || mode > FromTop2)
         return;
     // Several objects are projected as one block about their common centre.

@@ -5,6 +5,7 @@
 
 #include "editing/Grouping.h"
 #include "model/Document.h"
+#include "model/History.h"
 #include "transforms/IsoSpaceDialogValues.h"
 #include "transforms/ObjectIsoSpaceMaps.h"
 #include "transforms/PlaneRotation.h"
@@ -40,6 +41,7 @@ void StorePlaneRotationChoice(IsoSpaceDialogValues& values, const PlaneRotationC
 }
 
 bool ApplyPlaneRotation(Document& document, IsoSpaceDialogValues& values, const PlaneRotationChoice& choice) {
+    HistoryStep undoStep(document, StepScope::Selection);
     PlaneRotationParams params;
     StorePlaneRotationChoice(values, choice, params);
     if (document.Selection.IsEmpty())

@@ -3,6 +3,7 @@
 
 #include "core/Rect.h"
 #include "model/Document.h"
+#include "model/History.h"
 #include "platform/Ui.h"
 
 #include <cmath>
@@ -46,6 +47,7 @@ bool KeepsSelectionRepresentable(Document& document, const Matrix& m) {
 bool TransformSelection(Document& document, Matrix matrix) {
     if (!KeepsSelectionRepresentable(document, matrix))
         return false;
+    HistoryStep undoStep(document, StepScope::Selection);
     for (GraphicObject* object : document.Selection)
         if (object)
             object->Transform(matrix);

@@ -1,6 +1,7 @@
 // The record buffer of a metafile and its header.
 #include "platform/emf/EmfRecords.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -55,12 +56,17 @@ char* EmfRecords::MakeHeader(const U_RECTL& bounds, const U_RECTL& frame) {
 bool EmfRecords::Finish(const U_RECTL& bounds, const U_RECTL& frame, std::string& out) {
     EMFTRACK track{};
     Append(U_EMREOF_set(0, nullptr, &track));
-    if (failed_ || !handles_)
+    // A metafile counts its bytes in 32 bits.
+    if (failed_ || !handles_ || bytes_.size() > UINT32_MAX)
         return false;
     char* header = MakeHeader(bounds, frame);
     if (!header)
         return false;
     auto* fields = reinterpret_cast<U_EMRHEADER*>(header);
+    if (fields->emr.nSize != headerSize_) {
+        std::free(header);
+        return false;
+    }
     fields->nBytes = static_cast<uint32_t>(bytes_.size());
     fields->nRecords = records_;
     fields->nHandles = static_cast<uint16_t>(handles_->peak + 1);

@@ -1,4 +1,4 @@
-// Text advances from the font engine, cached per font for the life of one metafile.
+// Text advances from the font engine, cached per face and style for the life of one metafile.
 #include "platform/emf/TextSpacing.h"
 
 #include "platform/FontEngine.h"
@@ -15,32 +15,29 @@ constexpr int kFallbackIncrement = 500;
 
 } // namespace
 
-int TextSpacing::CellIncrement(char16_t unit) {
-    const auto known = increments_.find(unit);
-    if (known != increments_.end())
-        return known->second;
+int TextSpacing::CellIncrement(const FontRequest& font, Increments& known, char16_t unit) {
+    const auto found = known.find(unit);
+    if (found != known.end())
+        return found->second;
     GlyphOutline outline;
-    GetFontEngine().GetGlyphOutline(face_.c_str(), bold_, italic_, unit, outline);
+    GetFontEngine().GetGlyphOutline(font.face.c_str(), font.weight >= 700, font.italic, unit, outline);
     const int increment = outline.cellIncrement > 0 ? outline.cellIncrement : kFallbackIncrement;
-    increments_.emplace(unit, increment);
+    known.emplace(unit, increment);
     return increment;
 }
 
 long long TextSpacing::Advances(const FontRequest& font, std::u16string_view text,
                                 std::vector<uint32_t>& dx) {
-    const bool bold = font.weight >= 700;
-    if (font.face != face_ || bold != bold_ || font.italic != italic_) {
-        face_ = font.face;
-        bold_ = bold;
-        italic_ = font.italic;
-        increments_.clear();
-    }
+    std::string key = font.face;
+    key += font.weight >= 700 ? "\nb" : "\nn";
+    key += font.italic ? 'i' : 'n';
+    Increments& known = fonts_[key];
     const double em = std::abs(static_cast<double>(font.height));
     dx.resize(text.size());
     double exact = 0;
     long long whole = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        exact += CellIncrement(text[i]) * em / 1000;
+        exact += CellIncrement(font, known, text[i]) * em / 1000;
         const long long next = std::llround(exact);
         dx[i] = static_cast<uint32_t>(next - whole);
         whole = next;

@@ -18,12 +18,13 @@ public:
     long long Advances(const FontRequest& font, std::u16string_view text, std::vector<uint32_t>& dx);
 
 private:
-    int CellIncrement(char16_t unit); // per 1000 units of the em
+    // Cell increments per 1000 units of the em, by unit, of one face and style.
+    using Increments = std::unordered_map<char16_t, int>;
 
-    std::string face_;
-    bool bold_ = false;
-    bool italic_ = false;
-    std::unordered_map<char16_t, int> increments_;
+    int CellIncrement(const FontRequest& font, Increments& known, char16_t unit);
+
+    // Keyed by the face with the style appended, so that alternating fonts keep their advances.
+    std::unordered_map<std::string, Increments> fonts_;
 };
 
 } // namespace velmar::platform

@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -191,6 +192,17 @@ bool QtChoosers::ChooseFont(FontChoice& font) {
     initial.setItalic(font.italic);
     // The family the name stands for here (a font name of another system maps to its stand-in).
     initial.setFamily(QFontInfo(initial).family());
+    // The chooser finds the style by its name, which the translations may have changed; name the
+    // family's own upright style of that weight and slant.
+    for (const QString& style : QFontDatabase::styles(initial.family())) {
+        const QFont candidate = QFontDatabase::font(initial.family(), style, 12);
+        const bool upright =
+            candidate.stretch() == QFont::AnyStretch || candidate.stretch() == QFont::Unstretched;
+        if (upright && candidate.bold() == initial.bold() && candidate.italic() == initial.italic()) {
+            initial.setStyleName(style);
+            break;
+        }
+    }
     QFontDialog dialog(initial, owner_);
     dialog.setOption(QFontDialog::ScalableFonts);
     dialog.setOption(QFontDialog::DontUseNativeDialog);

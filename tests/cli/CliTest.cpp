@@ -32,6 +32,14 @@ TEST_F(CliTest, ConvertingANativeFileGivesTheSameText) {
     }
 }
 
+TEST_F(CliTest, PicturesAreSmoothUnlessWholePixelsAreAsked) {
+    ASSERT_EQ(Cli({"convert", Example("label.velMar"), Out("smooth.png")}).exitCode, 0);
+    ASSERT_EQ(Cli({"convert", Example("label.velMar"), Out("aliased.png"), "--aliased"}).exitCode, 0);
+    ASSERT_EQ(Cli({"convert", "--aliased", Example("label.velMar"), Out("again.png")}).exitCode, 0);
+    EXPECT_NE(Content(Out("smooth.png")), Content(Out("aliased.png")));
+    EXPECT_EQ(Content(Out("again.png")), Content(Out("aliased.png")));
+}
+
 TEST_F(CliTest, ConvertWritesEveryOutputKind) {
     struct Case {
         std::vector<std::string> extra;
@@ -46,6 +54,7 @@ TEST_F(CliTest, ConvertWritesEveryOutputKind) {
         {{}, "box.png", "\x89PNG"},
         {{}, "box.pdf", "%PDF"},
         {{}, "box.emf", std::string("\x01\0\0\0", 4)},
+        {{"--aliased"}, "aliased.png", "\x89PNG"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"convert", Example("isobox.velMar"), Out(c.name)};

@@ -8,6 +8,7 @@
 #include "app/Tools.h"
 #include "app/View.h"
 #include "core/Units.h"
+#include "model/History.h"
 #include "model/Layer.h"
 #include "nativeformat/ObjectNative.h"
 #include "text/TextObject.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace velmar::gui {
@@ -375,6 +377,54 @@ TEST_F(DrawingToolsTest, ShapeDragShowsItsSize) {
     EXPECT_EQ(StatusField(kStatusMessageField), "dx: 50   dy: 50");
     Release(At(175, 250), Qt::ControlModifier);
     EXPECT_EQ(Nodes(PathAt(0)), "6 100 250, 2 100 300, 2 150 300, 2 150 250, 3 100 250");
+}
+
+// Every gesture that changes the drawing is one step: undo gives back the drawing before it, redo
+// the drawing after it.
+TEST_F(DrawingToolsTest, EachGestureIsOneUndoStep) {
+    struct Case {
+        const char* name;
+        int button;
+        std::function<void()> gesture;
+    };
+    const Case cases[] = {
+        {"new path", kPathButton, [&] { Segment(At(400, 100), At(450, 100)); }},
+        {"longer path", kPathButton, [&] { Segment(At(200, 400), At(250, 450)); }},
+        {"node drag", kNodeButton, [&] { Drag(At(100, 400), At(120, 420)); }},
+        {"text", kTextButton, [&] { Click(At(300, 200)); }},
+        {"rectangle", kRectButton, [&] { Drag(At(300, 300), At(350, 350)); }},
+        {"ellipse", kEllipseButton, [&] { Drag(At(400, 300), At(450, 350)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc().Reset();
+        AddRectangle(100, 300, 200, 400);
+        auto* open = new PathObject;
+        open->MoveTo(100, 450);
+        open->LineTo(200, 400);
+        Doc().AddObject(open);
+        ChooseTool(1004);
+        if (c.button == kNodeButton)
+            Click(At(150, 300)); // the rectangle
+        ChooseTool(c.button);
+        Settle();
+        String before;
+        WriteNative(Doc(), before, true);
+        c.gesture();
+        String after;
+        WriteNative(Doc(), after, true);
+        ASSERT_NE(std::string(after.View()), std::string(before.View()));
+        ASSERT_TRUE(Doc().GetHistory().Undo());
+        String undone;
+        WriteNative(Doc(), undone, true);
+        EXPECT_EQ(std::string(undone.View()), std::string(before.View()));
+        EXPECT_FALSE(Doc().GetHistory().CanUndo());
+        ASSERT_TRUE(Doc().GetHistory().Redo());
+        String redone;
+        WriteNative(Doc(), redone, true);
+        EXPECT_EQ(std::string(redone.View()), std::string(after.View()));
+        ChooseTool(1004);
+    }
 }
 
 TEST_F(DrawingToolsTest, DrawnShapesShowTheirFillAndOutline) {

@@ -81,11 +81,14 @@ TEST(FastRaster, LinesIncludeBothEndsAndClip) {
     EXPECT_EQ(image.pixel(19, 10), qRgb(0, 0, 255));
 }
 
-// Everything a screen repaint draws: fills, hairlines, one-pixel dashes, a wide pen (painted by Qt).
+// Everything a screen repaint draws: fills, hairlines, one-pixel dashes, a wide pen (painted by
+// Qt), at the same place whether the device draws smooth or not.
 void DrawEverything(DeviceContext& dc) {
     const int dashes[] = {4, 3, 1, 3};
     int style = 0;
-    for (const Trace& trace : Traces()) {
+    for (Trace trace : Traces()) {
+        for (DevicePoint& p : trace.points)
+            p = {p.x * dc.TraceScale(), p.y * dc.TraceScale()};
         const std::size_t n = trace.points.size();
         dc.SelectNullPen();
         dc.SelectSolidBrush(0x3060C0);
@@ -100,33 +103,67 @@ void DrawEverything(DeviceContext& dc) {
         dc.StrokeTrace(trace.points.data(), trace.types.data(), n);
         ++style;
     }
-    const DevicePoint diagonal[] = {{-20, -5}, {310, 97}};
+    const int scale = dc.TraceScale();
+    const DevicePoint diagonal[] = {{-20 * scale, -5 * scale}, {310 * scale, 97 * scale}};
     const u8 line[] = {kTraceMoveTo, kTraceLineTo};
     dc.SelectDashPen(1, 0x0000FF, dashes, 4);
     dc.StrokeTrace(diagonal, line, 2);
 }
 
 TEST(FastRaster, RowBandsPaintTheirRowsAsTheWholeImageDoes) {
-    QImage whole(300, 100, QImage::Format_RGB32), banded(300, 100, QImage::Format_RGB32);
-    whole.fill(Qt::white);
-    banded.fill(Qt::white);
-    {
-        QPainter painter(&whole);
-        QtDeviceContext dc(painter);
-        DrawEverything(dc);
-    }
-    {
-        QPainter painter(&banded);
-        QtDeviceContext dc(painter);
-        // Uneven bands whose borders cut through every figure.
-        for (const auto& [top, bottom] :
-             {std::pair{0, 23}, std::pair{23, 24}, std::pair{24, 61}, std::pair{61, 100}}) {
-            std::unique_ptr<DeviceContext> band = dc.RowBand(top, bottom);
-            ASSERT_NE(band, nullptr);
-            DrawEverything(*band);
+    for (bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth ? "smooth" : "whole pixels");
+        QImage whole(300, 100, QImage::Format_RGB32), banded(300, 100, QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        banded.fill(Qt::white);
+        {
+            QPainter painter(&whole);
+            QtDeviceContext dc(painter);
+            dc.SetSmooth(smooth);
+            DrawEverything(dc);
         }
+        {
+            QPainter painter(&banded);
+            QtDeviceContext dc(painter);
+            dc.SetSmooth(smooth);
+            // Uneven bands whose borders cut through every figure.
+            for (const auto& [top, bottom] :
+                 {std::pair{0, 23}, std::pair{23, 24}, std::pair{24, 61}, std::pair{61, 100}}) {
+                std::unique_ptr<DeviceContext> band = dc.RowBand(top, bottom);
+                ASSERT_NE(band, nullptr);
+                DrawEverything(*band);
+            }
+        }
+        EXPECT_EQ(DifferingPixels(whole, banded), 0);
     }
-    EXPECT_EQ(DifferingPixels(whole, banded), 0);
+}
+
+TEST(FastRaster, SmoothFillsAreOpaqueInsideAndBlendTheirRim) {
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    FastRaster raster(image.bits(), image.width(), image.height(), image.bytesPerLine());
+    // A rectangle from x 10.25 to 20.75 and y 4 to 12, and a hairline between two rows.
+    RasterFigures figures;
+    figures.points = {{10.25, 4}, {20.75, 4}, {20.75, 12}, {10.25, 12}, {10.25, 4}};
+    figures.starts = {0};
+    raster.FillEvenOddSmooth(figures, qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(15, 8), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(11, 4), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(15, 12), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(9, 8), qRgb(255, 255, 255));
+    // Three quarters of the rim pixels are covered: a grey a quarter of the way from black.
+    EXPECT_EQ(qGray(image.pixel(10, 8)), qGray(image.pixel(20, 8)));
+    EXPECT_NEAR(qGray(image.pixel(10, 8)), 64, 2);
+
+    RasterFigures line;
+    line.points = {{25, 5.5}, {35, 5.5}};
+    line.starts = {0};
+    raster.StrokeFiguresSmooth(line, qRgb(0, 0, 0), nullptr);
+    for (int x = 25; x <= 35; ++x) {
+        EXPECT_NEAR(qGray(image.pixel(x, 5)), 128, 2) << x;
+        EXPECT_NEAR(qGray(image.pixel(x, 6)), 128, 2) << x;
+    }
+    EXPECT_EQ(image.pixel(36, 5), qRgb(255, 255, 255));
 }
 
 TEST(FastRaster, DashedLinesFollowTheirPatternAcrossSegments) {

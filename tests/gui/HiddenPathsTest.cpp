@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace velmar {
 namespace {
@@ -48,29 +49,31 @@ TEST(HiddenPaths, RepaintMatchesDrawingEveryPath) {
         {"zoomed out", 0.2, false, false},  {"concept display", 0, true, false},
         {"selected paths", 0, false, true},
     };
-    for (const Scene& scene : scenes) {
-        SCOPED_TRACE(scene.name);
-        Document document;
-        bench::LargeDrawingShape shape;
-        shape.paths = 6000;
-        shape.layers = 3;
-        bench::BuildLargeDrawing(document, shape);
-        if (scene.zoom > 0)
-            SetZoom(document, scene.zoom, 0, 0);
-        document.SetConceptMode(scene.conceptDisplay);
-        if (scene.select) {
-            auto* layer = static_cast<Group*>(document.ChildAt(0));
-            for (u32 i = 0; i < layer->ChildCount(); i += 7)
-                layer->ChildAt(i)->SetSelected(true);
+    for (const Scene& scene : scenes)
+        for (bool smooth : {false, true}) {
+            SCOPED_TRACE(std::string(scene.name) + (smooth ? ", smooth" : ", whole pixels"));
+            Document document;
+            document.Display.SmoothDisplay = smooth;
+            bench::LargeDrawingShape shape;
+            shape.paths = 6000;
+            shape.layers = 3;
+            bench::BuildLargeDrawing(document, shape);
+            if (scene.zoom > 0)
+                SetZoom(document, scene.zoom, 0, 0);
+            document.SetConceptMode(scene.conceptDisplay);
+            if (scene.select) {
+                auto* layer = static_cast<Group*>(document.ChildAt(0));
+                for (u32 i = 0; i < layer->ChildCount(); i += 7)
+                    layer->ChildAt(i)->SetSelected(true);
+            }
+            const QImage expected = PaintEverything(document, 640, 480);
+            const QImage actual = PaintLeavingOut(document, 640, 480);
+            int differing = 0;
+            for (int y = 0; y < expected.height(); ++y)
+                for (int x = 0; x < expected.width(); ++x)
+                    differing += expected.pixel(x, y) != actual.pixel(x, y);
+            EXPECT_EQ(differing, 0);
         }
-        const QImage expected = PaintEverything(document, 640, 480);
-        const QImage actual = PaintLeavingOut(document, 640, 480);
-        int differing = 0;
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width(); ++x)
-                differing += expected.pixel(x, y) != actual.pixel(x, y);
-        EXPECT_EQ(differing, 0);
-    }
 }
 
 TEST(HiddenPaths, FarCoordinatesPaintWhereTheyCrossTheCanvas) {

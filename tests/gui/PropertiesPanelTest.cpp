@@ -238,7 +238,13 @@ TEST_F(PropertiesPanelTest, StyleEditsReachTheSelectedPathAndItsFile) {
     EXPECT_EQ(std::string(path->GetName().View()), "inke_Kante");
     ASSERT_EQ(Doc().Selection.Count(), 1u);
     TypeAndLeave(Edit(kNamePageTemplate, kNameEdit), "Linke Kante");
+    const std::string named = Native(path);
     TypeAndLeave(Edit(style, kWidthEdit), "2,5");
+    EXPECT_EQ(path->GetPenWidth(), 2.5);
+    // The width is one step of the history.
+    ASSERT_TRUE(Doc().GetHistory().Undo());
+    EXPECT_EQ(Native(path), named);
+    ASSERT_TRUE(Doc().GetHistory().Redo());
     EXPECT_EQ(path->GetPenWidth(), 2.5);
     TypeAndLeave(Edit(style, kFirstDashEdit), "6");
     TypeAndLeave(Edit(style, kFirstDashEdit + 1), "300");
@@ -302,6 +308,12 @@ TEST_F(PropertiesPanelTest, CoordinatesAreMillimetreTextAndAreReadBack) {
 
     TypeAndLeave(edit, "M\t0\t0\nL\t10\t0\nL\t10\t20,5\nClosePath");
     EXPECT_EQ(status->text().toStdString(), "OK");
+    // One step of the history takes the edit back.
+    const std::string edited = Native(path);
+    ASSERT_TRUE(Doc().GetHistory().Undo());
+    EXPECT_EQ(Native(path), before);
+    ASSERT_TRUE(Doc().GetHistory().Redo());
+    EXPECT_EQ(Native(path), edited);
     ASSERT_GE(path->CountNodes(), 3u);
     EXPECT_NEAR(path->GetNode(2).y, 20.5 * PointsPerMillimetre, 1e-9);
     EXPECT_NE(

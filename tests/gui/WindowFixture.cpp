@@ -19,6 +19,9 @@ void WindowTest::SetUp() {
     document.Reset();
     document.View = DocumentView::Initial();
     document.SetConceptMode(false);
+    // Whole pixels, which the pictures of the tests compare; the smooth display is tested apart.
+    document.Display = DisplayOptions{};
+    document.Display.SmoothDisplay = 0;
     window_ = std::make_unique<platform::QtMainWindow>();
     platform::InstallQtServices(*window_);
     window_->resize(1000, 700);

@@ -2,6 +2,7 @@
 #include "platform/FileAssociation.h"
 #include "platform/Files.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -30,6 +31,45 @@ TEST(FileAssociation, WritesMimePackageAndDesktopEntryIntoNewFolders) {
     EXPECT_TRUE(WriteFileAssociation(home, "/usr/bin/velmar"));
     ASSERT_TRUE(ReadWholeFile(home + "/applications/velmar.desktop", desktop));
     EXPECT_NE(desktop.find("Exec=\"/usr/bin/velmar\" %f"), std::string::npos);
+}
+
+TEST(FileAssociation, ThePerUserMimePackageIsTheInstalledOne) {
+    const std::string home = MakeTempFolder();
+    ASSERT_TRUE(WriteFileAssociation(home, "/usr/bin/velmar"));
+    std::string written, installed;
+    ASSERT_TRUE(ReadWholeFile(home + "/mime/packages/velmar.xml", written));
+    ASSERT_TRUE(ReadWholeFile(VELMAR_SOURCE_DIR "/resources/install/velmar.xml", installed));
+    EXPECT_EQ(written, installed);
+}
+
+// The output of a shell command line; empty when it fails.
+std::string Output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, n);
+        if (pclose(pipe) != 0)
+            out.clear();
+    }
+    return out;
+}
+
+TEST(FileAssociation, RefreshedCachesMakeTheDesktopKnowTheType) {
+    if (Output("command -v update-mime-database && command -v gio").empty())
+        GTEST_SKIP() << "update-mime-database or gio not installed";
+    const std::string home = MakeTempFolder();
+    ASSERT_TRUE(WriteFileAssociation(home, "/usr/bin/velmar"));
+    RefreshDesktopCaches(home);
+    EXPECT_TRUE(FileExists(home + "/mime/mime.cache"));
+    // By the extension, and by the first line for a file without one.
+    ASSERT_TRUE(WriteWholeFile(home + "/drawing.velMar", "Velmar Version 1.0\r\n"));
+    ASSERT_TRUE(WriteWholeFile(home + "/drawing", "Velmar Version 1.0\r\n"));
+    for (const char* name : {"/drawing.velMar", "/drawing"}) {
+        const std::string info =
+            Output("XDG_DATA_HOME='" + home + "' gio info -a standard::content-type '" + home + name + "'");
+        EXPECT_NE(info.find("content-type: application/x-velmar"), std::string::npos) << name << info;
+    }
 }
 
 TEST(FileAssociation, FailsQuietlyWhereNothingCanBeWritten) {

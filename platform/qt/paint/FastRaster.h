@@ -62,6 +62,13 @@ public:
     // The segments of every figure as one-pixel lines; with dashes only the pixels along the
     // dashes, the pattern starting anew with each figure.
     void StrokeFigures(const RasterFigures& figures, QRgb colour, DashWalk* dashes);
+    // The same antialiased: a pixel the figures cover wholly is painted, an edge pixel blends by
+    // the share covered; the lines are antialiased one-pixel lines. Coordinates may have
+    // fractions; a band paints what the whole image gets in its rows here, too.
+    // within: when given, the pixels outside these runs (row by row, left to right) are kept.
+    void FillEvenOddSmooth(const RasterFigures& figures, QRgb colour, const FillSpan* within = nullptr,
+                           std::size_t withinCount = 0);
+    void StrokeFiguresSmooth(const RasterFigures& figures, QRgb colour, DashWalk* dashes);
 
 private:
     QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(RowBits(y)); }
@@ -70,11 +77,17 @@ private:
     // The pixel indexes [first, last] of a line that fall within the raster (first > last: none).
     std::pair<int, int> VisibleStretch(const LineSteps& steps) const;
     void DashedLine(int x1, int y1, int x2, int y2, QRgb colour, DashWalk& dashes);
+    void Plot(int x, int y, QRgb colour, int alpha);
+    // skipStart: the pixel nearest to a was drawn by the segment before.
+    void SmoothLine(RasterPoint a, RasterPoint b, QRgb colour, DashWalk* dashes, bool skipStart);
 
     uchar* bits_;
     int width_, top_, bottom_;
     qsizetype stride_;
     EvenOddSpans spans_;
+    RasterFigures fine_;            // a smooth fill's figures on its sample grid
+    std::vector<int> cover_, full_; // a row's partial coverage and the steps of its whole pixels
+    std::vector<int> coverage_;     // a row's samples inside, pixel by pixel
 };
 
 } // namespace velmar::platform

@@ -1,5 +1,6 @@
 // The drawing as a picture file (PNG), painted with the screen drawing at 100 % zoom: the
-// bounds of the drawing with a margin, on white, without page frame, guide lines or marks.
+// bounds of the drawing with a margin, on white, without page frame, guide lines or marks;
+// smooth as the document's display option says.
 #pragma once
 
 #include <string>

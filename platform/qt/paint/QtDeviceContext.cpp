@@ -23,20 +23,24 @@ bool IsOpenPolyline(const u8* types, std::size_t count) {
 
 } // namespace
 
-QPainterPath TraceToPath(const DevicePoint* points, const u8* types, std::size_t count) {
+QPainterPath TraceToPath(const DevicePoint* points, const u8* types, std::size_t count, int scale,
+                         qreal offset) {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
+    const qreal unit = 1.0 / scale;
+    auto at = [&](std::size_t i) {
+        return QPointF(points[i].x * unit + offset, points[i].y * unit + offset);
+    };
     for (std::size_t i = 0; i < count; ++i) {
         const u8 instruction = types[i] & 6;
         if (instruction == kTraceMoveTo) {
-            path.moveTo(points[i].x, points[i].y);
+            path.moveTo(at(i));
         } else if (instruction == kTraceLineTo) {
-            path.lineTo(points[i].x, points[i].y);
+            path.lineTo(at(i));
             if (types[i] & kTraceClose)
                 path.closeSubpath();
         } else if (instruction == kTraceBezierTo && i + 2 < count) {
-            path.cubicTo(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x,
-                         points[i + 2].y);
+            path.cubicTo(at(i), at(i + 1), at(i + 2));
             i += 2;
             if (types[i] & kTraceClose)
                 path.closeSubpath();
@@ -149,14 +153,15 @@ void QtDeviceContext::SelectNullBrush() {
 
 void QtDeviceContext::Flatten(const DevicePoint* points, const u8* types, std::size_t count) {
     // A path is filled and then stroked from the same list: flatten it once.
-    const bool same = count == tracedTypes_.size() &&
+    const bool same = count == tracedTypes_.size() && tracedScale_ == TraceScale() &&
                       std::equal(types, types + count, tracedTypes_.begin()) &&
                       std::equal(points, points + count, tracedPoints_.begin());
     if (same)
         return;
     tracedPoints_.assign(points, points + count);
     tracedTypes_.assign(types, types + count);
-    FlattenTrace(points, types, count, figures_);
+    tracedScale_ = TraceScale();
+    FlattenTrace(points, types, count, figures_, tracedScale_);
 }
 
 FastRaster* QtDeviceContext::FastFill() {
@@ -171,12 +176,20 @@ FastRaster* QtDeviceContext::FastStroke() {
 void QtDeviceContext::StrokeTrace(const DevicePoint* points, const u8* types, std::size_t count) {
     if (count == 0 || pen_.kind == PenChoice::Null)
         return;
-    if (FastRaster* fast = FastStroke(); fast && WithinFastRange(points, count)) {
+    if (FastRaster* fast = FastStroke(); fast && WithinFastRange(points, count, TraceScale())) {
         Flatten(points, types, count);
-        fast->StrokeFigures(figures_, ToQRgb(pen_.colour), dashes_ ? &*dashes_ : nullptr);
+        if (smooth_)
+            fast->StrokeFiguresSmooth(figures_, ToQRgb(pen_.colour), dashes_ ? &*dashes_ : nullptr);
+        else
+            fast->StrokeFigures(figures_, ToQRgb(pen_.colour), dashes_ ? &*dashes_ : nullptr);
         return;
     }
     PreparePainter();
+    if (smooth_) {
+        // Lines are centred on the pixels their whole coordinates name, as without smoothing.
+        painter_.strokePath(TraceToPath(points, types, count, TraceScale(), 0.5), painter_.pen());
+        return;
+    }
     if (IsOpenPolyline(types, count)) {
         QPolygon polygon(static_cast<int>(count));
         for (std::size_t i = 0; i < count; ++i)
@@ -192,17 +205,20 @@ void QtDeviceContext::FillTrace(const DevicePoint* points, const u8* types, std:
     nextFill_ = nullptr;
     if (count == 0 || !brush_.solid)
         return;
-    if (FastRaster* fast = FastFill(); fast && known) {
+    if (FastRaster* fast = FastFill(); fast && known && !smooth_) {
         fast->FillSpans(known, nextFillCount_, ToQRgb(brush_.colour));
         return;
     }
-    if (FastRaster* fast = FastFill(); fast && WithinFastRange(points, count)) {
+    if (FastRaster* fast = FastFill(); fast && WithinFastRange(points, count, TraceScale())) {
         Flatten(points, types, count);
-        fast->FillEvenOdd(figures_, ToQRgb(brush_.colour));
+        if (smooth_)
+            fast->FillEvenOddSmooth(figures_, ToQRgb(brush_.colour), known, known ? nextFillCount_ : 0);
+        else
+            fast->FillEvenOdd(figures_, ToQRgb(brush_.colour));
         return;
     }
     PreparePainter();
-    painter_.fillPath(TraceToPath(points, types, count), painter_.brush());
+    painter_.fillPath(TraceToPath(points, types, count, TraceScale()), painter_.brush());
 }
 
 void QtDeviceContext::Line(int x1, int y1, int x2, int y2) {
@@ -224,6 +240,11 @@ void QtDeviceContext::SetInvertMode(bool on) {
     invert_ = on;
     painter_.setCompositionMode(on ? QPainter::RasterOp_NotDestination
                                    : QPainter::CompositionMode_SourceOver);
+}
+
+void QtDeviceContext::SetSmooth(bool on) {
+    smooth_ = on;
+    painter_.setRenderHint(QPainter::Antialiasing, on);
 }
 
 bool QtDeviceContext::ExactFillRaster(int& width, int& height) const {
@@ -262,8 +283,10 @@ std::unique_ptr<DeviceContext> QtDeviceContext::RowBand(int top, int bottom) {
     bottom = std::clamp(bottom, top, height);
     if (top == bottom)
         return nullptr;
-    return std::make_unique<RowBandContext>(fast_->RowBits(top), width, bottom - top, fast_->BytesPerLine(),
-                                            top);
+    auto band = std::make_unique<RowBandContext>(fast_->RowBits(top), width, bottom - top,
+                                                 fast_->BytesPerLine(), top);
+    band->SetSmooth(smooth_);
+    return band;
 }
 
 void QtDeviceContext::SpansOfNextFill(const FillSpan* spans, std::size_t count) {

@@ -32,6 +32,8 @@ public:
     void Rectangle(int left, int top, int right, int bottom) override;
     void Ellipse(int left, int top, int right, int bottom) override;
     void SetInvertMode(bool on) override;
+    void SetSmooth(bool on) override;
+    int TraceScale() const override { return smooth_ ? kSmoothTraceScale : 1; }
     bool ExactFillRaster(int& width, int& height) const override;
     void SpansOfNextFill(const FillSpan* spans, std::size_t count) override;
     std::unique_ptr<DeviceContext> RowBand(int top, int bottom) override;
@@ -48,6 +50,9 @@ public:
     void SetTextColour(u32 colour) override;
     void SelectFont(const FontRequest& font) override;
     void TextOut(int x, int y, const std::u16string& text) override;
+
+    // Sixteenths of a pixel: finer than the eye sees at the edge of a smooth shape.
+    static constexpr int kSmoothTraceScale = 16;
 
     // The colour of a colour word (red in the low byte).
     static QColor ToQColor(u32 colour);
@@ -81,6 +86,7 @@ private:
     BrushChoice brush_;
     bool painterCurrent_ = false;
     bool invert_ = false;
+    bool smooth_ = false;
     std::optional<FastRaster> fast_;
     std::optional<DashWalk> dashes_; // the pattern of a one-pixel dash pen
     RasterFigures figures_;
@@ -88,12 +94,15 @@ private:
     std::size_t nextFillCount_ = 0;
     std::vector<DevicePoint> tracedPoints_;
     std::vector<u8> tracedTypes_;
+    int tracedScale_ = 1;
     QPainterPath recorded_;
     QColor textColour_ = Qt::black;
     FontRequest font_;
 };
 
-// Builds a Qt path from a traced point list (kTrace* instructions).
-QPainterPath TraceToPath(const DevicePoint* points, const u8* types, std::size_t count);
+// Builds a Qt path from a traced point list (kTrace* instructions), the points divided by scale
+// and moved by offset in both directions.
+QPainterPath TraceToPath(const DevicePoint* points, const u8* types, std::size_t count, int scale = 1,
+                         qreal offset = 0);
 
 } // namespace velmar::platform

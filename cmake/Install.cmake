@@ -1,0 +1,30 @@
+# What `cmake --install` puts into the prefix, and the Debian package CPack makes of it.
+include(GNUInstallDirs)
+
+set(install_data ${CMAKE_SOURCE_DIR}/resources/install)
+foreach(program IN ITEMS velmar velmar-cli)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+install(FILES ${install_data}/org.velmar.Velmar.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${install_data}/velmar.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${install_data}/org.velmar.Velmar.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${install_data}/org.velmar.Velmar.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${install_data}/velmar-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME velmar)
+set(CPACK_PACKAGE_VENDOR Velmar)
+set(CPACK_PACKAGE_CONTACT "Velmar <velmar@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Vector editor for isometric technical illustration")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+# The libraries the programs link come from the package dependencies dpkg-shlibdeps finds.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, qt6-translations-l10n")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,191 @@
+// Antialiased filling and hairlines of the direct rasteriser. A fill samples a grid of 16 × 4
+// points in every pixel, by the even-odd spans of the figure on that finer grid, so a pixel that
+// the figure covers wholly is painted opaque and an edge pixel blends by its share. Hairlines are one pixel
+// wide and centred on the line, as the whole-pixel lines are (integer coordinates are pixel
+// centres for lines): each step along the major axis shares its pixel between the two pixels
+// nearest to the line.
+#include "platform/qt/paint/FastRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmar::platform {
+
+namespace {
+
+constexpr int kSubRows = 4;                 // sample rows to a pixel
+constexpr int kAcross = 8;                  // samples to a pixel along a row
+constexpr int kOpaque = kAcross * kSubRows; // the samples of a pixel
+constexpr long long kFixedOne = 65536;
+
+// The colour blended over a pixel with alpha in 0 .. 256.
+inline void Blend(QRgb& pixel, QRgb colour, int alpha) {
+    if (alpha >= 256) {
+        pixel = colour;
+        return;
+    }
+    const QRgb old = pixel;
+    auto mix = [alpha](int from, int to) { return from + (((to - from) * alpha) >> 8); };
+    pixel =
+        qRgb(mix(qRed(old), qRed(colour)), mix(qGreen(old), qGreen(colour)), mix(qBlue(old), qBlue(colour)));
+}
+
+inline int FloorInt(double v) {
+    const int i = static_cast<int>(v);
+    return i > v ? i - 1 : i;
+}
+
+} // namespace
+
+void FastRaster::FillEvenOddSmooth(const RasterFigures& figures, QRgb colour, const FillSpan* within,
+                                   std::size_t withinCount) {
+    // The figures on a grid kAcross times finer across and kSubRows times finer down, filled
+    // with the even-odd spans there; each pixel counts its samples inside.
+    fine_.starts = figures.starts;
+    fine_.points.resize(figures.points.size());
+    for (std::size_t i = 0; i < figures.points.size(); ++i)
+        fine_.points[i] = {figures.points[i].x * kAcross, figures.points[i].y * kSubRows};
+    // Both stay zero between fills: a row clears what it touched.
+    if (cover_.size() != static_cast<std::size_t>(width_) + 2) {
+        cover_.assign(static_cast<std::size_t>(width_) + 2, 0);
+        full_.assign(static_cast<std::size_t>(width_) + 2, 0);
+        coverage_.assign(static_cast<std::size_t>(width_) + 2, 0);
+    }
+    const FillSpan* allowed = within;
+    const FillSpan* allowedEnd = within + withinCount;
+    int row = top_ - 1;          // the pixel row being gathered
+    int low = width_, high = -1; // the columns it touched
+    auto composite = [&] {
+        if (low > high)
+            return;
+        // Coverage from the steps of the whole pixels and the shares of the partial ones.
+        int run = 0;
+        for (int x = low; x <= high; ++x) {
+            run += full_[x];
+            coverage_[x] = run + cover_[x];
+            full_[x] = cover_[x] = 0;
+        }
+        QRgb* pixels = Row(row);
+        auto paint = [&](int from, int to) {
+            for (int x = std::max(from, low); x < std::min(to, high + 1); ++x) {
+                const int c = coverage_[x];
+                if (c >= kOpaque)
+                    pixels[x] = colour;
+                else if (c > 0)
+                    Blend(pixels[x], colour, c * 256 / kOpaque);
+            }
+        };
+        if (!within) {
+            paint(0, width_);
+        } else {
+            while (allowed < allowedEnd && allowed->y < row)
+                ++allowed;
+            for (const FillSpan* span = allowed; span < allowedEnd && span->y == row; ++span)
+                paint(span->begin, span->end);
+        }
+        low = width_, high = -1;
+    };
+    // Only the rows that hold a run to paint.
+    int first = top_, last = bottom_;
+    if (within) {
+        if (withinCount == 0)
+            return;
+        first = std::max(first, within[0].y);
+        last = std::min(last, within[withinCount - 1].y + 1);
+    }
+    spans_.Run(fine_, width_ * kAcross, first * kSubRows, last * kSubRows, [&](int y, int begin, int end) {
+        const int pixelRow = y / kSubRows; // rows are not negative here
+        if (pixelRow != row) {
+            composite();
+            row = pixelRow;
+        }
+        // The run's samples: the pixels it spans wholly step the coverage up and down again.
+        const int ia = begin / kAcross, ib = end / kAcross;
+        low = std::min(low, ia);
+        high = std::max(high, ib);
+        if (ia == ib) {
+            cover_[ia] += end - begin;
+            return;
+        }
+        cover_[ia] += kAcross - (begin - ia * kAcross);
+        full_[ia + 1] += kAcross;
+        full_[ib] -= kAcross;
+        cover_[ib] += end - ib * kAcross;
+    });
+    composite();
+}
+
+void FastRaster::Plot(int x, int y, QRgb colour, int alpha) {
+    if (alpha > 0 && Inside(x, y))
+        Blend(Row(y)[x], colour, alpha);
+}
+
+void FastRaster::SmoothLine(RasterPoint a, RasterPoint b, QRgb colour, DashWalk* dashes, bool skipStart) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const bool xMajor = std::fabs(dx) >= std::fabs(dy);
+    // Along the major axis from the pixel nearest to a to the one nearest to b.
+    const double from = xMajor ? a.x : a.y, to = xMajor ? b.x : b.y;
+    const int first = FloorInt(from + 0.5), last = FloorInt(to + 0.5);
+    const int direction = last >= first ? 1 : -1;
+    const int steps = (last - first) * direction;
+    // The minor coordinate at step i: minorAtFirst + i·perStep.
+    const double slope = (xMajor ? dy : dx) / (to != from ? to - from : 1.0);
+    const double minorAtFirst = (xMajor ? a.y : a.x) + (first - from) * slope;
+    const double perStep = slope * direction;
+    const long long dashStep =
+        dashes && steps > 0 ? std::llround(std::hypot(dx, dy) / steps * static_cast<double>(kFixedOne)) : 0;
+    // The steps that reach the raster: the major coordinate within it, the minor one within a pixel.
+    const int majorLow = xMajor ? 0 : top_, majorHigh = xMajor ? width_ - 1 : bottom_ - 1;
+    const double minorLow = (xMajor ? top_ : 0) - 1, minorHigh = xMajor ? bottom_ : width_;
+    double start = skipStart ? 1 : 0, stop = steps;
+    start = std::max(start, static_cast<double>(direction > 0 ? majorLow - first : first - majorHigh));
+    stop = std::min(stop, static_cast<double>(direction > 0 ? majorHigh - first : first - majorLow));
+    if (perStep != 0) {
+        const double at1 = (minorLow - minorAtFirst) / perStep, at2 = (minorHigh - minorAtFirst) / perStep;
+        start = std::max(start, std::floor(std::min(at1, at2)));
+        stop = std::min(stop, std::ceil(std::max(at1, at2)));
+    } else if (minorAtFirst < minorLow || minorAtFirst > minorHigh) {
+        stop = start - 1;
+    }
+    if (start > stop) {
+        if (dashes)
+            dashes->Skip(dashStep * steps);
+        return;
+    }
+    const int begin = static_cast<int>(start), end = static_cast<int>(stop);
+    if (dashes)
+        dashes->Skip(dashStep * begin);
+    for (int i = begin; i <= end; ++i) {
+        const bool on = !dashes || dashes->On();
+        if (dashes && i < steps)
+            dashes->Step(dashStep);
+        if (!on)
+            continue;
+        const int major = first + i * direction;
+        const double minor = minorAtFirst + i * perStep;
+        const int low = FloorInt(minor);
+        const int share = static_cast<int>((minor - low) * 256 + 0.5);
+        if (xMajor) {
+            Plot(major, low, colour, 256 - share);
+            Plot(major, low + 1, colour, share);
+        } else {
+            Plot(low, major, colour, 256 - share);
+            Plot(low + 1, major, colour, share);
+        }
+    }
+    if (dashes)
+        dashes->Skip(dashStep * (steps - std::min(end + 1, steps)));
+}
+
+void FastRaster::StrokeFiguresSmooth(const RasterFigures& figures, QRgb colour, DashWalk* dashes) {
+    for (std::size_t f = 0; f < figures.Count(); ++f) {
+        if (dashes)
+            dashes->Restart();
+        for (std::size_t i = figures.Begin(f) + 1; i < figures.End(f); ++i) {
+            // The pixel where two segments meet is drawn once, by the first of them.
+            SmoothLine(figures.points[i - 1], figures.points[i], colour, dashes, i > figures.Begin(f) + 1);
+        }
+    }
+}
+
+} // namespace velmar::platform

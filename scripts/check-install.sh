@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs a build into a scratch prefix and checks the installed files: the programs, the
+# desktop entry, the MIME package, the icon, the AppStream metainfo and the man page.
+# Usage: check-install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+expected=(
+  bin/velmar
+  bin/velmar-cli
+  share/applications/org.velmar.Velmar.desktop
+  share/mime/packages/velmar.xml
+  share/icons/hicolor/scalable/apps/org.velmar.Velmar.svg
+  share/metainfo/org.velmar.Velmar.metainfo.xml
+  share/man/man1/velmar-cli.1
+)
+for file in "${expected[@]}"; do
+  [ -e "$prefix/$file" ] || { echo "missing after install: $file"; exit 1; }
+done
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix/share/applications/org.velmar.Velmar.desktop" | grep -v '^[^:]*: hint:' || true
+  desktop-file-validate "$prefix/share/applications/org.velmar.Velmar.desktop" >/dev/null
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$prefix/share/metainfo/org.velmar.Velmar.metainfo.xml" >/dev/null
+fi
+if command -v xmllint >/dev/null; then
+  xmllint --noout "$prefix/share/mime/packages/velmar.xml" "$prefix/share/icons/hicolor/scalable/apps/org.velmar.Velmar.svg"
+fi
+"$prefix/bin/velmar-cli" --version >/dev/null
+echo "install: ${#expected[@]} files in place, desktop entry and metainfo valid"

@@ -1,0 +1,38 @@
+// velmar-cli apply with undo and redo: the steps of the operations before them.
+#include "tests/cli/CliFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmar::clitest;
+
+class HistoryCliTest : public CliFixture {
+protected:
+    // The drawing written after apply with the operations on tests/data/editing/group.velMar.
+    std::string Applied(const std::vector<std::string>& operations) {
+        const std::string out = Scratch("out.velMar");
+        std::vector<std::string> args = {"apply", std::string(VELMAR_TEST_DATA) + "/editing/group.velMar", out};
+        args.insert(args.end(), operations.begin(), operations.end());
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return Content(out);
+    }
+};
+
+TEST_F(HistoryCliTest, UndoTakesBackAndRedoRepeatsTheOperationsBefore) {
+    const std::string original = Applied({"select-all"});
+    const std::string moved = Applied({"select-all", "property", "SetPenWidth 3"});
+    ASSERT_NE(moved, original);
+    // Selecting is no step: undo reaches past it; without a step to take back nothing happens.
+    EXPECT_EQ(Applied({"select-all", "property", "SetPenWidth 3", "deselect", "undo"}), original);
+    EXPECT_EQ(Applied({"select-all", "property", "SetPenWidth 3", "delete", "undo", "undo", "redo"}), moved);
+    EXPECT_EQ(Applied({"undo", "redo", "select-all"}), original);
+    // A new step drops what could have been redone.
+    EXPECT_EQ(Applied({"select-all", "property", "SetPenWidth 3", "undo", "delete", "redo", "undo"}), original);
+}
+
+} // namespace
