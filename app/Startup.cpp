@@ -48,8 +48,6 @@ void StartEditor(platform::MainWindow& window, const std::vector<std::string>& a
     RefreshPropertiesPanel(TheDocument());
     UpdateTitle(TheDocument().FileName.CStr());
     platform::RegisterFileAssociation();
-    // A message about the file centres on where the window stands, not where it was made.
-    window.WaitUntilPlaced();
     const std::string path = CommandLinePath(arguments);
     if (!path.empty())
         OpenFileByName(TheDocument(), path.c_str());

@@ -31,6 +31,7 @@ TEST_F(ScreenFitTest, TheWindowAndItsFrameFitTheAvailableArea) {
     platform::QtMainWindow& window = *window_;
     platform::InstallQtServices(window);
     window.show();
+    window.WaitUntilPlaced(); // as the editor's entry does
     // Start-up runs the event loop while it waits for the window's place: look until the box is up.
     QRect box;
     QTimer poll;
