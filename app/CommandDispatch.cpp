@@ -6,6 +6,7 @@
 #include "app/ExportCommands.h"
 #include "app/FileCommands.h"
 #include "app/GeneratorDialogs.h"
+#include "app/HistoryCommands.h"
 #include "app/InfoDialog.h"
 #include "app/IsoSpaceDialogs.h"
 #include "app/OutOfMemory.h"
@@ -46,8 +47,9 @@ int Run(Document& document, CommandId id) {
             window->Close();
         return 0;
     case CommandId::Undo:
+        return UndoCommand(document) ? 1 : 0;
     case CommandId::Redo:
-        return 0;
+        return RedoCommand(document) ? 1 : 0;
     case CommandId::New:
         return NewDrawing(document), 1;
     case CommandId::Open:

@@ -6,6 +6,7 @@
 #include "app/Palette.h"
 #include "app/StatusBar.h"
 #include "app/Tools.h"
+#include "app/UnsavedChanges.h"
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
 #include "platform/DialogControls.h"
@@ -32,6 +33,8 @@ platform::FileDialogRequest NativeFileRequest(const Document& document) {
 }
 
 void NewDrawing(Document& document) {
+    if (!ConfirmDiscardChanges(document))
+        return;
     document.Reset();
     ShowSelectTool(document);
     UpdateTitle(nullptr);
@@ -46,6 +49,8 @@ bool OpenFileByName(Document& document, const char* path) {
 }
 
 void OpenDrawing(Document& document) {
+    if (!ConfirmDiscardChanges(document))
+        return;
     std::string path;
     if (platform::CurrentFileDialogs().AskOpenFileName(NativeFileRequest(document), path))
         OpenFileByName(document, path.c_str());

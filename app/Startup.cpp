@@ -46,6 +46,8 @@ void StartEditor(platform::MainWindow& window, const std::vector<std::string>& a
     ShowPropertiesPanel(TheDocument(), &window, 0, 0);
     window.SetMenuChecked(ToInt(CommandId::Properties), true);
     RefreshPropertiesPanel(TheDocument());
+    // The title's mark of unsaved changes follows every step, undo, redo and save.
+    TheDocument().GetHistory().SetChangeListener([] { UpdateTitle(TheDocument().FileName.CStr()); });
     UpdateTitle(TheDocument().FileName.CStr());
     platform::RegisterFileAssociation();
     const std::string path = CommandLinePath(arguments);

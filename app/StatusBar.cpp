@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "core/RoundTo.h"
 #include "core/Units.h"
+#include "model/Document.h"
 #include "platform/DialogControls.h"
 #include "platform/MainWindow.h"
 
@@ -71,10 +72,10 @@ void UpdateTitle(const char* fileName) {
     platform::MainWindow* window = GetMainWindow();
     if (!window)
         return;
-    if (fileName && *fileName)
-        window->SetTitle(std::string(fileName) + " - Velmar");
-    else
-        window->SetTitle("Velmar");
+    std::string title = fileName && *fileName ? std::string(fileName) + " - Velmar" : "Velmar";
+    if (TheDocument().GetHistory().IsChanged())
+        title += " *";
+    window->SetTitle(title);
 }
 
 } // namespace velmar

@@ -7,7 +7,10 @@
 #include "draw/Pixel.h"
 #include "model/Document.h"
 #include "model/Group.h"
+#include "model/Hotspot.h"
+#include "model/PathObject.h"
 #include "platform/CanvasWindow.h"
+#include "text/TextObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,19 +39,43 @@ ScrollBarState Bar(double low, double high, int page, double translation) {
 
 } // namespace
 
-Rect DrawingExtent(Document& document) {
-    Rect extent = kPage;
-    for (u32 l = 0; l < document.ChildCount(); ++l) {
-        const GraphicObject* layer = document.ChildAt(l);
-        if (!layer || layer->IsHidden() || !IsContainerKind(layer->GetKind()))
-            continue;
-        for (GraphicObject* object : static_cast<const Group*>(layer)->Children()) {
-            Rect box;
-            if (!object->IsHidden() && object->GetBounds(box, true) && box.left <= box.right &&
-                box.bottom <= box.top && std::isfinite(box.left + box.right + box.top + box.bottom))
-                extent.Include(box);
-        }
+namespace {
+
+void IncludePoints(const PointArray& points, Rect& extent) {
+    for (const Point& p : points)
+        if (std::isfinite(p.x) && std::isfinite(p.y))
+            extent.Include(p.x, p.y);
+}
+
+// The nodes and control points of what a visible object draws (curves stay within them).
+void IncludeObject(const GraphicObject& object, Rect& extent) {
+    if (object.IsHidden())
+        return;
+    switch (object.GetKind()) {
+    case KindPath:
+        IncludePoints(static_cast<const PathObject&>(object).Points(), extent);
+        return;
+    case KindText:
+        IncludePoints(static_cast<const TextObject&>(object).GetOutline().Points(), extent);
+        return;
+    case KindHotspot: {
+        const Rect& area = static_cast<const Hotspot&>(object).GetArea();
+        extent.Include(area.left, area.top);
+        extent.Include(area.right, area.bottom);
+        return;
     }
+    default:
+        if (IsContainerKind(object.GetKind()))
+            for (const GraphicObject* child : static_cast<const Group&>(object).Children())
+                IncludeObject(*child, extent);
+    }
+}
+
+} // namespace
+
+Rect DrawingExtent(const Document& document) {
+    Rect extent = kPage;
+    IncludeObject(document, extent);
     return extent;
 }
 

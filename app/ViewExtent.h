@@ -8,8 +8,9 @@ namespace velmar {
 
 class Document;
 
-// The A4 page of the canvas frame united with the bounds of the drawing (pens included).
-Rect DrawingExtent(Document& document);
+// The A4 page of the canvas frame united with the nodes and control points of every visible
+// object: a box around the drawing, cheap enough to measure at every repaint.
+Rect DrawingExtent(const Document& document);
 
 // A scrollbar over the drawing's extent with a margin: positions [minimum, maximum], the visible
 // part as page; value is where the view is, the range widened to hold it.

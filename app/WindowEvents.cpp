@@ -6,6 +6,7 @@
 #include "app/ContextMenu.h"
 #include "app/PaintCanvas.h"
 #include "app/Tools.h"
+#include "app/UnsavedChanges.h"
 #include "app/View.h"
 #include "editing/SelectLayerObjects.h"
 #include "model/Document.h"
@@ -39,10 +40,14 @@ void OnWindowKeyUp(int key, u32 flags) {
 bool OnWindowCommand(int id) {
     return DispatchCommand(TheDocument(), id);
 }
+bool OnWindowClose() {
+    return ConfirmDiscardChanges(TheDocument());
+}
 
 EditMenuState OnEditMenuAboutToShow(bool clipboardHasText) {
     Document& document = TheDocument();
-    return {clipboardHasText, document.Selection.Count() > 0, DrawingHasObject(document)};
+    return {clipboardHasText, document.Selection.Count() > 0, DrawingHasObject(document),
+            document.GetHistory().CanUndo(), document.GetHistory().CanRedo()};
 }
 
 ScrollBars CanvasScrollBars(int canvasWidth, int canvasHeight) {

@@ -40,12 +40,16 @@ void OnWindowKeyDown(int key, u32 flags);
 void OnWindowKeyUp(int key, u32 flags);
 // A menu command or accelerator; false for an id nobody handles.
 bool OnWindowCommand(int id);
+// The main window is about to close (its close box, "&Beenden"); false keeps it open.
+bool OnWindowClose();
 
 // The edit menu entries that depend on the state, computed when the menu is about to open.
 struct EditMenuState {
     bool paste = false;     // "&Einfügen": the clipboard offers text
     bool selection = false; // copy, cut, delete, "&Isometrie" and the four transform dialogs
     bool objects = false;   // "Alles auswählen": the drawing has an object
+    bool undo = false;      // "&Rückgängig": a step to take back
+    bool redo = false;      // "&Wiederherstellen": a step to redo
 };
 EditMenuState OnEditMenuAboutToShow(bool clipboardHasText);
 

@@ -4,6 +4,7 @@
 
 #include "app/PaintCanvas.h"
 #include "app/View.h"
+#include "app/ViewExtent.h"
 #include "platform/DeviceContext.h"
 #include "platform/qt/paint/ImageDevice.h"
 
@@ -74,6 +75,15 @@ void BM_RepaintLargeDrawingZoomedIn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RepaintLargeDrawingZoomedIn)->Unit(benchmark::kMillisecond);
+
+// The scrollbars follow every repaint of the window: what measuring the drawing's extent costs.
+void BM_ScrollBarsOfLargeDrawing(benchmark::State& state) {
+    Document document;
+    bench::BuildLargeDrawing(document, bench::LargeDrawingShape{});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputeScrollBars(document, 1920, 1080));
+}
+BENCHMARK(BM_ScrollBarsOfLargeDrawing)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmar

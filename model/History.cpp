@@ -166,6 +166,7 @@ bool History::Undo() {
     step.TakeBack(document_);
     current_ = step.serialBefore;
     ++undone_;
+    Notify();
     return true;
 }
 
@@ -176,6 +177,7 @@ bool History::Redo() {
     step.Apply(document_);
     current_ = step.serialAfter;
     --undone_;
+    Notify();
     return true;
 }
 
@@ -183,12 +185,14 @@ void History::Clear() {
     DropRedoSteps();
     steps_.clear();
     current_ = saved_ = ++serials_;
+    Notify();
 }
 
 void History::MarkChanged() {
     DropRedoSteps();
     steps_.clear();
     current_ = ++serials_;
+    Notify();
 }
 
 bool History::KeepRemoved(GraphicObject* object) {
@@ -201,6 +205,7 @@ bool History::KeepRemoved(GraphicObject* object) {
 void History::SetBudget(u64 bytes) {
     budget_ = bytes;
     KeepToBudget();
+    Notify();
 }
 
 u64 History::HeldBytes() const {
@@ -216,6 +221,7 @@ void History::Add(std::unique_ptr<RecordedStep> step) {
     step->serialAfter = current_ = ++serials_;
     steps_.push_back(std::move(step));
     KeepToBudget();
+    Notify();
 }
 
 void History::DropRedoSteps() {

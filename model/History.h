@@ -17,6 +17,7 @@
 #include "core/String.h"
 #include "core/Types.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,9 +59,16 @@ public:
     void Clear();
     // Whether the drawing differs from the state last saved or opened.
     bool IsChanged() const { return current_ != saved_; }
-    void MarkSaved() { saved_ = current_; }
+    void MarkSaved() {
+        saved_ = current_;
+        Notify();
+    }
     // A change that no step takes back: the history is emptied and the drawing counts as changed.
     void MarkChanged();
+
+    // Called whenever what can be taken back or redone, or the changed flag, may have changed
+    // (the window title and the menu follow it).
+    void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
     void SetBudget(u64 bytes);
     u64 HeldBytes() const;
@@ -80,6 +88,10 @@ public:
 private:
     void DropRedoSteps();
     void KeepToBudget();
+    void Notify() const {
+        if (listener_)
+            listener_();
+    }
 
     Document& document_;
     std::vector<std::unique_ptr<RecordedStep>> steps_; // oldest first
@@ -89,6 +101,7 @@ private:
     u64 current_ = 0; // serial of the state the drawing is in
     u64 saved_ = 0;
     RecordedStep* recording_ = nullptr;
+    std::function<void()> listener_;
 };
 
 // One step of the history, recorded from construction to Commit or destruction. A step opened

@@ -86,6 +86,7 @@ std::size_t WriteFile(Document& doc, const char* path) {
         return 0;
     }
     doc.FileName.Assign(path);
+    doc.GetHistory().MarkSaved();
     return text.Length();
 }
 

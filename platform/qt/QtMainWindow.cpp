@@ -13,6 +13,7 @@
 #include "platform/qt/UiTemplates.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
@@ -163,7 +164,7 @@ void QtMainWindow::BuildMenu() {
             const int id = item.id;
             actions_.insert(id, action);
             if (id == ToInt(CommandId::Undo) || id == ToInt(CommandId::Redo))
-                action->setEnabled(false);
+                action->setEnabled(false); // nothing to take back or redo yet
             if (id == ToInt(CommandId::Delete))
                 editMenu_ = open.back();
             connect(action, &QAction::triggered, this, [this, id] {
@@ -188,6 +189,10 @@ void QtMainWindow::UpdateEditMenu() {
         paste->setEnabled(state.paste);
     if (QAction* selectAll = actions_.value(ToInt(CommandId::SelectAll)))
         selectAll->setEnabled(state.objects);
+    if (QAction* undo = actions_.value(ToInt(CommandId::Undo)))
+        undo->setEnabled(state.undo);
+    if (QAction* redo = actions_.value(ToInt(CommandId::Redo)))
+        redo->setEnabled(state.redo);
     for (int id : SelectionCommands())
         if (QAction* action = actions_.value(id))
             action->setEnabled(state.selection);
@@ -283,6 +288,14 @@ bool QtMainWindow::IsMenuChecked(int commandId) const {
 
 void QtMainWindow::Close() {
     close();
+}
+
+void QtMainWindow::closeEvent(QCloseEvent* event) {
+    // Unsaved changes are asked about first; "Abbrechen" or a failed save keeps the window.
+    if (OnWindowClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void QtMainWindow::FocusFrame() {

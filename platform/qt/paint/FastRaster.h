@@ -77,7 +77,6 @@ private:
     // The pixel indexes [first, last] of a line that fall within the raster (first > last: none).
     std::pair<int, int> VisibleStretch(const LineSteps& steps) const;
     void DashedLine(int x1, int y1, int x2, int y2, QRgb colour, DashWalk& dashes);
-    void Plot(int x, int y, QRgb colour, int alpha);
     // skipStart: the pixel nearest to a was drawn by the segment before.
     void SmoothLine(RasterPoint a, RasterPoint b, QRgb colour, DashWalk* dashes, bool skipStart);
 

@@ -20,6 +20,8 @@ constexpr long long kFixedOne = 65536;
 
 // The colour blended over a pixel with alpha in 0 .. 256.
 inline void Blend(QRgb& pixel, QRgb colour, int alpha) {
+    if (alpha <= 0)
+        return;
     if (alpha >= 256) {
         pixel = colour;
         return;
@@ -115,11 +117,6 @@ void FastRaster::FillEvenOddSmooth(const RasterFigures& figures, QRgb colour, co
     composite();
 }
 
-void FastRaster::Plot(int x, int y, QRgb colour, int alpha) {
-    if (alpha > 0 && Inside(x, y))
-        Blend(Row(y)[x], colour, alpha);
-}
-
 void FastRaster::SmoothLine(RasterPoint a, RasterPoint b, QRgb colour, DashWalk* dashes, bool skipStart) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const bool xMajor = std::fabs(dx) >= std::fabs(dy);
@@ -161,16 +158,21 @@ void FastRaster::SmoothLine(RasterPoint a, RasterPoint b, QRgb colour, DashWalk*
             dashes->Step(dashStep);
         if (!on)
             continue;
-        const int major = first + i * direction;
+        const int major = first + i * direction; // within the raster, by the stretch above
         const double minor = minorAtFirst + i * perStep;
         const int low = FloorInt(minor);
         const int share = static_cast<int>((minor - low) * 256 + 0.5);
         if (xMajor) {
-            Plot(major, low, colour, 256 - share);
-            Plot(major, low + 1, colour, share);
+            if (low >= top_ && low < bottom_)
+                Blend(Row(low)[major], colour, 256 - share);
+            if (low + 1 >= top_ && low + 1 < bottom_ && share > 0)
+                Blend(Row(low + 1)[major], colour, share);
         } else {
-            Plot(low, major, colour, 256 - share);
-            Plot(low + 1, major, colour, share);
+            QRgb* pixels = Row(major);
+            if (low >= 0 && low < width_)
+                Blend(pixels[low], colour, 256 - share);
+            if (low + 1 >= 0 && low + 1 < width_ && share > 0)
+                Blend(pixels[low + 1], colour, share);
         }
     }
     if (dashes)
