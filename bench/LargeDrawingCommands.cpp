@@ -23,6 +23,8 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+#include <zlib.h>
 
 namespace velmar {
 namespace {
@@ -244,6 +246,24 @@ void BM_PackExchange(benchmark::State& state) {
     state.counters["packed"] = static_cast<double>(packed.Length());
 }
 BENCHMARK(BM_PackExchange)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same text through compress2 at level 9 in one piece, for comparison.
+void BM_PackExchangeInOnePiece(benchmark::State& state) {
+    Document document;
+    bench::LargeDrawingShape shape;
+    shape.paths = static_cast<u32>(state.range(0));
+    bench::BuildLargeDrawing(document, shape);
+    const String text = WriteExchangeDocument(document);
+    std::vector<Bytef> packed(compressBound(text.Length()));
+    uLongf length = 0;
+    for (auto _ : state) {
+        length = packed.size();
+        compress2(packed.data(), &length, reinterpret_cast<const Bytef*>(text.CStr()), text.Length(), 9);
+        benchmark::DoNotOptimize(packed.data());
+    }
+    state.counters["packed"] = static_cast<double>(length);
+}
+BENCHMARK(BM_PackExchangeInOnePiece)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmar

@@ -5,13 +5,69 @@
 #include "model/Document.h"
 #include "model/History.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 #include "model/SelectionStatus.h"
 #include "text/ConvertTextToPath.h"
 #include "text/TextObject.h"
 
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace velmar {
+
+namespace {
+
+Group* ContainerOf(const GraphicObject& object) {
+    GraphicObject* parent = object.GetParent();
+    return parent && IsContainerKind(parent->GetKind()) ? static_cast<Group*>(parent) : nullptr;
+}
+
+// Whether every text can simply trade places with its path, in the tree and in the selection:
+// when the selection is in document order without repeats and no text's container is listed,
+// the path, which takes the text's place among its siblings, sorts where the text stood.
+bool PathsTakeTheTextsPlaces(const Document& document, const std::vector<TextObject*>& texts) {
+    const PointerArray& selection = document.Selection;
+    U32Array previous;
+    U32Array key;
+    for (u32 i = 0; i < selection.Count(); ++i) {
+        selection[i]->DocumentOrderKey(key);
+        if (i > 0 && CompareOrderKeys(previous, key) >= 0)
+            return false;
+        std::swap(previous, key);
+    }
+    const std::unordered_set<const GraphicObject*> listed(selection.begin(), selection.end());
+    for (const TextObject* text : texts) {
+        const Group* container = ContainerOf(*text);
+        if (!container || listed.count(container))
+            return false;
+    }
+    return true;
+}
+
+// Each path listed in its text's place and put in its text's place, all in one pass.
+void TradePlaces(Document& document, const std::vector<TextObject*>& texts) {
+    std::unordered_map<const GraphicObject*, PathObject*> paths;
+    for (TextObject* text : texts) {
+        auto* path = new PathObject;
+        ConvertTextToPath(*path, *text);
+        paths.emplace(text, path);
+    }
+    for (GraphicObject*& listed : document.Selection) {
+        auto found = paths.find(listed);
+        if (found == paths.end())
+            continue;
+        listed->SetSelected(false);
+        listed = found->second;
+        listed->SetSelected(true);
+    }
+    // In the order of the selection, which is the order the paths draw their ids in.
+    for (TextObject* text : texts)
+        ContainerOf(*text)->ReplaceChild(text, paths[text], &document);
+}
+
+} // namespace
 
 void ConvertSelectedTextToPaths(Document& document) {
     HistoryStep undoStep(document, StepScope::Selection);
@@ -21,11 +77,15 @@ void ConvertSelectedTextToPaths(Document& document) {
     for (GraphicObject* object : document.Selection)
         if (object->GetKind() == KindText)
             texts.push_back(static_cast<TextObject*>(object));
+    if (PathsTakeTheTextsPlaces(document, texts)) {
+        TradePlaces(document, texts);
+        SelectionChanged(document);
+        return;
+    }
     for (TextObject* text : texts) {
-        GraphicObject* parent = text->GetParent();
-        if (!parent || !IsContainerKind(parent->GetKind()))
+        Group* container = ContainerOf(*text);
+        if (!container)
             continue;
-        auto* container = static_cast<Group*>(parent);
         const int index = container->IndexOf(text);
         auto* path = new PathObject;
         ConvertTextToPath(*path, *text);

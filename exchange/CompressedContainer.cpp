@@ -1,6 +1,7 @@
 // Packing and unpacking the exchange container with zlib.
 #include "exchange/CompressedContainer.h"
 
+#include "exchange/ParallelDeflate.h"
 #include "platform/Ui.h"
 
 #include <cstring>
@@ -36,8 +37,14 @@ bool PackContainer(cBytes& out, const char* text, u32 n) {
     uLongf packedLength = static_cast<uLongf>(bound);
     static const Bytef kNothing = 0;
     const Bytef* source = text ? reinterpret_cast<const Bytef*>(text) : &kNothing;
-    if (compress2(out.Data() + kContainerHeaderSize, &packedLength, source, text ? n : 0, 9) != Z_OK)
+    // A large text is deflated in blocks on several threads; should that fail, in one piece.
+    std::size_t blocksLength = static_cast<std::size_t>(bound);
+    if (text && n >= 2 * kParallelDeflateBlock &&
+        DeflateInBlocks(out.Data() + kContainerHeaderSize, &blocksLength, source, n)) {
+        packedLength = static_cast<uLongf>(blocksLength);
+    } else if (compress2(out.Data() + kContainerHeaderSize, &packedLength, source, text ? n : 0, 9) != Z_OK) {
         return false;
+    }
     out.SetLength(static_cast<u32>(packedLength) + kContainerHeaderSize);
     std::memcpy(out.Data(), kContainerMagic, 4);
     PutU32(out.Data() + 4, static_cast<u32>(packedLength));

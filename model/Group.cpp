@@ -118,6 +118,17 @@ GraphicObject* Group::Detach(GraphicObject* obj) {
     return obj;
 }
 
+bool Group::ReplaceChild(GraphicObject* child, GraphicObject* replacement, Document* doc) {
+    const int i = IndexOf(child);
+    if (i < 0 || !replacement)
+        return false;
+    children_[static_cast<u32>(i)] = replacement;
+    replacement->indexInParent_ = static_cast<u32>(i);
+    replacement->Attach(doc, this, 0);
+    Discard(child);
+    return true;
+}
+
 const char* Group::Describe(String& out) const {
     return out.Format("Gruppe mit %d Objekten", static_cast<int>(children_.Count()));
 }

@@ -23,6 +23,10 @@ public:
     void Insert(GraphicObject* obj, Document* doc, bool select, u32 parentId, int index, u32 id);
     // Takes obj out of the direct children without destroying it; returns obj.
     GraphicObject* Detach(GraphicObject* obj);
+    // Puts replacement in the place of the direct child and attaches it with doc, keeping its id
+    // or drawing a new one; the child goes as with RemoveChild, but the selection is left alone.
+    // False when child is not listed.
+    bool ReplaceChild(GraphicObject* child, GraphicObject* replacement, Document* doc);
     // Removes and destroys, in one pass, every direct child for which doomed answers true, last
     // first. Unlike RemoveChild it leaves the selection alone: the caller has taken them out.
     template <typename Predicate> u32 DestroyChildrenIf(Predicate doomed) {

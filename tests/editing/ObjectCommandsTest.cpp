@@ -10,9 +10,12 @@
 #include "model/Hotspot.h"
 #include "model/Selection.h"
 #include "tests/text/FakeFontEngine.h"
+#include "text/ConvertTextToPath.h"
 #include "text/TextObject.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace velmar::testing {
 namespace {
@@ -85,6 +88,95 @@ TEST_F(ObjectCommandsTest, TextBecomesAPathInTheTextsPlace) {
     EXPECT_EQ(document.Selection[0], converted);
     EXPECT_GT(converted->GetId(), group->ChildAt(2)->GetId());
     EXPECT_EQ(hooks.status, "Pfad mit 5 Knoten");
+}
+
+// The tree (kinds and ids, depth first) and the selection (ids) as one line.
+std::string Describe(Document& document) {
+    std::string out;
+    auto walk = [&](auto& self, const Group& group) -> void {
+        for (GraphicObject* child : group.Children()) {
+            out += std::to_string(child->GetKind()) + ":" + std::to_string(child->GetId()) + " ";
+            if (IsContainerKind(child->GetKind())) {
+                out += "( ";
+                self(self, static_cast<const Group&>(*child));
+                out += ") ";
+            }
+        }
+    };
+    walk(walk, document);
+    out += "| ";
+    for (GraphicObject* listed : document.Selection)
+        out += std::to_string(listed->GetId()) + (listed->IsSelected() ? " " : "! ");
+    return out;
+}
+
+// The conversion taken literally: each text deleted, its path inserted in its place and added to
+// the selection.
+void ReferenceTextToPaths(Document& document) {
+    std::vector<TextObject*> texts;
+    for (GraphicObject* object : document.Selection)
+        if (object->GetKind() == KindText)
+            texts.push_back(static_cast<TextObject*>(object));
+    for (TextObject* text : texts) {
+        auto* container = static_cast<Group*>(text->GetParent());
+        const int index = container->IndexOf(text);
+        auto* path = new PathObject;
+        ConvertTextToPath(*path, *text);
+        DeleteFromDocument(document, text);
+        container->Insert(path, &document, true, container->GetId(), index, document.NewId());
+    }
+}
+
+// Texts in a layer and in a group, selected in document order or in another order: the same
+// drawing and the same selection as the literal conversion.
+TEST(TextToPath, SameTreeAndSelectionAsOneTextAtATime) {
+    FakeFontEngine fonts;
+    fonts.Define(u'I', FakeFontEngine::Square(500, 600));
+    // Objects 0..6: text, rect, group of (text, rect, text), text.
+    auto build = [](Document& document, std::vector<GraphicObject*>& objects) {
+        Layer& layer = *document.CurrentLayer();
+        auto text = [] {
+            auto* t = new TextObject;
+            t->SetText("II");
+            return t;
+        };
+        objects.push_back(Put(document, layer, text()));
+        objects.push_back(Put(document, layer, MakeRect(0, 0, 1, 1)));
+        Group* group = Put(document, layer, new Group);
+        objects.push_back(group);
+        objects.push_back(Put(document, *group, text()));
+        objects.push_back(Put(document, *group, MakeRect(0, 0, 1, 1)));
+        objects.push_back(Put(document, *group, text()));
+        objects.push_back(Put(document, layer, text()));
+    };
+    struct Case {
+        std::vector<int> picked;
+        bool inOrder; // added in document order, else appended as picked
+    } cases[] = {
+        {{0, 1, 3, 5, 6}, true}, {{6, 0, 3}, false}, {{5, 3}, false}, {{2, 6}, true}, {{0}, true},
+    };
+    for (const Case& c : cases) {
+        Document fast;
+        Document literal;
+        std::vector<GraphicObject*> fastObjects;
+        std::vector<GraphicObject*> literalObjects;
+        build(fast, fastObjects);
+        build(literal, literalObjects);
+        for (int i : c.picked) {
+            if (c.inOrder) {
+                AddToSelection(fast, fastObjects[static_cast<std::size_t>(i)], false);
+                AddToSelection(literal, literalObjects[static_cast<std::size_t>(i)], false);
+            } else {
+                AppendToSelection(fast, fastObjects[static_cast<std::size_t>(i)]);
+                AppendToSelection(literal, literalObjects[static_cast<std::size_t>(i)]);
+            }
+        }
+        SCOPED_TRACE(Describe(literal));
+        ConvertSelectedTextToPaths(fast);
+        ReferenceTextToPaths(literal);
+        EXPECT_EQ(Describe(fast), Describe(literal));
+        EXPECT_EQ(fast.GetIdCounter(), literal.GetIdCounter());
+    }
 }
 
 TEST_F(ObjectCommandsTest, HotspotAroundTheSelectionWithPenWidths) {

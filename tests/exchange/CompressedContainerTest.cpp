@@ -59,6 +59,37 @@ TEST_F(CompressedContainerTest, PackedTextIsAZlibStreamBehindTheHeader) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// A text large enough to be deflated in blocks on several threads: still one zlib stream that
+// uncompress reads back exactly, and at most 2 % larger than compress2 at level 9 makes it.
+TEST_F(CompressedContainerTest, LargeTextIsStillOneStreamNoLargerThanLevelNine) {
+    std::string text;
+    u32 state = 1;
+    for (int line = 0; text.size() < 3'000'000; ++line) {
+        state = state * 1103515245u + 12345u;
+        text += "%Line " + std::to_string(line) + " " + std::to_string(state % 20000) + " " +
+                std::to_string((state >> 8) % 15000) + " 1 0 1\r\n";
+    }
+    cBytes packed;
+    ASSERT_TRUE(PackContainer(packed, text.data(), static_cast<u32>(text.size())));
+    EXPECT_EQ(FieldAt(packed, 4), packed.Length() - kContainerHeaderSize);
+
+    std::vector<Bytef> plain(text.size());
+    uLongf plainLength = plain.size();
+    ASSERT_EQ(uncompress(plain.data(), &plainLength, packed.Data() + 12, packed.Length() - 12), Z_OK);
+    ASSERT_EQ(plainLength, text.size());
+    EXPECT_TRUE(std::memcmp(plain.data(), text.data(), text.size()) == 0);
+
+    std::vector<Bytef> levelNine(compressBound(text.size()));
+    uLongf levelNineLength = levelNine.size();
+    ASSERT_EQ(compress2(levelNine.data(), &levelNineLength, reinterpret_cast<const Bytef*>(text.data()),
+                        text.size(), 9),
+              Z_OK);
+    EXPECT_LE(packed.Length() - kContainerHeaderSize, levelNineLength * 102 / 100);
+
+    ASSERT_TRUE(UnpackContainer(packed));
+    EXPECT_TRUE(TextOf(packed) == text);
+}
+
 TEST_F(CompressedContainerTest, EmptyTextPacksAndUnpacks) {
     cBytes packed;
     ASSERT_TRUE(PackContainer(packed, "", 0));

@@ -5,6 +5,7 @@
 #include "app/CommandId.h"
 #include "app/StatusBar.h"
 #include "app/Tools.h"
+#include "model/History.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 
@@ -188,6 +189,33 @@ TEST_F(DirectManipulationTest, ArrowKeysNudgeTheSelectionByOneOrWithShiftTenPoin
     Deselect(Doc(), nullptr);
     Key(Qt::Key_Left);
     ExpectBox(BoundsOf(square), x, y, x + 100, y + 100);
+}
+
+TEST_F(DirectManipulationTest, ADragByTheBodyAndEachNudgeAreOneUndoStepEach) {
+    PathObject* square = AddRectangle(100, 400, 200, 500);
+    History& history = Doc().GetHistory();
+    history.Clear();
+    Settle();
+    const QPoint inside = PixelOf(120, 430);
+    Press(inside);
+    MoveTo(inside + QPoint(40, 0));
+    Release(inside + QPoint(40, 0));
+    EXPECT_EQ(history.UndoCount(), 1u);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(history.UndoCount(), 3u);
+    const double movedLeft = BoundsOf(square).left;
+    ASSERT_TRUE(history.Undo());
+    ASSERT_TRUE(history.Undo());
+    ExpectBox(BoundsOf(square), movedLeft, 400, movedLeft + 100, 500);
+    ASSERT_TRUE(history.Undo());
+    ExpectBox(BoundsOf(square), 100, 400, 200, 500);
+    // A press and release without moving records nothing.
+    Settle();
+    AddToSelectionForTest(square);
+    Settle();
+    Click(inside);
+    EXPECT_EQ(history.UndoCount(), 0u);
 }
 
 } // namespace
