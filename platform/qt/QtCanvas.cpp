@@ -39,9 +39,9 @@ private:
 // Paints on the inverting layer; the canvas is inverted where it was painted when the context ends.
 class LayerContext : private PainterHolder, public QtDeviceContext {
 public:
-    LayerContext(QtCanvas& canvas, QImage& layer, const QRect& box)
+    LayerContext(QtCanvas& canvas, QImage& layer, const QRect& box, const QRect& whole)
         : PainterHolder(layer), QtDeviceContext(painter), canvas_(canvas) {
-        if (box != layer.rect())
+        if (box != whole)
             painter.setClipRect(box);
     }
     ~LayerContext() override {
@@ -109,8 +109,16 @@ void QtCanvas::Invalidate(bool) {
 }
 
 void QtCanvas::RenderNow() {
-    if (image_.size() != size())
-        image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // The backing image has the screen's device pixels; the drawing keeps to widget pixels and
+    // Qt scales it, so at a ratio of 2 lines and text are sharp instead of magnified.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size().expandedTo(QSize(1, 1))) * ratio).toSize();
+    if (image_.size() != pixels || image_.devicePixelRatio() != ratio) {
+        image_ = QImage(pixels, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
+        dirty_ = true;
+        layerValid_ = false;
+    }
     if (!dirty_)
         return;
     dirty_ = false;
@@ -139,24 +147,38 @@ std::unique_ptr<DeviceContext> QtCanvas::OpenDeviceContext() {
 
 std::unique_ptr<DeviceContext> QtCanvas::OpenInvertingLayer() {
     RenderNow();
-    return OpenInvertingLayerIn(0, 0, image_.width() - 1, image_.height() - 1);
+    const QSize logical = image_.deviceIndependentSize().toSize();
+    return OpenInvertingLayerIn(0, 0, logical.width() - 1, logical.height() - 1);
+}
+
+QRect QtCanvas::LayerPixels() const {
+    const qreal ratio = layer_.devicePixelRatio();
+    if (ratio == 1)
+        return layerBox_;
+    return QRectF(QPointF(layerBox_.topLeft()) * ratio, QSizeF(layerBox_.size()) * ratio)
+        .toAlignedRect()
+        .intersected(layer_.rect());
 }
 
 std::unique_ptr<DeviceContext> QtCanvas::OpenInvertingLayerIn(int left, int top, int right, int bottom) {
     RenderNow();
-    if (layer_.size() != image_.size())
+    if (layer_.size() != image_.size() || layer_.devicePixelRatio() != image_.devicePixelRatio()) {
         layer_ = QImage(image_.size(), QImage::Format_RGB32);
-    layerBox_ = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(layer_.rect());
+        layer_.setDevicePixelRatio(image_.devicePixelRatio());
+    }
+    const QRect logical(QPoint(0, 0), layer_.deviceIndependentSize().toSize());
+    layerBox_ = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(logical);
     // Every pixel painted gets an alpha byte of 0xFF, so a zeroed layer tells them apart.
-    if (layerBox_ == layer_.rect()) {
+    const QRect pixels = LayerPixels();
+    if (pixels == layer_.rect()) {
         std::memset(layer_.bits(), 0, static_cast<std::size_t>(layer_.sizeInBytes()));
     } else {
-        for (int y = layerBox_.top(); y <= layerBox_.bottom(); ++y)
-            std::memset(reinterpret_cast<QRgb*>(layer_.scanLine(y)) + layerBox_.left(), 0,
-                        static_cast<std::size_t>(layerBox_.width()) * sizeof(QRgb));
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            std::memset(reinterpret_cast<QRgb*>(layer_.scanLine(y)) + pixels.left(), 0,
+                        static_cast<std::size_t>(pixels.width()) * sizeof(QRgb));
     }
     layerValid_ = true;
-    return std::make_unique<LayerContext>(*this, layer_, layerBox_);
+    return std::make_unique<LayerContext>(*this, layer_, layerBox_, logical);
 }
 
 void QtCanvas::InvertLastLayerAgain() {
@@ -167,8 +189,9 @@ void QtCanvas::InvertLastLayerAgain() {
 void QtCanvas::InvertWhereLayerPainted() {
     if (layer_.size() != image_.size())
         return;
-    const int left = layerBox_.left(), right = layerBox_.right();
-    for (int y = layerBox_.top(); y <= layerBox_.bottom(); ++y) {
+    const QRect pixels = LayerPixels();
+    const int left = pixels.left(), right = pixels.right();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         const auto* painted = reinterpret_cast<const QRgb*>(layer_.constScanLine(y));
         auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
         for (int x = left; x <= right; ++x)

@@ -50,6 +50,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // layerBox_ in the device pixels of the layer.
+    QRect LayerPixels() const;
     QImage image_;
     QImage layer_;            // the inverting layer: painted pixels have a non-zero alpha byte
     bool layerValid_ = false; // layer_ belongs to the backing image as it is now

@@ -59,15 +59,16 @@ QRgb QtDeviceContext::ToQRgb(u32 colour) {
 
 QtDeviceContext::QtDeviceContext(QPainter& painter) : painter_(painter) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    // Painting a plain 32-bit image without transform or clip: fills and hairlines can be written
-    // straight into its pixels (the raster painter draws at once, so the order is kept). The bits
-    // are taken without detaching, so they are the very pixels the painter works on. A painter
-    // moved up by whole rows paints a band of a larger picture.
+    // Painting a plain 32-bit image without transform, clip or scaling to device pixels: fills and hairlines
+    // can be written straight into its pixels (the raster painter draws at once, so the order is kept). The
+    // bits are taken without detaching, so they are the very pixels the painter works on. A painter moved up
+    // by whole rows paints a band of a larger picture.
     auto* image = dynamic_cast<QImage*>(painter_.device());
     const QTransform& transform = painter_.transform();
     const bool rowsMoved = transform.type() <= QTransform::TxTranslate && transform.dx() == 0 &&
                            transform.dy() <= 0 && transform.dy() == std::floor(transform.dy());
-    if (image && image->format() == QImage::Format_RGB32 && rowsMoved && !painter_.hasClipping())
+    if (image && image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1 && rowsMoved &&
+        !painter_.hasClipping())
         fast_.emplace(const_cast<uchar*>(image->constBits()), image->width(), image->height(),
                       image->bytesPerLine(), static_cast<int>(-transform.dy()));
     PreparePainter();
