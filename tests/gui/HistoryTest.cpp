@@ -4,11 +4,16 @@
 #include "WindowFixture.h"
 
 #include "app/CommandId.h"
+#include "app/PropertiesPanel.h"
+#include "app/PropertyPages.h"
 #include "model/History.h"
 #include "nativeformat/NativeFile.h"
 #include "platform/Files.h"
+#include "platform/qt/QtDialogControls.h"
+#include "platform/qt/QtToolWindow.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 #include <unistd.h>
@@ -119,6 +124,21 @@ TEST_F(HistoryWindowTest, DraggingTheSelectionIsOneStep) {
     square->GetBounds(undone, false);
     EXPECT_EQ(undone.left, before.left);
     EXPECT_EQ(undone.top, before.top);
+}
+
+TEST_F(HistoryWindowTest, TypingANameInThePanelIsOneStep) {
+    PathObject* square = AddRectangle(100, 400, 200, 500);
+    QCoreApplication::processEvents();
+    auto& panel = dynamic_cast<platform::QtToolWindow&>(Doc().Windows.Properties->Window());
+    auto* name = qobject_cast<QLineEdit*>(
+        platform::QtDialogControls(panel.PageWidget(kNamePageTemplate)).Find(kNameEdit));
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, "Kante");
+    ASSERT_EQ(std::string(square->GetName().View()), "Kante"); // applied letter by letter
+    EXPECT_EQ(Doc().GetHistory().UndoCount(), 1u);
+    ASSERT_TRUE(Doc().GetHistory().Undo());
+    EXPECT_TRUE(square->GetName().IsEmpty());
 }
 
 TEST_F(HistoryWindowTest, SavingClearsTheMarkAndUndoPastTheSavedStateSetsItAgain) {
