@@ -60,17 +60,32 @@ void DrawBand(const std::vector<GraphicObject*>& objects, const std::vector<Pixe
 }
 
 // The rows [top, bottom) of the raster that objects may paint.
-std::pair<int, int> PaintedRows(const std::vector<PixelBox>& boxes, int height) {
-    int top = height, bottom = 0;
+// The union of the boxes: not known when one is not.
+PixelBox UnitedBoxes(const std::vector<PixelBox>& boxes) {
+    PixelBox united;
+    united.known = true;
     for (const PixelBox& box : boxes) {
         if (!box.known)
-            return {0, height};
-        if (!box.Empty()) {
-            top = std::min(top, box.top);
-            bottom = std::max(bottom, box.bottom + 1);
+            return {};
+        if (box.Empty())
+            continue;
+        if (united.Empty()) {
+            united = box;
+            continue;
         }
+        united = {std::min(united.left, box.left), std::min(united.top, box.top),
+                  std::max(united.right, box.right), std::max(united.bottom, box.bottom), true};
     }
-    return {std::max(top, 0), std::min(bottom, height)};
+    return united;
+}
+
+// The rows [top, bottom) of the raster that objects within united may paint.
+std::pair<int, int> PaintedRows(const PixelBox& united, int height) {
+    if (!united.known)
+        return {0, height};
+    if (united.Empty())
+        return {height, 0};
+    return {std::max(united.top, 0), std::min(united.bottom + 1, height)};
 }
 
 struct Band {
@@ -118,8 +133,10 @@ void CollectDrawable(GraphicObject& object, std::vector<GraphicObject*>& out) {
 }
 
 void DrawObjects(const std::vector<GraphicObject*>& objects, platform::DeviceContext& dc, Matrix view,
-                 u32 drawFlags, double penScale) {
+                 u32 drawFlags, double penScale, PixelBox* drawn) {
     int width = 0, height = 0;
+    if (drawn)
+        *drawn = {};
     if ((drawFlags & ~DrawConcept) != 0 || !dc.ExactFillRaster(width, height)) {
         for (GraphicObject* object : objects)
             DrawObject(*object, dc, view, drawFlags);
@@ -131,7 +148,10 @@ void DrawObjects(const std::vector<GraphicObject*>& objects, platform::DeviceCon
     // A box holds what a smooth drawing touches, too: its margin reaches a pixel beyond the
     // rounded points, and a smooth edge passes at most half a pixel beyond them.
     const std::vector<PixelBox> boxes = MeasureAll(objects, view, penScale, threads);
-    const auto [top, bottom] = PaintedRows(boxes, height);
+    const PixelBox united = UnitedBoxes(boxes);
+    if (drawn)
+        *drawn = united;
+    const auto [top, bottom] = PaintedRows(united, height);
     std::vector<Band> bands = threads > 1 ? SplitIntoBands(dc, top, bottom, threads) : std::vector<Band>{};
     if (bands.size() < 2) {
         DrawBand(objects, boxes, dc, view, drawFlags, width, 0, height);
@@ -142,11 +162,12 @@ void DrawObjects(const std::vector<GraphicObject*>& objects, platform::DeviceCon
     });
 }
 
-void DrawLayers(Document& document, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
+void DrawLayers(Document& document, platform::DeviceContext& dc, Matrix view, u32 drawFlags,
+                PixelBox* drawn) {
     std::vector<GraphicObject*> objects;
     for (u32 i = 0; i < document.ChildCount(); ++i)
         CollectDrawable(*document.ChildAt(i), objects);
-    DrawObjects(objects, dc, view, drawFlags, PixelsPerPoint * document.View.ZoomFactor);
+    DrawObjects(objects, dc, view, drawFlags, PixelsPerPoint * document.View.ZoomFactor, drawn);
 }
 
 } // namespace velmar

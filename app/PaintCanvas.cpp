@@ -5,6 +5,7 @@
 #include "app/DrawLayers.h"
 #include "app/SelectionHandles.h"
 #include "app/Tools.h"
+#include "app/ViewExtent.h"
 #include "draw/DrawFlags.h"
 #include "draw/DrawObject.h"
 #include "draw/Marks.h"
@@ -107,7 +108,10 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
         DrawPath(overlays.PageFrame(), dc, view, 0);
     if (document.Display.ShowCoordinateCross)
         DrawPath(overlays.CoordinateCross(), dc, view, 0);
-    DrawLayers(document, dc, view, document.IsConceptMode() ? DrawConcept : 0);
+    PaintedDrawing& painted = LastPaintedDrawing();
+    painted.document = &document;
+    painted.view = view;
+    DrawLayers(document, dc, view, document.IsConceptMode() ? DrawConcept : 0, &painted.box);
     dc.SetSmooth(false);
     if (document.Selection.Count() > 0) {
         if (CurrentTool(document) == ToolNode) {

@@ -14,6 +14,7 @@ namespace velmar {
 namespace {
 
 constexpr int kBelowOwnerTop = 30;
+constexpr u32 kKindBitmap = 3; // bitmaps, a kind without a class here
 
 std::unique_ptr<PropertiesPanel>& Instance() {
     static std::unique_ptr<PropertiesPanel> panel;
@@ -31,7 +32,7 @@ const char* KindLabel(const GraphicObject& object) {
         return "Hotspot";
     case KindGroup:
         return "Gruppe";
-    case 3:
+    case kKindBitmap:
         return "Bitmap";
     default:
         return nullptr;

@@ -64,18 +64,14 @@ void StylePage::Refresh(platform::DialogControls& controls) {
     controls.SetChecked(kFillCheck, style.FillOn != 0);
     controls.SetChecked(kStrokeCheck, style.StrokeOn != 0);
     controls.SetText(kWidthEdit, WidthText(style.PenWidth).CStr());
-    // Pairs up to the first one that holds a zero; that pair shows its zeros, the rest stay empty.
+    // Pairs up to the first one that holds a zero; that pair shows two zeros, later edits stay empty.
     bool ended = false;
     for (int k = 0; k < kDashEdits; k += 2) {
-        String first, second;
+        String first, second; // empty after the pair that ends the pattern
         if (!ended) {
             ended = style.Dash[k] == 0 || style.Dash[k + 1] == 0;
             first.Format("%d", ended ? 0 : style.Dash[k]);
             second.Format("%d", ended ? 0 : style.Dash[k + 1]);
-        } else {
-            controls.SetText(kFirstDashEdit + k, "");
-            controls.SetText(kFirstDashEdit + k + 1, "");
-            continue;
         }
         controls.SetText(kFirstDashEdit + k, first.CStr());
         controls.SetText(kFirstDashEdit + k + 1, second.CStr());

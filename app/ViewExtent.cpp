@@ -73,6 +73,11 @@ void IncludeObject(const GraphicObject& object, Rect& extent) {
 
 } // namespace
 
+PaintedDrawing& LastPaintedDrawing() {
+    static PaintedDrawing painted;
+    return painted;
+}
+
 Rect DrawingExtent(const Document& document) {
     Rect extent = kPage;
     IncludeObject(document, extent);
@@ -80,11 +85,21 @@ Rect DrawingExtent(const Document& document) {
 }
 
 ScrollBars ComputeScrollBars(Document& document, int canvasWidth, int canvasHeight) {
-    const Rect extent = DrawingExtent(document);
     const Matrix& view = document.View.ViewMatrix;
-    // Pixels of the extent relative to the document origin: x = m11·X, y = m22·Y (m22 is negative).
-    const double x1 = view.m11 * extent.left, x2 = view.m11 * extent.right;
-    const double y1 = view.m22 * extent.top, y2 = view.m22 * extent.bottom;
+    // Pixels relative to the document origin: x = m11·X, y = m22·Y (m22 is negative).
+    double x1 = view.m11 * kPage.left, x2 = view.m11 * kPage.right;
+    double y1 = view.m22 * kPage.top, y2 = view.m22 * kPage.bottom;
+    const PaintedDrawing& painted = LastPaintedDrawing();
+    if (painted.document == &document && painted.view == view && painted.box.known) {
+        if (!painted.box.Empty()) {
+            x1 = std::min(x1, painted.box.left - view.dx), x2 = std::max(x2, painted.box.right + 1 - view.dx);
+            y1 = std::min(y1, painted.box.top - view.dy), y2 = std::max(y2, painted.box.bottom + 1 - view.dy);
+        }
+    } else {
+        const Rect extent = DrawingExtent(document);
+        x1 = view.m11 * extent.left, x2 = view.m11 * extent.right;
+        y1 = view.m22 * extent.top, y2 = view.m22 * extent.bottom;
+    }
     return {Bar(std::min(x1, x2), std::max(x1, x2), canvasWidth, view.dx),
             Bar(std::min(y1, y2), std::max(y1, y2), canvasHeight, view.dy)};
 }

@@ -2,6 +2,8 @@
 // and for fitting the page to the canvas.
 #pragma once
 
+#include "app/PixelBox.h"
+#include "core/Matrix.h"
 #include "core/Rect.h"
 
 namespace velmar {
@@ -11,6 +13,15 @@ class Document;
 // The A4 page of the canvas frame united with the nodes and control points of every visible
 // object: a box around the drawing, cheap enough to measure at every repaint.
 Rect DrawingExtent(const Document& document);
+
+// What the last paint of a canvas drew: the document, its view and the pixel box of its objects
+// (from the drawing itself, so that the scrollbars need not walk a large drawing again).
+struct PaintedDrawing {
+    const Document* document = nullptr;
+    Matrix view;
+    PixelBox box;
+};
+PaintedDrawing& LastPaintedDrawing();
 
 // A scrollbar over the drawing's extent with a margin: positions [minimum, maximum], the visible
 // part as page; value is where the view is, the range widened to hold it.

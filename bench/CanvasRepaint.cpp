@@ -76,14 +76,21 @@ void BM_RepaintLargeDrawingZoomedIn(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintLargeDrawingZoomedIn)->Unit(benchmark::kMillisecond);
 
-// The scrollbars follow every repaint of the window: what measuring the drawing's extent costs.
+// The scrollbars follow every repaint of the window: after a paint they take the drawing's extent
+// from it (painted 1), otherwise they walk the drawing (painted 0).
 void BM_ScrollBarsOfLargeDrawing(benchmark::State& state) {
     Document document;
     bench::BuildLargeDrawing(document, bench::LargeDrawingShape{});
+    platform::ImageDevice device(1920, 1080);
+    PaintCanvas(document, device.Begin(), 1920, 1080);
+    device.End();
+    if (state.range(0) == 0)
+        LastPaintedDrawing() = {};
     for (auto _ : state)
         benchmark::DoNotOptimize(ComputeScrollBars(document, 1920, 1080));
+    LastPaintedDrawing() = {};
 }
-BENCHMARK(BM_ScrollBarsOfLargeDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollBarsOfLargeDrawing)->ArgName("painted")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmar

@@ -4,6 +4,7 @@
 
 #include "app/CommandId.h"
 #include "app/PropertiesPanel.h"
+#include "app/Tools.h"
 #include "core/Units.h"
 #include "editing/Grouping.h"
 #include "editing/ObjectMenu.h"
@@ -282,6 +283,14 @@ TEST_F(PropertiesPanelTest, ColourChosenWithNothingSelectedIsTheNextObjectsColou
     ClickBox(kStylePageTemplate, kStrokeColourButton);
     EXPECT_EQ(Doc().Style.StrokeColor, 0x123456u);
     EXPECT_EQ(choosers_.colourRequests, 2);
+    // The path tool gives the colour to the next path.
+    SetTool(Doc(), ToolPath);
+    Click(PixelOf(300, 300));
+    Click(PixelOf(400, 350));
+    SetTool(Doc(), ToolSelect);
+    ASSERT_EQ(Doc().Selection.Count(), 1u);
+    ASSERT_NE(Doc().Selection[0], path);
+    EXPECT_EQ(Doc().Selection[0]->GetStrokeColor(), 0x123456u);
 }
 
 TEST_F(PropertiesPanelTest, CoordinatesAreMillimetreTextAndAreReadBack) {
@@ -326,6 +335,9 @@ TEST_F(PropertiesPanelTest, FontAndTextEditsReachTheTexts) {
     TextObject* first = AddText("Eins", 100, 300);
     TextObject* second = AddText("Zwei", 100, 350);
     Select({first});
+    // The style page shows the text's own style, which new objects then get.
+    EXPECT_EQ(Doc().Style.StrokeOn, first->HasStroke());
+    EXPECT_EQ(Doc().Style.FillColor, first->GetFillColor());
     const int font = kFontPageTemplate;
     EXPECT_EQ(Edit(font, kFontEdit)->text().toStdString(), "Arial");
     EXPECT_EQ(Edit(font, kSizeEdit)->text().toStdString(), "12,0");
