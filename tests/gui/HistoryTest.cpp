@@ -102,6 +102,25 @@ TEST_F(HistoryWindowTest, CtrlZAndCtrlYWalkTheStepsAndTheMenuFollows) {
     EXPECT_EQ(Doc().CountObjects(), 0u);
 }
 
+TEST_F(HistoryWindowTest, DraggingTheSelectionIsOneStep) {
+    PathObject* square = AddRectangle(100, 400, 200, 500);
+    Rect before;
+    square->GetBounds(before, false);
+    Press(PixelOf(150, 450));
+    MoveTo(PixelOf(170, 460));
+    MoveTo(PixelOf(200, 480));
+    Release(PixelOf(200, 480));
+    Rect moved;
+    square->GetBounds(moved, false);
+    ASSERT_GT(moved.left - before.left, 10);
+    EXPECT_EQ(Doc().GetHistory().UndoCount(), 1u);
+    Keys(Qt::Key_Z, Qt::ControlModifier);
+    Rect undone;
+    square->GetBounds(undone, false);
+    EXPECT_EQ(undone.left, before.left);
+    EXPECT_EQ(undone.top, before.top);
+}
+
 TEST_F(HistoryWindowTest, SavingClearsTheMarkAndUndoPastTheSavedStateSetsItAgain) {
     FileChoosers choosers;
     choosers.saveAnswer = In("Plan");
