@@ -12,6 +12,7 @@
 #include "app/OutOfMemory.h"
 #include "app/PrintCommands.h"
 #include "app/PropertiesPanel.h"
+#include "app/ScrollIntoView.h"
 #include "app/TransformDialogs.h"
 #include "app/View.h"
 #include "app/ViewExtent.h"
@@ -138,6 +139,20 @@ int Run(Document& document, CommandId id) {
     return -1;
 }
 
+// The commands that put new objects into the drawing, selected.
+bool MakesNewObjects(CommandId id) {
+    switch (id) {
+    case CommandId::Paste:
+    case CommandId::Polygon:
+    case CommandId::Circle:
+    case CommandId::Sine:
+    case CommandId::Spiral:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void ToggleConceptMode(Document& document) {
@@ -158,7 +173,11 @@ void ToggleProperties(Document& document) {
 bool DispatchCommand(Document& document, int id) {
     int repaint = 1; // what a command did before it ran out of memory is shown
     RunReportingOutOfMemory([&] {
+        const u32 idsBefore = document.GetIdCounter();
         repaint = Run(document, static_cast<CommandId>(id));
+        // A new object where the user cannot see it would look like nothing happened.
+        if (MakesNewObjects(static_cast<CommandId>(id)) && document.GetIdCounter() != idsBefore)
+            ScrollSelectionIntoView(document);
         // A command may change what the selected objects are (their nodes, their kind) without
         // changing the selection itself.
         if (repaint > 0)

@@ -82,13 +82,14 @@ int FloorInt(double v) {
 }
 
 // Sorts runs by row, then by their start: counted into rows, few runs to a row.
-void SortByRow(std::vector<platform::FillSpan>& runs, std::vector<platform::FillSpan>& scratch) {
+void SortByRow(std::vector<platform::FillSpan>& runs, std::vector<platform::FillSpan>& scratch,
+               std::vector<std::size_t>& starts) {
     if (runs.empty())
         return;
     int top = runs[0].y, bottom = runs[0].y;
     for (const platform::FillSpan& run : runs)
         top = std::min(top, run.y), bottom = std::max(bottom, run.y);
-    std::vector<std::size_t> starts(static_cast<std::size_t>(bottom - top) + 2, 0);
+    starts.assign(static_cast<std::size_t>(bottom - top) + 2, 0);
     for (const platform::FillSpan& run : runs)
         ++starts[run.y - top + 1];
     for (std::size_t i = 1; i < starts.size(); ++i)
@@ -143,7 +144,7 @@ void HiddenPaths::CoverInterior() {
         for (std::size_t i = begin; i < end; ++i)
             MarkEdgePixels(figures_.points[i], figures_.points[i + 1 < end ? i + 1 : begin]);
     }
-    SortByRow(edgePixels_, sorted_);
+    SortByRow(edgePixels_, sorted_, rowStarts_);
     // Both lists run row by row, left to right: the spans less the edge pixels of their row.
     std::size_t e = 0;
     for (const platform::FillSpan& span : rowSpans_) {

@@ -62,6 +62,7 @@ private:
     int width_ = 0, top_ = 0, bottom_ = 0, traceScale_ = 1;
     std::vector<platform::FillSpan> rowSpans_, edgePixels_,
         sorted_; // a smooth fill's spans and its edges' pixels
+    std::vector<std::size_t> rowStarts_;
     std::size_t wordsPerRow_ = 0;
     std::vector<u64> covered_; // one bit per pixel of the band: painted by a fill drawn later
     std::vector<platform::DevicePoint> pixels_;

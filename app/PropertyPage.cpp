@@ -3,9 +3,12 @@
 
 #include "app/View.h"
 #include "model/Document.h"
+#include "model/History.h"
 #include "properties/PropertyCommands.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace velmar {
 
@@ -21,6 +24,10 @@ std::string WithDecimalPoint(std::string text) {
 }
 
 void PropertyPage::Execute(const char* command, bool recurse) {
+    // Typing in one field gives one step: the edits of the same property merge.
+    HistoryStep undoStep(document_, StepScope::Selection);
+    const std::string_view text(command);
+    undoStep.SetMergeKey(std::string(text.substr(0, text.find_first_of(" \r\n"))).c_str());
     ExecPropertyCommand(document_, command, recurse, nullptr);
     InvalidateCanvas(true);
 }

@@ -43,13 +43,20 @@ void BM_RepaintLargeDrawingConcept(benchmark::State& state) {
     Document document;
     bench::BuildLargeDrawing(document, bench::LargeDrawingShape{});
     document.SetConceptMode(true);
+    document.Display.SmoothDisplay = state.range(0) != 0;
     platform::ImageDevice device(1920, 1080);
     for (auto _ : state) {
         PaintCanvas(document, device.Begin(), 1920, 1080);
         device.End();
     }
 }
-BENCHMARK(BM_RepaintLargeDrawingConcept)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintLargeDrawingConcept)
+    ->ArgName("smooth")
+    ->Arg(1)
+    ->Arg(0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // At the largest zoom, with a hatching of 2000 long thinnest lines over the page: most of their
 // length runs far outside the canvas.

@@ -71,6 +71,24 @@ void BM_RubberBandHalfThenDelete(benchmark::State& state) {
 }
 BENCHMARK(BM_RubberBandHalfThenDelete)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Everything selected, then a rubber band with Ctrl (remove) or Shift (toggle) over the left half.
+void BM_RubberBandHalfWithModifier(benchmark::State& state) {
+    std::unique_ptr<Document> document;
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        document = FlatLayer(count);
+        document->View.InverseViewMatrix = Matrix::Identity();
+        SelectLayerObjects(*document);
+        state.ResumeTiming();
+        RubberBandSelect(*document, {-10, -10}, {count / 2, 10}, static_cast<u32>(state.range(1)));
+        benchmark::DoNotOptimize(document->Selection.Count());
+    }
+}
+BENCHMARK(BM_RubberBandHalfWithModifier)
+    ->ArgsProduct({{10000, 100000}, {ModifierShift, ModifierCtrl}})
+    ->Unit(benchmark::kMillisecond);
+
 // Adding every object of a flat layer to the selection one by one, last first (each one goes
 // to the front of the list).
 void BM_AddToSelectionEach(benchmark::State& state) {

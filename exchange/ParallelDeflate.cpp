@@ -1,6 +1,8 @@
 // Deflating blocks of a text on several threads and joining them into one zlib stream.
 #include "exchange/ParallelDeflate.h"
 
+#include "platform/Processors.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -86,8 +88,8 @@ bool DeflateInBlocks(u8* dest, std::size_t* destLength, const u8* source, std::s
                 DeflateBlock(blocks[b], blocks[b].data - windowLength, windowLength, b + 1 == blocks.size());
             }
         };
-        const unsigned threads = std::min({std::max(1u, std::thread::hardware_concurrency()), kMostThreads,
-                                           static_cast<unsigned>(blocks.size())});
+        const unsigned threads =
+            std::min({platform::UsableProcessors(), kMostThreads, static_cast<unsigned>(blocks.size())});
         std::vector<std::thread> helpers;
         for (unsigned t = 1; t < threads; ++t)
             helpers.emplace_back(work);

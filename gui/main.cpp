@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     velmar::platform::InstallQtServices(window);
     velmar::platform::InstallEmfDevice();
     window.show();
+    // Messages of the start-up centre on where the window stands, not where it was made.
+    window.WaitUntilPlaced();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     velmar::StartEditor(window, arguments);
     const int code = application.exec();

@@ -6,7 +6,9 @@
 
 #include <cstring>
 #include <new>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace velmar {
 
@@ -94,7 +96,34 @@ void Document::SwapDrawing(Document& loaded) noexcept {
 }
 
 u32 Document::SelectInRect(PointerArray& selection, Rect r, u32 mode) {
-    return SelectChildrenInRect(selection, r, mode);
+    if (mode != 4 && mode != 8)
+        return SelectChildrenInRect(selection, r, mode);
+    // Toggling or removing: each object inside would search the list for its entry and close the
+    // gap. Instead the children work on an empty list, which takes what they append, and the
+    // entries they took out are dropped afterwards in one pass. Only children of layers are asked
+    // (groups answer as a whole), and the only flag a child clears is its own, so the entries to
+    // drop are those of layer children whose selected flag went from set to clear, the first
+    // entry of each (as a search from the front finds it).
+    std::vector<bool> wasSelected(selection.Count());
+    for (u32 i = 0; i < selection.Count(); ++i)
+        wasSelected[i] = selection[i]->IsSelected() != 0;
+    PointerArray appended;
+    const u32 answer = SelectChildrenInRect(appended, r, mode);
+    std::unordered_set<const GraphicObject*> dropped;
+    u32 kept = 0;
+    for (u32 i = 0; i < selection.Count(); ++i) {
+        GraphicObject* listed = selection[i];
+        const GraphicObject* parent = listed->GetParent();
+        const bool takenOut =
+            wasSelected[i] && !listed->IsSelected() && parent && parent->GetKind() == KindLayer;
+        if (takenOut && dropped.insert(listed).second)
+            continue;
+        selection[kept++] = listed;
+    }
+    selection.Truncate(kept);
+    for (GraphicObject* object : appended)
+        selection.Append(object);
+    return answer;
 }
 
 u32 Document::GetBounds(Rect& out, bool withPen) {

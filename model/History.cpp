@@ -6,6 +6,7 @@
 #include "model/Layer.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -150,6 +151,7 @@ struct RecordedStep {
     ObjectList beforeOnly;
     ObjectList afterOnly;
     bool done = true;
+    std::string mergeKey;
     u64 bytes = 0;
     u64 serialBefore = 0;
     u64 serialAfter = 0;
@@ -215,7 +217,29 @@ u64 History::HeldBytes() const {
     return bytes;
 }
 
+bool History::MergesIntoNewest(const RecordedStep& step) const {
+    if (step.mergeKey.empty() || undone_ > 0 || steps_.empty() || saved_ == current_)
+        return false;
+    const RecordedStep& newest = *steps_.back();
+    if (newest.mergeKey != step.mergeKey || !newest.changes.empty() || !step.changes.empty() ||
+        !newest.beforeOnly.empty() || !step.beforeOnly.empty() ||
+        newest.contents.size() != step.contents.size() || !(newest.lookBefore == newest.lookAfter) ||
+        !(step.lookBefore == step.lookAfter))
+        return false;
+    for (size_t i = 0; i < step.contents.size(); ++i)
+        if (newest.contents[i].object != step.contents[i].object)
+            return false;
+    return true;
+}
+
 void History::Add(std::unique_ptr<RecordedStep> step) {
+    if (MergesIntoNewest(*step)) {
+        // The newest step keeps the contents of before its first repeat and now ends here.
+        RecordedStep& newest = *steps_.back();
+        newest.selectionAfter = std::move(step->selectionAfter);
+        Notify();
+        return;
+    }
     DropRedoSteps();
     step->serialBefore = current_;
     step->serialAfter = current_ = ++serials_;
@@ -277,6 +301,11 @@ HistoryStep::HistoryStep(Document& document, GraphicObject& object) : document_(
 HistoryStep::HistoryStep(Document& document, const std::vector<GraphicObject*>& objects)
     : document_(document) {
     Begin(objects);
+}
+
+void HistoryStep::SetMergeKey(const char* key) {
+    if (step_ && key)
+        step_->mergeKey = key;
 }
 
 HistoryStep::~HistoryStep() {

@@ -86,6 +86,7 @@ public:
     void Add(std::unique_ptr<RecordedStep> step);
 
 private:
+    bool MergesIntoNewest(const RecordedStep& step) const;
     void DropRedoSteps();
     void KeepToBudget();
     void Notify() const {
@@ -118,7 +119,12 @@ public:
     HistoryStep(const HistoryStep&) = delete;
     HistoryStep& operator=(const HistoryStep&) = delete;
 
-    // Records the step now; true when the drawing changed and a step was added.
+    // Repeats of one gesture (typing in a field, nudging with the arrow keys) make one step: a
+    // step with the same key as the newest one, over the same objects and changing only their
+    // contents, merges into it, unless the drawing was saved in between.
+    void SetMergeKey(const char* key);
+
+    // Records the step now; true when the drawing changed and a step was added or merged.
     bool Commit();
 
 private:

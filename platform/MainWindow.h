@@ -26,6 +26,9 @@ public:
     virtual void Close() = 0;
     // Gives the keyboard focus back to the frame, so space and delete reach the tools.
     virtual void FocusFrame() = 0;
+    // Waits, briefly, until the shown window has its place and frame on the screen, and fits it
+    // into the screen's available area; messages shown after it centre on where it stands.
+    virtual void WaitUntilPlaced() {}
     virtual CanvasWindow& Canvas() = 0;
     // The controls of the tool palette (dialog 129) and of the status bar (dialog 131).
     virtual DialogControls& Palette() = 0;

@@ -1,27 +1,20 @@
 // The installed shell, the inert default and the help address setting.
 #include "platform/Shell.h"
 
-#include "platform/Files.h"
-
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace velmar::platform {
 
 namespace {
 
-// Without a setting the help is the project's README: beside the program, one folder up (the
-// build folder of a checkout), or where a package installs its documents.
-std::string DefaultHelpUrl() {
-    const std::filesystem::path program(ModulePath());
-    for (const std::filesystem::path& folder : {program.parent_path(), program.parent_path().parent_path()}) {
-        std::error_code error;
-        const std::filesystem::path readme = folder / "README.md";
-        if (!folder.empty() && std::filesystem::is_regular_file(readme, error))
-            return "file://" + readme.string();
-    }
-    return "file:///usr/share/doc/velmar/README.md";
-}
+#ifndef VELMAR_SOURCE_README
+#define VELMAR_SOURCE_README ""
+#endif
+#ifndef VELMAR_INSTALLED_README
+#define VELMAR_INSTALLED_README "/usr/share/doc/velmar/README.md"
+#endif
 
 class InertShell : public Shell {
 public:
@@ -45,9 +38,22 @@ void SetShell(Shell* shell) {
     Installed() = shell;
 }
 
+std::vector<std::string> HelpFileCandidates() {
+    return {VELMAR_SOURCE_README, VELMAR_INSTALLED_README};
+}
+
+std::string HelpUrlFrom(const std::vector<std::string>& candidates) {
+    for (const std::string& candidate : candidates) {
+        std::error_code error;
+        if (!candidate.empty() && std::filesystem::is_regular_file(candidate, error))
+            return "file://" + std::filesystem::absolute(candidate, error).string();
+    }
+    return {};
+}
+
 std::string HelpUrl() {
     const char* setting = std::getenv("VELMAR_HELP_URL");
-    return setting && *setting ? std::string(setting) : DefaultHelpUrl();
+    return setting && *setting ? std::string(setting) : HelpUrlFrom(HelpFileCandidates());
 }
 
 } // namespace velmar::platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace velmar::platform {
 
@@ -17,7 +18,13 @@ Shell& CurrentShell();
 // Installs a shell (not owned); null restores the inert one.
 void SetShell(Shell* shell);
 
-// The online help address: the environment setting VELMAR_HELP_URL, or the project's README.
+// Where the help file may be, in the order tried: the README the program was built from (its path
+// is fixed at build time, so a build folder anywhere finds it), then the installed copy.
+std::vector<std::string> HelpFileCandidates();
+// The file address of the first candidate that exists; empty when none does.
+std::string HelpUrlFrom(const std::vector<std::string>& candidates);
+// The online help address: the environment setting VELMAR_HELP_URL, else HelpUrlFrom the
+// candidates; empty when there is no help to open.
 std::string HelpUrl();
 
 } // namespace velmar::platform

@@ -28,7 +28,8 @@ struct GlyphNodes {
 
 // The glyphs of the faces asked for so far, each character once per face and style, shared by
 // every text in them (the nodes are in font units, so sizes share them too). Kept only for an
-// engine whose outlines never change, and forgotten when another engine is put in place.
+// engine whose outlines never change, and forgotten when another engine is put in place. Outlines
+// are built on the main thread only (drawing threads find them built), so it takes no lock.
 class GlyphCache {
 public:
     using Face = std::unordered_map<char16_t, GlyphNodes>;

@@ -14,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -22,6 +24,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -97,11 +100,47 @@ QtMainWindow::QtMainWindow() {
     BuildAccelerators();
     ConnectPalette();
     ConnectScrollBars();
-    // Large enough to show the page origin, which the default view puts at pixel row 800.
+    // The frame is known only once a window manager has placed the window; until then a usual
+    // one is assumed, and FitIntoScreen corrects it.
     const QRect screen = QGuiApplication::primaryScreen()
                              ? QGuiApplication::primaryScreen()->availableGeometry()
                              : QRect(0, 0, 1280, 1024);
-    resize(std::min(screen.width(), 1280), std::min(screen.height(), 960));
+    constexpr int kAssumedFrameWidth = 2 * 4, kAssumedFrameHeight = 30 + 4;
+    const WindowSize size =
+        DefaultClientSize(screen.width(), screen.height(), kAssumedFrameWidth, kAssumedFrameHeight);
+    resize(size.width, size.height);
+}
+
+void QtMainWindow::FitIntoScreen() {
+    QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown)
+        return;
+    const QRect available = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    const WindowSize fitting = DefaultClientSize(available.width(), available.height(),
+                                                 frame.width() - width(), frame.height() - height());
+    if (width() > fitting.width || height() > fitting.height)
+        resize(std::min(width(), fitting.width), std::min(height(), fitting.height));
+    const QRect placed = frameGeometry();
+    const int x = std::clamp(placed.x(), available.left(),
+                             std::max(available.left(), available.right() + 1 - placed.width()));
+    const int y = std::clamp(placed.y(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - placed.height()));
+    if (x != placed.x() || y != placed.y())
+        move(x, y);
+}
+
+void QtMainWindow::WaitUntilPlaced() {
+    if (!isVisible())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The window manager's frame extents follow the mapping.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    FitIntoScreen();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 void QtMainWindow::BuildMenu() {

@@ -23,6 +23,10 @@ public:
     bool IsMenuChecked(int commandId) const override;
     void Close() override;
     void FocusFrame() override;
+    void WaitUntilPlaced() override;
+    // Makes the window with its frame fit into the available area of its screen: smaller where
+    // it is too large, moved where it reaches beyond an edge.
+    void FitIntoScreen();
     CanvasWindow& Canvas() override { return *canvas_; }
     DialogControls& Palette() override { return paletteControls_; }
     DialogControls& StatusBar() override { return statusControls_; }

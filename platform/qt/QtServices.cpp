@@ -17,12 +17,30 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 #include <memory>
 
 namespace velmar::platform {
+
+namespace {
+
+// A dialog keeps the size its layout gives it, as its template or text does: a title and a close
+// button, no minimise or maximise, and a window manager that cannot resize it.
+constexpr Qt::WindowFlags kFixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+void FixDialogSize(QDialog& dialog) {
+    dialog.setWindowFlags(kFixedDialogFlags);
+    if (QLayout* layout = dialog.layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    else
+        dialog.setFixedSize(dialog.size());
+}
+
+} // namespace
 
 int QtUi::Message(const std::string& text, u32 flags) {
     return CaptionedMessage("Velmar", text, flags);
@@ -60,6 +78,7 @@ int QtUi::CaptionedMessage(const std::string& caption, const std::string& text, 
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
+    FixDialogSize(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return kIdYes;
@@ -222,6 +241,7 @@ int QtDialogHost::RunDialog(int templateId, DialogHandler& handler) {
     auto* dialog = qobject_cast<QDialog*>(root.get());
     if (!dialog)
         return 0;
+    FixDialogSize(*dialog);
     QtDialogControls controls(dialog);
     handler.OnInit(controls);
     ConnectControls(*dialog, handler, controls);

@@ -106,6 +106,25 @@ TEST(Layout, PaletteLeftStatusBelowCanvasBetween) {
     EXPECT_EQ(layout.canvas, (ChildRect{32, 0, 768, 579}));
 }
 
+// The window with its frame fits into the available area (screen minus panels) of screens from
+// 1024 × 768 up; on large screens it keeps its default size.
+TEST(Layout, DefaultWindowSizeFitsTheAvailableAreaWithItsFrame) {
+    struct Case {
+        int availableWidth, availableHeight, frameWidth, frameHeight;
+        WindowSize expected;
+    };
+    const Case cases[] = {
+        {1366, 740, 2, 26, {1280, 714}}, // 1366 × 768 with a panel of 28 pixels
+        {1024, 768, 10, 40, {1014, 728}},
+        {1600, 1000, 10, 40, {1280, 960}},
+        {1920, 1200, 0, 0, {1280, 960}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DefaultClientSize(c.availableWidth, c.availableHeight, c.frameWidth, c.frameHeight),
+                  c.expected)
+            << c.availableWidth << " x " << c.availableHeight;
+}
+
 TEST(InfoDialog, HelpThatCannotBeOpenedIsReported) {
     struct FailingShell : platform::Shell {
         bool OpenUrl(const std::string&) override { return false; }

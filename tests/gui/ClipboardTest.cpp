@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "app/CommandId.h"
+#include "app/View.h"
 #include "model/Group.h"
 #include "nativeformat/PlainTextImport.h"
 #include "text/TextObject.h"
@@ -34,6 +35,24 @@ TEST_F(ClipboardTest, CopyAndPasteLayTheCopyOnTheOriginal) {
     original->GetBounds(a, true);
     copy->GetBounds(b, true);
     EXPECT_EQ(a, b);
+}
+
+// The user has scrolled far away: the pasted copy would land out of sight, so the view follows it.
+TEST_F(ClipboardTest, APasteOutsideTheViewScrollsItIntoSight) {
+    AddRectangle(100, 500, 150, 550);
+    Command(ToInt(CommandId::Copy));
+    const double zoom = Doc().View.ZoomFactor;
+    Doc().View.ViewMatrix.dx += 20000;
+    UpdateInverseView(Doc());
+    const QPoint before = PixelOf(125, 525);
+    ASSERT_FALSE(Canvas().rect().contains(before));
+    Command(ToInt(CommandId::Paste));
+    EXPECT_TRUE(Canvas().rect().contains(PixelOf(125, 525)));
+    EXPECT_EQ(Doc().View.ZoomFactor, zoom);
+    // A paste that is in sight leaves the view where it is.
+    const Matrix view = Doc().View.ViewMatrix;
+    Command(ToInt(CommandId::Paste));
+    EXPECT_EQ(Doc().View.ViewMatrix, view);
 }
 
 TEST_F(ClipboardTest, AcceleratorsCopyPasteAndDelete) {

@@ -87,5 +87,38 @@ TEST(QtDialogHost, RoutesButtonsToTheHandler) {
     EXPECT_EQ(host.RunDialog(4711, handler), 0);
 }
 
+// Neither a template dialog nor a message box floats its fixed layout in a larger window.
+void ExpectFixedSize(QWidget* window) {
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->size(), window->minimumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST(QtDialogHost, DialogsAndMessageBoxesAreFixedInSize) {
+    QWidget owner;
+    QtDialogHost host(&owner);
+    ProbeHandler handler;
+    for (int id : {103, 160, 165}) {
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ExpectFixedSize(dialog);
+            if (dialog)
+                qobject_cast<QDialog*>(dialog)->reject();
+        });
+        host.RunDialog(id, handler);
+    }
+    QtUi ui(&owner);
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        ExpectFixedSize(box);
+        if (box)
+            qobject_cast<QDialog*>(box)->reject();
+    });
+    ui.Message("Eine Meldung", kMsgOk);
+}
+
 } // namespace
 } // namespace velmar::platform

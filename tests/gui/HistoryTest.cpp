@@ -4,11 +4,16 @@
 #include "WindowFixture.h"
 
 #include "app/CommandId.h"
+#include "app/PropertiesPanel.h"
+#include "app/PropertyPages.h"
 #include "model/History.h"
 #include "nativeformat/NativeFile.h"
 #include "platform/Files.h"
+#include "platform/qt/QtDialogControls.h"
+#include "platform/qt/QtToolWindow.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 #include <unistd.h>
@@ -100,6 +105,40 @@ TEST_F(HistoryWindowTest, CtrlZAndCtrlYWalkTheStepsAndTheMenuFollows) {
     Window().UpdateEditMenu();
     Command(ToInt(CommandId::Redo));
     EXPECT_EQ(Doc().CountObjects(), 0u);
+}
+
+TEST_F(HistoryWindowTest, DraggingTheSelectionIsOneStep) {
+    PathObject* square = AddRectangle(100, 400, 200, 500);
+    Rect before;
+    square->GetBounds(before, false);
+    Press(PixelOf(150, 450));
+    MoveTo(PixelOf(170, 460));
+    MoveTo(PixelOf(200, 480));
+    Release(PixelOf(200, 480));
+    Rect moved;
+    square->GetBounds(moved, false);
+    ASSERT_GT(moved.left - before.left, 10);
+    EXPECT_EQ(Doc().GetHistory().UndoCount(), 1u);
+    Keys(Qt::Key_Z, Qt::ControlModifier);
+    Rect undone;
+    square->GetBounds(undone, false);
+    EXPECT_EQ(undone.left, before.left);
+    EXPECT_EQ(undone.top, before.top);
+}
+
+TEST_F(HistoryWindowTest, TypingANameInThePanelIsOneStep) {
+    PathObject* square = AddRectangle(100, 400, 200, 500);
+    QCoreApplication::processEvents();
+    auto& panel = dynamic_cast<platform::QtToolWindow&>(Doc().Windows.Properties->Window());
+    auto* name = qobject_cast<QLineEdit*>(
+        platform::QtDialogControls(panel.PageWidget(kNamePageTemplate)).Find(kNameEdit));
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, "Kante");
+    ASSERT_EQ(std::string(square->GetName().View()), "Kante"); // applied letter by letter
+    EXPECT_EQ(Doc().GetHistory().UndoCount(), 1u);
+    ASSERT_TRUE(Doc().GetHistory().Undo());
+    EXPECT_TRUE(square->GetName().IsEmpty());
 }
 
 TEST_F(HistoryWindowTest, SavingClearsTheMarkAndUndoPastTheSavedStateSetsItAgain) {

@@ -13,7 +13,7 @@
 #include "nativeformat/ObjectNative.h"
 #include "platform/Choosers.h"
 #include "platform/qt/QtToolWindow.h"
-#include "platform/qt/SyntheticInput.h"
+#include "support/qt/SyntheticInput.h"
 #include "text/TextObject.h"
 
 #include <QCheckBox>

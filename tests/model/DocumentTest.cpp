@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace velmar {
 namespace {
 
@@ -205,6 +210,74 @@ TEST(Document, SelectInRectAsksEveryLayerAndTakesGroupsWhole) {
     EXPECT_EQ(doc.Selection[0], inside);
     EXPECT_EQ(doc.Selection[1], other);
     EXPECT_FALSE(group->IsSelected());
+}
+
+// Toggling and removing by rectangle, with the list cleaned up once afterwards: the same list and
+// the same selected flags as each layer asking its children one by one with the list itself.
+// Random drawings of paths and groups in two layers, random selections listed in random order
+// (with repeats, a group's member listed beside its group, flags without entries), random boxes.
+TEST(Document, SelectInRectTogglesAndRemovesAsEachChildWould) {
+    std::mt19937 random(5);
+    for (int round = 0; round < 300; ++round) {
+        const u32 seed = static_cast<u32>(random());
+        const u32 mode = round % 2 ? 4 : 8;
+        const Rect box{static_cast<double>(random() % 10), static_cast<double>(10 + random() % 10),
+                       static_cast<double>(10 + random() % 10), static_cast<double>(random() % 10)};
+        std::string results[2];
+        for (int variant = 0; variant < 2; ++variant) {
+            std::mt19937 build(seed);
+            Document doc;
+            std::vector<GraphicObject*> objects;
+            for (int layer = 0; layer < 2; ++layer) {
+                if (layer == 1)
+                    doc.NewLayer("Zwei", "EVP");
+                for (int k = 0; k < 8; ++k) {
+                    const double x = static_cast<double>(build() % 18);
+                    const double y = static_cast<double>(build() % 18);
+                    if (build() % 4 == 0) {
+                        auto* group = new Group;
+                        doc.CurrentLayer()->Insert(group, &doc, false, 0, -1, 0);
+                        objects.push_back(group);
+                        for (int m = 0; m < 2; ++m) {
+                            PathObject* member = NewLine(x + m, y, x + m + 1, y + 1);
+                            group->Insert(member, &doc, false, 0, -1, 0);
+                            objects.push_back(member);
+                        }
+                    } else {
+                        PathObject* path = NewLine(x, y, x + 1, y + 1);
+                        doc.CurrentLayer()->Insert(path, &doc, false, 0, -1, 0);
+                        objects.push_back(path);
+                    }
+                }
+            }
+            for (int pick = 0; pick < 10; ++pick) {
+                GraphicObject* object = objects[build() % objects.size()];
+                if (build() % 5 == 0) {
+                    object->SetSelected(true); // marked, not listed
+                } else {
+                    doc.Selection.Append(object);
+                    object->SetSelected(true);
+                }
+            }
+            u32 answer = 0;
+            if (variant == 0) {
+                answer = doc.SelectInRect(doc.Selection, box, mode);
+            } else {
+                for (u32 l = 0; l < doc.LayerCount(); ++l)
+                    answer |= doc.LayerAt(l)->SelectInRect(doc.Selection, box, mode);
+            }
+            results[variant] = std::to_string(answer) + ": ";
+            auto indexOf = [&](const GraphicObject* o) {
+                return std::to_string(std::find(objects.begin(), objects.end(), o) - objects.begin());
+            };
+            for (GraphicObject* listed : doc.Selection)
+                results[variant] += indexOf(listed) + " ";
+            results[variant] += "|";
+            for (GraphicObject* object : objects)
+                results[variant] += object->IsSelected() ? "1" : "0";
+        }
+        EXPECT_EQ(results[0], results[1]) << "round " << round << " mode " << mode;
+    }
 }
 
 } // namespace

@@ -74,6 +74,32 @@ TEST_F(HistoryTest, AStepOpenedInsideAnotherJoinsIt) {
     EXPECT_EQ(PathX(), 0);
 }
 
+TEST_F(HistoryTest, RepeatsOfOneGestureMergeIntoOneStep) {
+    auto nudge = [&](const char* key) {
+        HistoryStep step(document, *path);
+        step.SetMergeKey(key);
+        Matrix m;
+        m.PreTranslate(1, 0);
+        path->Transform(m);
+    };
+    nudge("nudge");
+    nudge("nudge");
+    nudge("nudge");
+    EXPECT_EQ(history.UndoCount(), 1u);
+    nudge("other"); // another gesture
+    EXPECT_EQ(history.UndoCount(), 2u);
+    history.MarkSaved();
+    nudge("other"); // not merged across a save: undo must reach the saved state
+    EXPECT_EQ(history.UndoCount(), 3u);
+    history.Undo();
+    EXPECT_FALSE(history.IsChanged());
+    history.Undo();
+    history.Undo();
+    EXPECT_EQ(PathX(), 0);
+    history.Redo();
+    EXPECT_EQ(PathX(), 3);
+}
+
 TEST_F(HistoryTest, TheBudgetDropsTheOldestStepsFirst) {
     for (int i = 1; i <= 10; ++i)
         MovePath(1);

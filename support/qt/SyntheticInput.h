@@ -1,5 +1,5 @@
-// Input for programs that drive the real window without a user (benchmarks): mouse events on the
-// canvas, and answers to the next modal dialog or popup menu.
+// Input for tests and benchmarks that drive the real window without a user: mouse events on the
+// canvas, and answers to the next modal dialog or popup menu. Not part of the programs.
 #pragma once
 
 #include "platform/DialogControls.h"
