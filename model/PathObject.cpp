@@ -413,8 +413,9 @@ bool PathObject::HasSameContent(const GraphicObject& other) const {
     return GraphicObject::HasSameContent(other) && n == path.points_.Count() &&
            types_.Count() == path.types_.Count() && stroke_ == path.stroke_ && fill_ == path.fill_ &&
            penWidth_ == path.penWidth_ && std::memcmp(dash_, path.dash_, sizeof dash_) == 0 &&
-           std::memcmp(points_.Data(), path.points_.Data(), n * sizeof(Point)) == 0 &&
-           std::memcmp(types_.Data(), path.types_.Data(), types_.Count()) == 0;
+           // Empty arrays have no storage, and memcmp must not be given null.
+           (n == 0 || std::memcmp(points_.Data(), path.points_.Data(), n * sizeof(Point)) == 0) &&
+           (types_.Count() == 0 || std::memcmp(types_.Data(), path.types_.Data(), types_.Count()) == 0);
 }
 
 u64 PathObject::HeldBytes() const {

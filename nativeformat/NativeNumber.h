@@ -1,7 +1,9 @@
-// Number texts of the native format: "%g" and hexadecimal as printf writes them in the C locale,
+// Number texts of the native format: "%g" (core/FormatG.h) and hexadecimal as printf writes them in
+// the C locale,
 // and the lenient reading of a token (its leading number; no number reads as 0).
 #pragma once
 
+#include "core/FormatG.h"
 #include "core/Types.h"
 
 #include <string_view>
@@ -9,14 +11,8 @@
 namespace velmar {
 
 // Room that any of the formatters below needs, terminator not included.
-constexpr int kNumberTextRoom = 32;
+constexpr int kNumberTextRoom = kGTextRoom;
 
-// printf "%g" of value (six significant digits, "." as decimal point), whatever the locale; a
-// value that is not finite is written as 0.
-// Writes no terminator; returns the end of the text.
-char* FormatG(double value, char* out);
-// FormatG of RoundTo(value, decimals): how the file writes coordinates, widths and sizes.
-char* FormatRounded(double value, int decimals, char* out);
 // printf "%0*X" of value: upper-case hexadecimal with at least minDigits digits.
 char* FormatHex(u32 value, int minDigits, char* out);
 // printf "%u".

@@ -1,6 +1,7 @@
 // The shared pieces of the SVG writer.
 #include "output/SvgFormat.h"
 
+#include "core/FormatG.h"
 #include "core/RoundTo.h"
 #include "core/Style.h"
 
@@ -45,77 +46,14 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
-// "%g" of a value that printf writes without an exponent (10^-4 up to below 10^6), computed from
-// its six significant digits; null when the value is not in that range or lies so near a
-// halfway point between two six-digit numbers that only exact arithmetic can tell, which the
-// library then does.
-char* FormatFixedG(char* out, double value) {
-    static constexpr double kPowers[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-    static constexpr double kScales[] = {1e9, 1e8, 1e7, 1e6, 1e5, 1e4, 1e3, 1e2, 1e1, 1e0};
-    const double magnitude = std::fabs(value);
-    if (magnitude == 0) {
-        if (std::signbit(value))
-            *out++ = '-';
-        *out++ = '0';
-        return out;
-    }
-    if (!(magnitude >= kPowers[0] && magnitude < kPowers[10]))
-        return nullptr;
-    int slot = 0; // magnitude lies in [10^(slot - 4), 10^(slot - 3))
-    while (magnitude >= kPowers[slot + 1])
-        ++slot;
-    // One correctly rounded product: its error stays far below the margin around halfway points.
-    const double scaled = magnitude * kScales[slot];
-    u64 digits = static_cast<u64>(scaled);
-    const double fraction = scaled - static_cast<double>(digits);
-    if (std::fabs(fraction - 0.5) < 1e-7)
-        return nullptr;
-    if (fraction > 0.5)
-        ++digits;
-    int exponent = slot - 4;
-    if (digits == 1000000) {
-        digits = 100000;
-        ++exponent;
-    }
-    if (exponent >= 6)
-        return nullptr;
-    char text[8];
-    std::to_chars(text, text + sizeof text, digits); // six digits d1..d6 = digits × 10^(exponent - 5)
-    int last = 6;
-    while (last > 1 && text[last - 1] == '0')
-        --last;
-    if (std::signbit(value))
-        *out++ = '-';
-    if (exponent < 0) {
-        *out++ = '0';
-        *out++ = '.';
-        for (int i = exponent + 1; i < 0; ++i)
-            *out++ = '0';
-        std::memcpy(out, text, static_cast<std::size_t>(last));
-        return out + last;
-    }
-    const int integerDigits = exponent + 1;
-    std::memcpy(out, text, static_cast<std::size_t>(integerDigits));
-    out += integerDigits;
-    if (last > integerDigits) {
-        *out++ = '.';
-        std::memcpy(out, text + integerDigits, static_cast<std::size_t>(last - integerDigits));
-        out += last - integerDigits;
-    }
-    return out;
-}
-
 } // namespace
 
 char* FormatSvgNumber(char* out, double value) {
-    if (!std::isfinite(value))
-        value = 0;
-    char* end = FormatFixedG(out, value);
-    return end ? end : std::to_chars(out, out + kSvgNumberRoom, value, std::chars_format::general, 6).ptr;
+    return FormatG(value, out);
 }
 
 char* FormatSvgCoordinate(char* out, double value) {
-    return FormatSvgNumber(out, RoundTo(value, 4));
+    return FormatRounded(value, 4, out);
 }
 
 void AppendSvgNumber(String& out, double value) {

@@ -2,6 +2,7 @@
 // escaped text, and the stroke and fill parts of an inline style.
 #pragma once
 
+#include "core/FormatG.h"
 #include "core/String.h"
 #include "core/Types.h"
 
@@ -10,7 +11,7 @@
 namespace velmar {
 
 // Room that one formatted number needs.
-constexpr int kSvgNumberRoom = 32;
+constexpr int kSvgNumberRoom = kGTextRoom;
 // "%g" of value (six significant digits) into out; a value that is not finite is written as 0.
 // Returns the end of the text.
 char* FormatSvgNumber(char* out, double value);

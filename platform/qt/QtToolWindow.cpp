@@ -81,16 +81,16 @@ QtToolWindow::QtToolWindow(QWidget& owner, int frameTemplateId, std::span<const 
     frame_->setAttribute(Qt::WA_ShowWithoutActivating);
     frame_->setModal(false);
     frame_->installEventFilter(new ToolKeys(frame_));
-    for (const ToolPage& spec : pages) {
-        QWidget* widget = CreateFromTemplate(spec.templateId, frame_);
-        if (!widget || !spec.handler)
+    for (const ToolPage& toolPage : pages) {
+        QWidget* widget = CreateFromTemplate(toolPage.templateId, frame_);
+        if (!widget || !toolPage.handler)
             continue;
         widget->hide();
         for (auto* button : widget->findChildren<QPushButton*>())
             button->setAutoDefault(false);
-        Page page{spec.templateId, widget, std::make_unique<QtDialogControls>(widget)};
-        spec.handler->OnInit(*page.controls);
-        ConnectControls(*widget, *spec.handler, *page.controls);
+        Page page{toolPage.templateId, widget, std::make_unique<QtDialogControls>(widget)};
+        toolPage.handler->OnInit(*page.controls);
+        ConnectControls(*widget, *toolPage.handler, *page.controls);
         pages_.push_back(std::move(page));
     }
 }

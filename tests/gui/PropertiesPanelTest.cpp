@@ -242,11 +242,15 @@ TEST_F(PropertiesPanelTest, StyleEditsReachTheSelectedPathAndItsFile) {
     const std::string named = Native(path);
     TypeAndLeave(Edit(style, kWidthEdit), "2,5");
     EXPECT_EQ(path->GetPenWidth(), 2.5);
-    // The width is one step of the history.
-    ASSERT_TRUE(Doc().GetHistory().Undo());
+    // The width is one step of the history, and the panel shows what undo and redo bring back.
+    Window().UpdateEditMenu();
+    Command(ToInt(CommandId::Undo));
     EXPECT_EQ(Native(path), named);
-    ASSERT_TRUE(Doc().GetHistory().Redo());
+    EXPECT_EQ(Edit(style, kWidthEdit)->text().toStdString(), "0,25");
+    Window().UpdateEditMenu();
+    Command(ToInt(CommandId::Redo));
     EXPECT_EQ(path->GetPenWidth(), 2.5);
+    EXPECT_EQ(Edit(style, kWidthEdit)->text().toStdString(), "2,5");
     TypeAndLeave(Edit(style, kFirstDashEdit), "6");
     TypeAndLeave(Edit(style, kFirstDashEdit + 1), "300");
     choosers_.colourAnswer = true;
