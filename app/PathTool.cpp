@@ -102,12 +102,22 @@ void StartSegment(Document& document, double x, double y) {
             tool.LastMousePixel.y);
 }
 
-void EndSegment(Document& document, u32 flags, double x, double y) {
-    ToolFields& tool = document.Tool;
+void StopWaiting(Document& document) {
     ReleaseMouse(document);
-    tool.ToolState &= ~(DragActive | MovingFlag);
+    document.Tool.ToolState &= ~(DragActive | MovingFlag);
     XorLine(document.Windows.Canvas, kPreviousCoordinate, kPreviousCoordinate, kPreviousCoordinate,
             kPreviousCoordinate);
+}
+
+bool OutsideCanvas(const Document& document, PixelPoint pixel) {
+    const platform::CanvasWindow* canvas = document.Windows.Canvas;
+    return canvas && (pixel.x < 0 || pixel.y < 0 || pixel.x >= canvas->ClientWidth() ||
+                      pixel.y >= canvas->ClientHeight());
+}
+
+void EndSegment(Document& document, u32 flags, double x, double y) {
+    ToolFields& tool = document.Tool;
+    StopWaiting(document);
     // One undo step: the selected path grows, or a new one is added.
     HistoryStep step(document, StepScope::Selection);
     PathObject* path = PathToExtend(document);
@@ -134,10 +144,18 @@ ConstrainedPoint ConstrainAngle(const Document& document, Point anchor, Point po
 }
 
 void PathToolPress(Document& document, u32 flags, double x, double y) {
-    if (document.Tool.ToolState & MovingFlag)
-        EndSegment(document, flags, x, y);
-    else
+    if (!(document.Tool.ToolState & MovingFlag))
         StartSegment(document, x, y);
+    else if (OutsideCanvas(document, document.Tool.LastMousePixel))
+        PathToolCancel(document);
+    else
+        EndSegment(document, flags, x, y);
+}
+
+void PathToolCancel(Document& document) {
+    if (!(document.Tool.ToolState & MovingFlag))
+        return;
+    StopWaiting(document);
 }
 
 void PathToolMove(Document& document, u32 flags, int px, int py, double x, double y) {

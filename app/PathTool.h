@@ -15,6 +15,9 @@ void PathToolPress(Document& document, u32 flags, double x, double y);
 void PathToolMove(Document& document, u32 flags, int px, int py, double x, double y);
 // Release after the first press: the capture is taken again for the rubber line.
 void PathToolRelease(Document& document);
+// A waiting segment is dropped: no node is added and the rubber line is erased. Escape does this,
+// and so does a press outside the canvas, which the capture would otherwise make an end point.
+void PathToolCancel(Document& document);
 
 // point turned about anchor onto the nearest multiple of 15°, its distance kept; pixel is the
 // turned point on the canvas.

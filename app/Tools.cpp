@@ -132,6 +132,9 @@ void OnKeyDown(Document& document, int key, u32 flags) {
             document.Tool.SavedTool = document.Tool.ToolState;
             SetTool(document, ToolScroll);
         }
+    } else if (key == kKeyEscape) {
+        if (CurrentTool(document) == ToolPath)
+            PathToolCancel(document);
     } else if (key == kKeyDelete) {
         DeleteFromDocument(document, nullptr);
         InvalidateCanvas(true);

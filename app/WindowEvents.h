@@ -18,6 +18,7 @@ constexpr u32 kMouseShift = 4;
 constexpr u32 kMouseCtrl = 8;
 
 // Key codes of the key handlers.
+constexpr int kKeyEscape = 0x1B;
 constexpr int kKeySpace = 0x20;
 constexpr int kKeyDelete = 0x2E;
 constexpr int kKeyLeft = 0x25;

@@ -60,6 +60,8 @@ const QColor kWindowColour(255, 255, 255);
 
 int LogicKey(int qtKey) {
     switch (qtKey) {
+    case Qt::Key_Escape:
+        return kKeyEscape;
     case Qt::Key_Space:
         return kKeySpace;
     case Qt::Key_Delete:

@@ -1,5 +1,5 @@
 // The path, node, text, rectangle and ellipse tools through real mouse input on the main window.
-// The view maps one point to one pixel (origin at pixel (100, 800), y up), so that every node
+// The view maps one point to one pixel (origin at pixel (100, 600), y up), so that every node
 // lands on whole numbers and the resulting node lists are compared exactly.
 #include "WindowFixture.h"
 
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         Doc().View.ZoomFactor = 1 / PixelsPerPoint;
-        Doc().View.ViewMatrix = Matrix{1, 0, 0, -1, 100, 800};
+        Doc().View.ViewMatrix = Matrix{1, 0, 0, -1, 100, 600};
         UpdateInverseView(Doc());
         InvalidateCanvas(true);
         Settle();
@@ -51,7 +51,7 @@ protected:
                 b->click();
     }
     // The pixel of document point (x, y) in this view.
-    static QPoint At(double x, double y) { return {static_cast<int>(x) + 100, 800 - static_cast<int>(y)}; }
+    static QPoint At(double x, double y) { return {static_cast<int>(x) + 100, 600 - static_cast<int>(y)}; }
 
     // One path segment as the user draws it: press, release, move, press and release at the end.
     void Segment(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
@@ -115,6 +115,29 @@ TEST_F(DrawingToolsTest, PathToolDrawsSegmentsAndContinuesFromTheSnappedEnd) {
     EXPECT_FALSE(path->IsSelected());
 }
 
+// A press outside the canvas (the palette, while the capture holds the mouse) and Escape drop the
+// waiting segment instead of ending it far off the page.
+TEST_F(DrawingToolsTest, PathToolDropsAWaitingSegmentOnEscapeOrAPressOutsideTheCanvas) {
+    ChooseTool(kPathButton);
+    Segment(At(100, 300), At(200, 300));
+    ASSERT_EQ(ObjectCount(), 1u);
+    Click(At(200, 300));
+    MoveTo(At(250, 300));
+    Click(QPoint(-30, 200));
+    Settle();
+    EXPECT_EQ(Nodes(PathAt(0)), "6 100 300, 2 200 300");
+    EXPECT_FALSE(Doc().Tool.ToolState & MovingFlag);
+
+    Click(At(200, 300));
+    MoveTo(At(250, 350));
+    QTest::keyClick(&Canvas(), Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(Doc().Tool.ToolState & MovingFlag);
+    // The next two presses draw a segment from where they are, nothing left over.
+    Segment(At(200, 300), At(200, 200));
+    EXPECT_EQ(Nodes(PathAt(0)), "6 100 300, 2 200 300, 2 200 200");
+}
+
 TEST_F(DrawingToolsTest, PathToolSnapsToSubpathEndsButNotToLaterStarts) {
     auto* path = new PathObject;
     path->MoveTo(0, 200);
@@ -170,7 +193,7 @@ TEST_F(DrawingToolsTest, CtrlTurnsTheSegmentOntoFifteenDegreeSteps) {
         double expected; // snapped direction in degrees
     };
     // 7.55° and 7.51° up to the right snap to 15°; 7.50° less a little stays at 0°; 187.55° goes to 195°.
-    const Case cases[] = {{151, -20, 15}, {759, -100, 15}, {152, -20, 0}, {-151, 20, 195}};
+    const Case cases[] = {{151, -20, 15}, {531, -70, 15}, {152, -20, 0}, {-151, 20, 195}};
     ChooseTool(kPathButton);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -210,7 +233,7 @@ TEST_F(DrawingToolsTest, RubberLineShowsLengthAndAngle) {
 
     // Zoomed so that 10 mm are exactly 100 pixels: the status reads 10.
     Doc().View.ZoomFactor = 10 / PointsPerMillimetre / PixelsPerPoint;
-    Doc().View.ViewMatrix = Matrix{10 / PointsPerMillimetre, 0, 0, -10 / PointsPerMillimetre, 100, 800};
+    Doc().View.ViewMatrix = Matrix{10 / PointsPerMillimetre, 0, 0, -10 / PointsPerMillimetre, 100, 600};
     UpdateInverseView(Doc());
     Click({400, 300});
     MoveTo({300, 300});
