@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/CanvasCursor.h"
 #include "app/Palette.h"
+#include "app/PropertiesPanel.h"
 #include "app/StatusBar.h"
 #include "app/Tools.h"
 #include "app/UnsavedChanges.h"
@@ -45,6 +46,8 @@ bool OpenFileByName(Document& document, const char* path) {
         return false;
     ShowSelectTool(document);
     UpdateTitle(document.FileName.CStr());
+    // The style for new objects was reset with the drawing.
+    RefreshPropertiesPanel(document);
     return true;
 }
 

@@ -1,4 +1,4 @@
-// Dialog templates: the Qt Designer files in resources/dialogs, built into widgets at run time.
+// Dialog templates: the Qt Designer files in resources/dialogs, loaded into widgets at run time.
 // The root widget's property "templateId" names the template; controls carry "controlId".
 #pragma once
 

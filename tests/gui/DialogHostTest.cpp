@@ -1,8 +1,11 @@
 // Templates built from their files, controls found by id, and a handler driven by the host.
+#include "platform/qt/DrawArea.h"
+#include "platform/qt/DrawButton.h"
 #include "platform/qt/QtDialogControls.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/UiTemplates.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -54,6 +57,26 @@ TEST(UiTemplates, EveryTemplateOfTheProgramLoads) {
         EXPECT_NE(root, nullptr) << id;
     }
     EXPECT_EQ(CreateFromTemplate(4711, nullptr), nullptr);
+}
+
+// The editor's own controls keep their classes and the icon ids become pictures.
+TEST(UiTemplates, OwnControlsAndIconsAreBuilt) {
+    std::unique_ptr<QWidget> rotation(CreateFromTemplate(169, nullptr));
+    std::unique_ptr<QWidget> style(CreateFromTemplate(145, nullptr));
+    std::unique_ptr<QWidget> palette(CreateFromTemplate(129, nullptr));
+    ASSERT_TRUE(rotation && style && palette);
+    EXPECT_EQ(rotation->findChildren<DrawArea*>().size(), 1);
+    EXPECT_EQ(style->findChildren<DrawButton*>().size(), 2);
+    for (auto* owned : style->findChildren<DrawButton*>())
+        EXPECT_TRUE(owned->property(kControlIdProperty).isValid()) << owned->objectName().toStdString();
+    int icons = 0;
+    for (auto* button : palette->findChildren<QAbstractButton*>()) {
+        if (!button->property("iconId").isValid())
+            continue;
+        ++icons;
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+    EXPECT_GT(icons, 0);
 }
 
 // Refuses the first OK, accepts the second; records what it saw.

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "app/CommandId.h"
+#include "app/FileCommands.h"
 #include "app/PropertiesPanel.h"
 #include "app/StatusBar.h"
 #include "app/Tools.h"
@@ -226,6 +227,17 @@ TEST_F(PropertiesPanelTest, StylePageShowsWidthWithCommaAndDashInPairs) {
     // The style last shown is the one new objects get.
     EXPECT_EQ(Doc().Style.PenWidth, 1.0);
     EXPECT_EQ(Doc().Style.Dash[7], 8);
+}
+
+// Opening resets the current style (pen width 1.0); the panel shows what new objects will get,
+// also when the file comes from the command line, where no menu command refreshes it.
+TEST_F(PropertiesPanelTest, OpeningAFileShowsTheResetStyle) {
+    Doc().Style.PenWidth = 0.25;
+    RefreshPropertiesPanel(Doc());
+    ASSERT_EQ(Edit(kStylePageTemplate, kWidthEdit)->text().toStdString(), "0,25");
+    ASSERT_TRUE(OpenFileByName(Doc(), VELMAR_SOURCE_DIR "/examples/isobox.velMar"));
+    EXPECT_EQ(Doc().Style.PenWidth, 1.0);
+    EXPECT_EQ(Edit(kStylePageTemplate, kWidthEdit)->text().toStdString(), "1,0");
 }
 
 TEST_F(PropertiesPanelTest, StyleEditsReachTheSelectedPathAndItsFile) {
