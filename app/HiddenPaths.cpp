@@ -81,44 +81,15 @@ int FloorInt(double v) {
     return i > v ? i - 1 : i;
 }
 
-// Sorts runs by row, then by their start: counted into rows, few runs to a row.
-void SortByRow(std::vector<platform::FillSpan>& runs, std::vector<platform::FillSpan>& scratch,
-               std::vector<std::size_t>& starts) {
-    if (runs.empty())
-        return;
-    int top = runs[0].y, bottom = runs[0].y;
-    for (const platform::FillSpan& run : runs)
-        top = std::min(top, run.y), bottom = std::max(bottom, run.y);
-    starts.assign(static_cast<std::size_t>(bottom - top) + 2, 0);
-    for (const platform::FillSpan& run : runs)
-        ++starts[run.y - top + 1];
-    for (std::size_t i = 1; i < starts.size(); ++i)
-        starts[i] += starts[i - 1];
-    scratch.resize(runs.size());
-    for (const platform::FillSpan& run : runs)
-        scratch[starts[run.y - top]++] = run;
-    runs.swap(scratch);
-    std::size_t begin = 0;
-    while (begin < runs.size()) {
-        std::size_t end = begin + 1;
-        while (end < runs.size() && runs[end].y == runs[begin].y)
-            ++end;
-        std::sort(runs.begin() + static_cast<std::ptrdiff_t>(begin),
-                  runs.begin() + static_cast<std::ptrdiff_t>(end),
-                  [](const platform::FillSpan& p, const platform::FillSpan& q) { return p.begin < q.begin; });
-        begin = end;
-    }
-}
-
 } // namespace
 
 void HiddenPaths::MarkEdgePixels(platform::RasterPoint a, platform::RasterPoint b) {
     if (a.y > b.y)
         std::swap(a, b);
     const double upper = a.y - kEdgeSlack, lower = b.y + kEdgeSlack;
-    if (!(lower >= top_ && upper < bottom_))
+    if (!(lower >= edgeTop_ && upper < edgeBottom_))
         return;
-    const int first = std::max(top_, FloorInt(upper)), last = std::min(bottom_ - 1, FloorInt(lower));
+    const int first = std::max(edgeTop_, FloorInt(upper)), last = std::min(edgeBottom_ - 1, FloorInt(lower));
     const double step = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0;
     for (int y = first; y <= last; ++y) {
         // The stretch of the edge within the row, as the pixels it passes through.
@@ -127,16 +98,26 @@ void HiddenPaths::MarkEdgePixels(platform::RasterPoint a, platform::RasterPoint 
             x1 = a.x + (std::clamp(static_cast<double>(y), a.y, b.y) - a.y) * step;
             x2 = a.x + (std::clamp(static_cast<double>(y + 1), a.y, b.y) - a.y) * step;
         }
-        const int left = std::max(0, FloorInt(std::min(x1, x2) - kEdgeSlack));
-        const int right = std::min(width_, FloorInt(std::max(x1, x2) + kEdgeSlack) + 1);
+        const int left = std::max(edgeLeft_, FloorInt(std::min(x1, x2) - kEdgeSlack));
+        const int right = std::min(edgeRight_, FloorInt(std::max(x1, x2) + kEdgeSlack) + 1);
         if (left < right)
-            edgePixels_.push_back({y, left, right});
+            SetBits(&edges_[(y - edgeTop_) * edgeWords_], left - edgeBase_, right - edgeBase_);
     }
 }
 
 void HiddenPaths::CoverInterior() {
     // A pixel whose centre is inside and through whose square no edge passes is inside wholly.
-    edgePixels_.clear();
+    // The edges' pixels are marked in a bit mask over the spans' rows and columns.
+    if (rowSpans_.empty())
+        return;
+    edgeTop_ = rowSpans_.front().y;
+    edgeBottom_ = rowSpans_.back().y + 1;
+    edgeLeft_ = width_, edgeRight_ = 0;
+    for (const platform::FillSpan& span : rowSpans_)
+        edgeLeft_ = std::min(edgeLeft_, span.begin), edgeRight_ = std::max(edgeRight_, span.end);
+    edgeBase_ = edgeLeft_ & ~63;
+    edgeWords_ = static_cast<std::size_t>(edgeRight_ - edgeBase_ + 63) / 64;
+    edges_.assign(edgeWords_ * static_cast<std::size_t>(edgeBottom_ - edgeTop_), 0);
     for (std::size_t f = 0; f < figures_.Count(); ++f) {
         const std::size_t begin = figures_.Begin(f), end = figures_.End(f);
         if (end - begin < 2)
@@ -144,23 +125,14 @@ void HiddenPaths::CoverInterior() {
         for (std::size_t i = begin; i < end; ++i)
             MarkEdgePixels(figures_.points[i], figures_.points[i + 1 < end ? i + 1 : begin]);
     }
-    SortByRow(edgePixels_, sorted_, rowStarts_);
-    // Both lists run row by row, left to right: the spans less the edge pixels of their row.
-    std::size_t e = 0;
     for (const platform::FillSpan& span : rowSpans_) {
-        while (e < edgePixels_.size() && edgePixels_[e].y < span.y)
-            ++e;
-        int x = span.begin;
-        for (std::size_t k = e; k < edgePixels_.size() && edgePixels_[k].y == span.y && x < span.end; ++k) {
-            const platform::FillSpan& edge = edgePixels_[k];
-            if (edge.end <= x)
-                continue;
-            if (edge.begin > x)
-                Cover(span.y, x, std::min(edge.begin, span.end));
-            x = std::max(x, edge.end);
+        const u64* edges = &edges_[(span.y - edgeTop_) * edgeWords_];
+        const int end = span.end - edgeBase_;
+        for (int x = NextWithBit(edges, span.begin - edgeBase_, end, false); x < end;) {
+            const int stop = NextWithBit(edges, x, end, true);
+            Cover(span.y, x + edgeBase_, stop + edgeBase_);
+            x = NextWithBit(edges, stop, end, false);
         }
-        if (x < span.end)
-            Cover(span.y, x, span.end);
     }
 }
 
@@ -194,7 +166,7 @@ void HiddenPaths::KeepUncovered(int y, int begin, int end) {
     }
 }
 
-int HiddenPaths::NextWithBit(const u64* row, int from, int end, bool covered) const {
+int HiddenPaths::NextWithBit(const u64* row, int from, int end, bool covered) {
     if (from >= end)
         return end;
     const std::size_t lastWord = (end - 1) / 64;
@@ -209,7 +181,10 @@ int HiddenPaths::NextWithBit(const u64* row, int from, int end, bool covered) co
 }
 
 void HiddenPaths::Cover(int y, int begin, int end) {
-    u64* row = &covered_[(y - top_) * wordsPerRow_];
+    SetBits(&covered_[(y - top_) * wordsPerRow_], begin, end);
+}
+
+void HiddenPaths::SetBits(u64* row, int begin, int end) {
     const int last = end - 1;
     const std::size_t firstWord = begin / 64, lastWord = last / 64;
     const u64 firstMask = ~0ull << (begin % 64);

@@ -52,17 +52,23 @@ private:
     // Covers the pixels of the smooth fill's spans (rowSpans_) that no edge of figures_ passes
     // through, so that the fill paints them opaque.
     void CoverInterior();
-    // Adds the pixels of the band that the edge a-b passes through to edgePixels_.
+    // Marks the pixels of the edges_ mask that the edge a-b passes through.
     void MarkEdgePixels(platform::RasterPoint a, platform::RasterPoint b);
     // Keeps the runs of [begin, end) on row y that no later fill paints over.
     void KeepUncovered(int y, int begin, int end);
-    // The first x in [from, end) whose coverage bit is covered, or end.
-    int NextWithBit(const u64* row, int from, int end, bool covered) const;
+    // The first x in [from, end) of a row of bits whose bit is covered (set), or end.
+    static int NextWithBit(const u64* row, int from, int end, bool covered);
+    // Sets the bits [begin, end) of a row of bits.
+    static void SetBits(u64* row, int begin, int end);
 
     int width_ = 0, top_ = 0, bottom_ = 0, traceScale_ = 1;
-    std::vector<platform::FillSpan> rowSpans_, edgePixels_,
-        sorted_; // a smooth fill's spans and its edges' pixels
-    std::vector<std::size_t> rowStarts_;
+    std::vector<platform::FillSpan> rowSpans_; // a smooth fill's spans
+    // The pixels its edges pass through: one bit per pixel of the rows [edgeTop_, edgeBottom_)
+    // and the columns [edgeLeft_, edgeRight_) that its spans reach, rows of edgeWords_ words
+    // from column edgeBase_.
+    std::vector<u64> edges_;
+    int edgeTop_ = 0, edgeBottom_ = 0, edgeLeft_ = 0, edgeRight_ = 0, edgeBase_ = 0;
+    std::size_t edgeWords_ = 0;
     std::size_t wordsPerRow_ = 0;
     std::vector<u64> covered_; // one bit per pixel of the band: painted by a fill drawn later
     std::vector<platform::DevicePoint> pixels_;

@@ -18,7 +18,9 @@ constexpr int kAcross = 8;                  // samples to a pixel along a row
 constexpr int kOpaque = kAcross * kSubRows; // the samples of a pixel
 constexpr long long kFixedOne = 65536;
 
-// The colour blended over a pixel with alpha in 0 .. 256.
+// The colour blended over a pixel with alpha in 0 .. 256: old + (colour - old)·alpha / 256 rounded
+// down in every channel, which is (old·(256 - alpha) + colour·alpha) / 256; red and blue are
+// worked out together in one word, their sums being below 2^16.
 inline void Blend(QRgb& pixel, QRgb colour, int alpha) {
     if (alpha <= 0)
         return;
@@ -26,10 +28,11 @@ inline void Blend(QRgb& pixel, QRgb colour, int alpha) {
         pixel = colour;
         return;
     }
-    const QRgb old = pixel;
-    auto mix = [alpha](int from, int to) { return from + (((to - from) * alpha) >> 8); };
-    pixel =
-        qRgb(mix(qRed(old), qRed(colour)), mix(qGreen(old), qGreen(colour)), mix(qBlue(old), qBlue(colour)));
+    const u32 keep = 256 - static_cast<u32>(alpha), take = static_cast<u32>(alpha);
+    const u32 old = pixel;
+    const u32 redBlue = (((old & 0xFF00FF) * keep + (colour & 0xFF00FF) * take) >> 8) & 0xFF00FF;
+    const u32 green = (((old & 0xFF00) * keep + (colour & 0xFF00) * take) >> 8) & 0xFF00;
+    pixel = 0xFF000000 | redBlue | green;
 }
 
 inline int FloorInt(double v) {
