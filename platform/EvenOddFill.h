@@ -49,16 +49,39 @@ public:
     // columns [0, width) and the rows [top, bottom), rows top to bottom. The runs of a row do not
     // depend on the rows asked for.
     template <class Emit> void Run(const RasterFigures& figures, int width, int top, int bottom, Emit emit);
+    // The same rows as bits: calls visit(y, first, bits, words) for every row y that may hold a
+    // run, where bit i of bits[0 .. words) tells whether the pixel first + i is filled. first is
+    // a multiple of 64 (not negative); the bits of pixels outside the runs Run gives are clear.
+    template <class Visit>
+    void InsideRows(const RasterFigures& figures, int width, int top, int bottom, Visit visit);
 
 private:
-    std::vector<u64> flags_;
+    // The box of rows [y0, y1) and columns [x0, x0 + w) the figures may fill within the raster;
+    // false when empty.
+    bool Box(const RasterFigures& figures, int width, int top, int bottom, int& x0, int& y0, int& w,
+             int& y1) const;
+    // Sets flags_ to the toggles of the figures' edges over the box, rows of rowWords words.
+    void Toggle(const RasterFigures& figures, int x0, int y0, int w, int y1, int rowWords);
+
+    std::vector<u64> flags_, aligned_;
 };
 
-template <class Emit>
-void EvenOddSpans::Run(const RasterFigures& figures, int width, int top, int bottom, Emit emit) {
-    // Edge flags: every edge toggles a flag at the first pixel, per scanline, whose centre lies
-    // right of it; a sweep along each row then fills where an odd number of toggles was passed.
-    // No sorting and few branches, which matters for the many small figures of a drawing.
+// The even-odd state of every flag of a row: a prefix xor of the toggles, carried on from word
+// to word.
+inline u64 PrefixXor(u64 bits, u64& carry) {
+    bits ^= bits << 1;
+    bits ^= bits << 2;
+    bits ^= bits << 4;
+    bits ^= bits << 8;
+    bits ^= bits << 16;
+    bits ^= bits << 32;
+    bits ^= carry;
+    carry = bits & (u64{1} << 63) ? ~u64{0} : 0;
+    return bits;
+}
+
+inline bool EvenOddSpans::Box(const RasterFigures& figures, int width, int top, int bottom, int& x0, int& y0,
+                              int& w, int& y1) const {
     double left = 1e300, right = -1e300, upper = 1e300, lower = -1e300;
     for (const RasterPoint& p : figures.points) {
         left = std::min(left, p.x);
@@ -66,15 +89,19 @@ void EvenOddSpans::Run(const RasterFigures& figures, int width, int top, int bot
         upper = std::min(upper, p.y);
         lower = std::max(lower, p.y);
     }
-    const int x0 = std::max(0, CeilInt(left - 0.5));
+    x0 = std::max(0, CeilInt(left - 0.5));
     const int x1 = std::min(width, CeilInt(right - 0.5)); // first column not filled
-    const int y0 = std::max(top, CeilInt(upper - 0.5));
-    const int y1 = std::min(bottom, CeilInt(lower - 0.5)); // first row not filled
-    if (x0 >= x1 || y0 >= y1)
-        return;
-    const int w = x1 - x0;
+    y0 = std::max(top, CeilInt(upper - 0.5));
+    y1 = std::min(bottom, CeilInt(lower - 0.5)); // first row not filled
+    w = x1 - x0;
+    return x0 < x1 && y0 < y1;
+}
+
+inline void EvenOddSpans::Toggle(const RasterFigures& figures, int x0, int y0, int w, int y1, int rowWords) {
+    // Edge flags: every edge toggles a flag at the first pixel, per scanline, whose centre lies
+    // right of it; a sweep along each row then fills where an odd number of toggles was passed.
+    // No sorting and few branches, which matters for the many small figures of a drawing.
     // One flag bit per column plus one for toggles right of the box, rows of whole words.
-    const int rowWords = (w + 1 + 63) / 64;
     flags_.assign(static_cast<std::size_t>(rowWords) * (y1 - y0), 0);
     for (std::size_t f = 0; f < figures.Count(); ++f) {
         const std::size_t begin = figures.Begin(f), end = figures.End(f);
@@ -108,6 +135,15 @@ void EvenOddSpans::Run(const RasterFigures& figures, int width, int top, int bot
             }
         }
     }
+}
+
+template <class Emit>
+void EvenOddSpans::Run(const RasterFigures& figures, int width, int top, int bottom, Emit emit) {
+    int x0 = 0, y0 = 0, w = 0, y1 = 0;
+    if (!Box(figures, width, top, bottom, x0, y0, w, y1))
+        return;
+    const int rowWords = (w + 1 + 63) / 64;
+    Toggle(figures, x0, y0, w, y1, rowWords);
     for (int y = y0; y < y1; ++y) {
         const u64* flag = &flags_[static_cast<std::size_t>(y - y0) * rowWords];
         // A pixel is filled where the toggles up to it are odd: a prefix xor along the row, whose
@@ -115,15 +151,7 @@ void EvenOddSpans::Run(const RasterFigures& figures, int width, int top, int bot
         int start = -1;
         u64 carry = 0;
         for (int word = 0; word < rowWords; ++word) {
-            u64 inside = flag[word];
-            inside ^= inside << 1;
-            inside ^= inside << 2;
-            inside ^= inside << 4;
-            inside ^= inside << 8;
-            inside ^= inside << 16;
-            inside ^= inside << 32;
-            inside ^= carry;
-            carry = inside & (u64{1} << 63) ? ~u64{0} : 0;
+            const u64 inside = PrefixXor(flag[word], carry);
             for (u64 changes = inside ^ ((inside << 1) | (start >= 0 ? 1 : 0)); changes != 0;
                  changes &= changes - 1) {
                 const int x = std::min(w, word * 64 + __builtin_ctzll(changes));
@@ -138,6 +166,33 @@ void EvenOddSpans::Run(const RasterFigures& figures, int width, int top, int bot
         }
         if (start >= 0 && w > start)
             emit(y, x0 + start, x0 + w);
+    }
+}
+
+template <class Visit>
+void EvenOddSpans::InsideRows(const RasterFigures& figures, int width, int top, int bottom, Visit visit) {
+    int x0 = 0, y0 = 0, w = 0, y1 = 0;
+    if (!Box(figures, width, top, bottom, x0, y0, w, y1))
+        return;
+    const int rowWords = (w + 1 + 63) / 64;
+    Toggle(figures, x0, y0, w, y1, rowWords);
+    // The bits move up by x0's offset in its word, so that they start at a multiple of 64; the
+    // columns from w on are beyond the runs.
+    const int shift = x0 & 63;
+    const int words = (shift + w + 63) / 64;
+    aligned_.resize(static_cast<std::size_t>(words));
+    for (int y = y0; y < y1; ++y) {
+        const u64* flag = &flags_[static_cast<std::size_t>(y - y0) * rowWords];
+        u64 carry = 0, below = 0;
+        for (int word = 0; word < words; ++word) {
+            const u64 inside = word < rowWords ? PrefixXor(flag[word], carry) : 0;
+            aligned_[word] = shift == 0 ? inside : (inside << shift) | below;
+            below = shift == 0 ? 0 : inside >> (64 - shift);
+        }
+        const int end = shift + w; // the first bit beyond
+        if (end % 64 != 0)
+            aligned_[words - 1] &= ~u64{0} >> (64 - end % 64);
+        visit(y, x0 - shift, static_cast<const u64*>(aligned_.data()), words);
     }
 }
 

@@ -84,9 +84,8 @@ private:
     int width_, top_, bottom_;
     qsizetype stride_;
     EvenOddSpans spans_;
-    RasterFigures fine_;            // a smooth fill's figures on its sample grid
-    std::vector<int> cover_, full_; // a row's partial coverage and the steps of its whole pixels
-    std::vector<int> coverage_;     // a row's samples inside, pixel by pixel
+    RasterFigures fine_;      // a smooth fill's figures on its sample grid
+    std::vector<u64> counts_; // a pixel row's samples inside, a byte to a pixel; zero between fills
 };
 
 } // namespace velmar::platform

@@ -1,4 +1,4 @@
-// Antialiased filling and hairlines of the direct rasteriser. A fill samples a grid of 16 × 4
+// Antialiased filling and hairlines of the direct rasteriser. A fill samples a grid of 8 × 4
 // points in every pixel, by the even-odd spans of the figure on that finer grid, so a pixel that
 // the figure covers wholly is painted opaque and an edge pixel blends by its share. Hairlines are one pixel
 // wide and centred on the line, as the whole-pixel lines are (integer coordinates are pixel
@@ -40,44 +40,49 @@ inline int FloorInt(double v) {
     return i > v ? i - 1 : i;
 }
 
+// The number of bits set in each byte of bits.
+inline u64 BitsPerByte(u64 bits) {
+    bits -= (bits >> 1) & 0x5555555555555555ull;
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    return (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+}
+
 } // namespace
 
 void FastRaster::FillEvenOddSmooth(const RasterFigures& figures, QRgb colour, const FillSpan* within,
                                    std::size_t withinCount) {
     // The figures on a grid kAcross times finer across and kSubRows times finer down, filled
-    // with the even-odd spans there; each pixel counts its samples inside.
+    // with the even-odd rule there; each pixel counts its samples inside. A sample row comes as
+    // bits from a multiple of 64 samples on, so each byte holds the samples of one pixel: the
+    // counts of a pixel row add up byte by byte (at most kOpaque each), eight pixels to a word.
+    static_assert(kAcross == 8 && kOpaque < 256);
     fine_.starts = figures.starts;
     fine_.points.resize(figures.points.size());
     for (std::size_t i = 0; i < figures.points.size(); ++i)
         fine_.points[i] = {figures.points[i].x * kAcross, figures.points[i].y * kSubRows};
-    // Both stay zero between fills: a row clears what it touched.
-    if (cover_.size() != static_cast<std::size_t>(width_) + 2) {
-        cover_.assign(static_cast<std::size_t>(width_) + 2, 0);
-        full_.assign(static_cast<std::size_t>(width_) + 2, 0);
-        coverage_.assign(static_cast<std::size_t>(width_) + 2, 0);
-    }
     const FillSpan* allowed = within;
     const FillSpan* allowedEnd = within + withinCount;
-    int row = top_ - 1;          // the pixel row being gathered
-    int low = width_, high = -1; // the columns it touched
+    int row = top_ - 1;            // the pixel row being gathered
+    int firstPixel = 0, words = 0; // where its counts start, and their words
     auto composite = [&] {
-        if (low > high)
+        if (words == 0)
             return;
-        // Coverage from the steps of the whole pixels and the shares of the partial ones.
-        int run = 0;
-        for (int x = low; x <= high; ++x) {
-            run += full_[x];
-            coverage_[x] = run + cover_[x];
-            full_[x] = cover_[x] = 0;
-        }
         QRgb* pixels = Row(row);
         auto paint = [&](int from, int to) {
-            for (int x = std::max(from, low); x < std::min(to, high + 1); ++x) {
-                const int c = coverage_[x];
+            const int begin = std::max(from, firstPixel), end = std::min(to, firstPixel + words * 8);
+            for (int x = begin; x < end;) {
+                const int offset = x - firstPixel;
+                const u64 counts = counts_[offset / 8] >> (8 * (offset % 8));
+                if (counts == 0) { // nothing more in this word
+                    x = firstPixel + (offset / 8 + 1) * 8;
+                    continue;
+                }
+                const int c = static_cast<int>(counts & 0xFF);
                 if (c >= kOpaque)
                     pixels[x] = colour;
                 else if (c > 0)
                     Blend(pixels[x], colour, c * 256 / kOpaque);
+                ++x;
             }
         };
         if (!within) {
@@ -88,7 +93,8 @@ void FastRaster::FillEvenOddSmooth(const RasterFigures& figures, QRgb colour, co
             for (const FillSpan* span = allowed; span < allowedEnd && span->y == row; ++span)
                 paint(span->begin, span->end);
         }
-        low = width_, high = -1;
+        std::fill(counts_.begin(), counts_.begin() + words, 0);
+        words = 0;
     };
     // Only the rows that hold a run to paint.
     int first = top_, last = bottom_;
@@ -98,25 +104,21 @@ void FastRaster::FillEvenOddSmooth(const RasterFigures& figures, QRgb colour, co
         first = std::max(first, within[0].y);
         last = std::min(last, within[withinCount - 1].y + 1);
     }
-    spans_.Run(fine_, width_ * kAcross, first * kSubRows, last * kSubRows, [&](int y, int begin, int end) {
-        const int pixelRow = y / kSubRows; // rows are not negative here
-        if (pixelRow != row) {
-            composite();
-            row = pixelRow;
-        }
-        // The run's samples: the pixels it spans wholly step the coverage up and down again.
-        const int ia = begin / kAcross, ib = end / kAcross;
-        low = std::min(low, ia);
-        high = std::max(high, ib);
-        if (ia == ib) {
-            cover_[ia] += end - begin;
-            return;
-        }
-        cover_[ia] += kAcross - (begin - ia * kAcross);
-        full_[ia + 1] += kAcross;
-        full_[ib] -= kAcross;
-        cover_[ib] += end - ib * kAcross;
-    });
+    spans_.InsideRows(fine_, width_ * kAcross, first * kSubRows, last * kSubRows,
+                      [&](int y, int firstSample, const u64* bits, int count) {
+                          const int pixelRow = y / kSubRows; // rows are not negative here
+                          if (pixelRow != row) {
+                              composite();
+                              row = pixelRow;
+                          }
+                          // Every row of a figure starts at the same sample.
+                          firstPixel = firstSample / kAcross;
+                          if (counts_.size() < static_cast<std::size_t>(count))
+                              counts_.resize(static_cast<std::size_t>(count), 0);
+                          words = count;
+                          for (int i = 0; i < count; ++i)
+                              counts_[i] += BitsPerByte(bits[i]);
+                      });
     composite();
 }
 
