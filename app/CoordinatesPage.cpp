@@ -6,6 +6,7 @@
 #include "model/Document.h"
 #include "model/History.h"
 #include "model/PathObject.h"
+#include "model/SelectionStatus.h"
 #include "nativeformat/NativeNodeReader.h"
 #include "nativeformat/NativeNodes.h"
 
@@ -86,6 +87,7 @@ void CoordinatesPage::Apply(platform::DialogControls& controls) {
     HistoryStep undoStep(document_, *path);
     path->ClearNodes();
     path->AppendNodesOffset(nodes, 0.0, 0.0);
+    UpdateSelectionStatus(document_); // the node count
     InvalidateCanvas(true);
     controls.SetText(kCoordinatesStatus, "OK");
 }

@@ -60,7 +60,8 @@ PixelBox MeasurePixelBox(const GraphicObject& object, Matrix view, double penSca
     case KindPath:
         return PathBox(static_cast<const PathObject&>(object), view, penScale);
     case KindText:
-        return PathBox(static_cast<const TextObject&>(object).GetOutline(), view, penScale);
+        return static_cast<const TextObject&>(object).WithPlacedOutline(
+            [&](const PathObject& outline) { return PathBox(outline, view, penScale); });
     case KindHotspot:
         return HotspotBox(static_cast<const Hotspot&>(object), view);
     default:

@@ -4,6 +4,7 @@
 #include "app/View.h"
 #include "model/Document.h"
 #include "model/History.h"
+#include "model/SelectionStatus.h"
 #include "properties/PropertyCommands.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@ void PropertyPage::Execute(const char* command, bool recurse) {
     const std::string_view text(command);
     undoStep.SetMergeKey(std::string(text.substr(0, text.find_first_of(" \r\n"))).c_str());
     ExecPropertyCommand(document_, command, recurse, nullptr);
+    // The selection stays, but what the status bar says of it may change (a text's length).
+    UpdateSelectionStatus(document_);
     InvalidateCanvas(true);
 }
 

@@ -56,7 +56,8 @@ void IncludeObject(const GraphicObject& object, Rect& extent) {
         IncludePoints(static_cast<const PathObject&>(object).Points(), extent);
         return;
     case KindText:
-        IncludePoints(static_cast<const TextObject&>(object).GetOutline().Points(), extent);
+        static_cast<const TextObject&>(object).WithPlacedOutline(
+            [&](const PathObject& outline) { IncludePoints(outline.Points(), extent); });
         return;
     case KindHotspot: {
         const Rect& area = static_cast<const Hotspot&>(object).GetArea();

@@ -193,23 +193,9 @@ BENCHMARK(BM_NodeOperation)
     ->ArgsProduct({{2000, 20000}, {kNodeReduceAll}, {0}})
     ->Unit(benchmark::kMillisecond);
 
-// The native text of range(0) texts in one layer.
-std::string ManyTextsFile(int count) {
-    Document document;
-    Layer* layer = document.CurrentLayer();
-    for (int i = 0; i < count; ++i) {
-        auto* text = new TextObject;
-        text->SetText(("Teil " + std::to_string(i)).c_str());
-        text->SetTextPosition(i % 550, i % 800);
-        layer->Insert(text, &document, false, 0, -1, 0);
-    }
-    String out;
-    WriteNative(document, out, true);
-    return std::string(out.CStr(), out.Length());
-}
-
 void BM_OpenManyTexts(benchmark::State& state) {
-    const std::string file = ManyTextsFile(static_cast<int>(state.range(0)));
+    const String text = bench::ManyTextsText(static_cast<int>(state.range(0)));
+    const std::string_view file = text.View();
     std::unique_ptr<Document> document;
     for (auto _ : state) {
         state.PauseTiming();

@@ -9,7 +9,8 @@ void DrawText(TextObject& text, platform::DeviceContext& dc, Matrix view, u32 dr
     if (text.GetText().IsEmpty())
         return;
     text.UpdateOutline();
-    DrawPath(text.Outline(), dc, view, drawFlags | DrawTextOutline);
+    text.WithPlacedOutline(
+        [&](PathObject& outline) { DrawPath(outline, dc, view, drawFlags | DrawTextOutline); });
 }
 
 } // namespace velmar

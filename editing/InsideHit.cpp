@@ -39,7 +39,7 @@ bool FilledInside(GraphicObject& object, double x, double y) {
     case KindText: {
         auto& text = static_cast<TextObject&>(object);
         text.UpdateOutline();
-        return PathContains(text.GetOutline(), x, y);
+        return text.WithPlacedOutline([&](const PathObject& outline) { return PathContains(outline, x, y); });
     }
     default:
         return false;

@@ -15,22 +15,27 @@ namespace {
 // box of their control points: a point beyond that box widened by the tolerance (and a margin for
 // rounding) cannot hit. Paths with points that are not finite are always walked.
 bool CannotHit(const Point* points, u32 count, Point target, double tolerance) {
-    double left = points[0].x, right = left, top = points[0].y, bottom = top;
+    double left = points[0].x, right = left, bottom = points[0].y, top = bottom;
     for (u32 i = 1; i < count; ++i) {
         left = std::min(left, points[i].x);
         right = std::max(right, points[i].x);
-        top = std::min(top, points[i].y);
-        bottom = std::max(bottom, points[i].y);
+        bottom = std::min(bottom, points[i].y);
+        top = std::max(top, points[i].y);
     }
-    const double reach = std::max({std::fabs(left), std::fabs(right), std::fabs(top), std::fabs(bottom)});
-    if (!std::isfinite(reach) || !std::isfinite(tolerance))
-        return false;
-    const double margin = std::fabs(tolerance) * (1 + 1e-9) + 1e-9 * (1 + reach);
-    return target.x < left - margin || target.x > right + margin || target.y < top - margin ||
-           target.y > bottom + margin;
+    return BoxCannotHit({left, top, right, bottom}, target, tolerance);
 }
 
 } // namespace
+
+bool BoxCannotHit(const Rect& box, Point target, double tolerance) {
+    const double reach =
+        std::max({std::fabs(box.left), std::fabs(box.right), std::fabs(box.top), std::fabs(box.bottom)});
+    if (!std::isfinite(reach) || !std::isfinite(tolerance))
+        return false;
+    const double margin = std::fabs(tolerance) * (1 + 1e-9) + 1e-9 * (1 + reach);
+    return target.x < box.left - margin || target.x > box.right + margin || target.y < box.bottom - margin ||
+           target.y > box.top + margin;
+}
 
 GraphicObject* PathObject::HitTest(double x, double y, double tolerance) {
     const Point target{x, y};

@@ -23,6 +23,10 @@ constexpr u8 NodeKind(u8 type) {
     return type & NodeKindMask;
 }
 
+// True when no point within tolerance of anything inside box (the box of a path's nodes and
+// control points) can be target: a hit test of such a path need not walk it.
+bool BoxCannotHit(const Rect& box, Point target, double tolerance);
+
 class PathObject : public GraphicObject {
 public:
     static constexpr u32 kDefaultStroke = 0x01000000u; // black, on

@@ -117,4 +117,19 @@ inline String LargeDrawingText(const LargeDrawingShape& shape, u32 seed = 1) {
     return text;
 }
 
+// The native text of count one-word texts ("Teil 0", "Teil 1", ...) in one layer.
+inline String ManyTextsText(int count) {
+    Document doc;
+    Layer* layer = doc.CurrentLayer();
+    for (int i = 0; i < count; ++i) {
+        auto* text = new TextObject;
+        text->SetText(("Teil " + std::to_string(i)).c_str());
+        text->SetTextPosition(i % 550, i % 800);
+        layer->Insert(text, &doc, false, 0, -1, 0);
+    }
+    String out;
+    WriteNative(doc, out, true);
+    return out;
+}
+
 } // namespace velmar::bench

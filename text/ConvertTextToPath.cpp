@@ -6,9 +6,9 @@
 
 namespace velmar {
 
-void ConvertTextToPath(PathObject& path, TextObject& text) {
-    text.UpdateOutline();
-    const PathObject& outline = text.GetOutline();
+namespace {
+
+void CopyOutline(PathObject& path, const PathObject& outline) {
     path.SetName(outline.GetName().CStr());
     path.SetStrokeColor(outline.GetStrokeColor());
     path.SetStroke(outline.HasStroke() != 0);
@@ -20,6 +20,13 @@ void ConvertTextToPath(PathObject& path, TextObject& text) {
         const Point p = outline.GetNode(i);
         path.AddNode(p.x, p.y, outline.GetNodeType(i));
     }
+}
+
+} // namespace
+
+void ConvertTextToPath(PathObject& path, TextObject& text) {
+    text.UpdateOutline();
+    text.WithPlacedOutline([&](const PathObject& outline) { CopyOutline(path, outline); });
 }
 
 } // namespace velmar

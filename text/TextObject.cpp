@@ -13,6 +13,8 @@ namespace {
 // Below this change of the em length a transform leaves the size alone and the matrix takes it.
 constexpr double kSizeTolerance = 0.1;
 constexpr double kFontUnitsPerEm = 1000.0;
+// Transforms kept in a row before the shared glyphs are placed once into nodes of the text's own.
+constexpr std::size_t kMaxPlacements = 8;
 
 } // namespace
 
@@ -31,6 +33,11 @@ void TextObject::SwapContent(GraphicObject& other) {
     GraphicObject::SwapContent(other);
     auto& text = static_cast<TextObject&>(other);
     outline_.SwapContent(text.outline_);
+    std::swap(glyphs_, text.glyphs_);
+    std::swap(placements_, text.placements_);
+    std::swap(sharedBox_, text.sharedBox_);
+    std::swap(sharedNodes_, text.sharedNodes_);
+    std::swap(sharedBoxFinite_, text.sharedBoxFinite_);
     std::swap(text_, text.text_);
     std::swap(outlineKey_, text.outlineKey_);
     std::swap(size_, text.size_);
@@ -46,16 +53,19 @@ bool TextObject::HasSameContent(const GraphicObject& other) const {
     const auto& text = static_cast<const TextObject&>(other);
     const Matrix& a = textMatrix_;
     const Matrix& b = text.textMatrix_;
-    return GraphicObject::HasSameContent(other) && outline_.HasSameContent(text.outline_) &&
-           text_.View() == text.text_.View() && size_ == text.size_ && position_.x == text.position_.x &&
-           position_.y == text.position_.y && endPoint_.x == text.endPoint_.x &&
-           endPoint_.y == text.endPoint_.y && a.m11 == b.m11 && a.m12 == b.m12 && a.m21 == b.m21 &&
-           a.m22 == b.m22 && a.dx == b.dx && a.dy == b.dy && styleBits_ == text.styleBits_ &&
-           fontName_.View() == text.fontName_.View();
+    const bool sameOutline = WithPlacedOutline([&](const PathObject& mine) {
+        return text.WithPlacedOutline([&](const PathObject& theirs) { return mine.HasSameContent(theirs); });
+    });
+    return GraphicObject::HasSameContent(other) && sameOutline && text_.View() == text.text_.View() &&
+           size_ == text.size_ && position_.x == text.position_.x && position_.y == text.position_.y &&
+           endPoint_.x == text.endPoint_.x && endPoint_.y == text.endPoint_.y && a.m11 == b.m11 &&
+           a.m12 == b.m12 && a.m21 == b.m21 && a.m22 == b.m22 && a.dx == b.dx && a.dy == b.dy &&
+           styleBits_ == text.styleBits_ && fontName_.View() == text.fontName_.View();
 }
 
 u64 TextObject::HeldBytes() const {
     return GraphicObject::HeldBytes() + sizeof(TextObject) - sizeof(GraphicObject) + outline_.HeldBytes() +
+           glyphs_.glyphs.capacity() * sizeof(glyphs_.glyphs[0]) + placements_.capacity() * sizeof(Matrix) +
            text_.Length() + outlineKey_.Length() + fontName_.Length();
 }
 
@@ -78,32 +88,73 @@ u32 TextObject::GetBounds(Rect& out, bool withPen) {
         return 0;
     }
     UpdateOutline();
-    return outline_.GetBounds(out, withPen);
+    if (placements_.empty())
+        return outline_.GetBounds(out, withPen);
+    if (sharedNodes_ == 0)
+        return 0;
+    // What the placed path's bounds would give, from the box measured once.
+    Rect box = sharedBox_;
+    if (withPen) {
+        const double half = outline_.GetPenWidth() / 2;
+        box.left -= half;
+        box.bottom -= half;
+        box.right += half;
+        box.top += half;
+    }
+    out = box;
+    return sharedNodes_;
 }
 
 GraphicObject* TextObject::HitTest(double x, double y, double tolerance) {
     UpdateOutline();
-    return outline_.HitTest(x, y, tolerance) ? this : nullptr;
+    if (!placements_.empty() &&
+        (sharedNodes_ == 0 || (sharedBoxFinite_ && BoxCannotHit(sharedBox_, {x, y}, tolerance))))
+        return nullptr;
+    return WithPlacedOutline([&](PathObject& outline) { return outline.HitTest(x, y, tolerance) != nullptr; })
+               ? this
+               : nullptr;
+}
+
+void TextObject::ClearOutlineNodes() {
+    outline_.ClearNodes();
+    glyphs_ = {};
+    placements_ = {};
+    sharedNodes_ = 0;
+}
+
+void TextObject::MeasureSharedOutline() {
+    PathObject placed;
+    PlaceGlyphRun(glyphs_, placements_.data(), placements_.size(), placed);
+    sharedNodes_ = placed.GetBounds(sharedBox_, false);
+    sharedBoxFinite_ = true;
+    for (const Point& p : placed.Points())
+        sharedBoxFinite_ = sharedBoxFinite_ && std::isfinite(p.x) && std::isfinite(p.y);
 }
 
 void TextObject::UpdateOutline() {
     if (text_ == outlineKey_) {
         // An emptied text keeps no glyphs of the text it had (no ghost hits, no stale conversion).
         if (text_.IsEmpty()) {
-            outline_.ClearNodes();
+            ClearOutlineNodes();
         }
         return;
     }
     outlineKey_ = text_;
-    outline_.ClearNodes();
+    ClearOutlineNodes();
     if (text_.IsEmpty()) {
         return;
     }
-    const int advance = BuildTextOutline(text_.CStr(), fontName_.CStr(), IsBold(), IsItalic(), outline_);
     const double k = size_ / kFontUnitsPerEm;
     const Matrix placement{k * textMatrix_.m11, k * textMatrix_.m12, k * textMatrix_.m21,
                            k * textMatrix_.m22, position_.x,         position_.y};
-    outline_.Transform(placement);
+    int advance = 0;
+    if (ShareTextGlyphs(text_.CStr(), fontName_.CStr(), IsBold(), IsItalic(), glyphs_, advance)) {
+        placements_.push_back(placement);
+        MeasureSharedOutline();
+    } else {
+        advance = BuildTextOutline(text_.CStr(), fontName_.CStr(), IsBold(), IsItalic(), outline_);
+        outline_.Transform(placement);
+    }
     endPoint_ = {static_cast<double>(advance), 0.0};
     placement.Apply(endPoint_.x, endPoint_.y);
     advance_ = advance * k;
@@ -114,7 +165,17 @@ void TextObject::Transform(Matrix m) {
     m.Apply(endPoint_.x, endPoint_.y);
     if (m.m11 > 1.0 || m.m22 > 1.0) {
         MarkOutlineStale(); // enlarged: rebuilt from the font when next needed
+    } else if (placements_.empty()) {
+        outline_.Transform(m);
+    } else if (placements_.size() < kMaxPlacements) {
+        placements_.push_back(m);
+        MeasureSharedOutline();
     } else {
+        // A long row of transforms: the glyphs become nodes of this text, transformed from now on.
+        PlaceGlyphRun(glyphs_, placements_.data(), placements_.size(), outline_);
+        glyphs_ = {};
+        placements_ = {};
+        sharedNodes_ = 0;
         outline_.Transform(m);
     }
     Matrix n = textMatrix_;

@@ -1,11 +1,16 @@
 // TextObject: one line of text in a TrueType font, placed by a position, a size and a 2×2 matrix.
-// Its glyphs live in an outline path of its own, rebuilt from the font whenever it is stale.
+// Its glyphs form an outline path of its own, rebuilt from the font whenever it is stale. Glyphs
+// shared between texts are not copied: the text keeps them with the matrices that place them and
+// places them on the page when the nodes are needed.
 #pragma once
 
 #include "core/Matrix.h"
 #include "core/Point.h"
 #include "core/String.h"
 #include "model/PathObject.h"
+#include "text/BuildTextOutline.h"
+
+#include <vector>
 
 namespace velmar {
 
@@ -90,15 +95,41 @@ public:
     const String& GetFontName() const { return fontName_; }
     // The text for which the outline was last built; empty marks it stale.
     const String& GetOutlineKey() const { return outlineKey_; }
-    // The outline as it stands (call UpdateOutline first for a current one).
-    const PathObject& GetOutline() const { return outline_; }
-    // The same for drawing, which marks the handles of the node overlay in it.
-    PathObject& Outline() { return outline_; }
+    // The outline's style, selection flag and parent; its nodes may be held as shared glyphs.
+    const PathObject& OutlineStyle() const { return outline_; }
+    // Calls use with the outline as it stands, nodes placed on the page (call UpdateOutline first
+    // for a current one). The path lives only during the call.
+    template <class Use> decltype(auto) WithPlacedOutline(Use&& use) const {
+        if (placements_.empty())
+            return use(outline_);
+        PathObject placed(outline_);
+        PlaceGlyphRun(glyphs_, placements_.data(), placements_.size(), placed);
+        return use(static_cast<const PathObject&>(placed));
+    }
+    // The same for drawing, which marks the handles of the node overlay in the path.
+    template <class Use> decltype(auto) WithPlacedOutline(Use&& use) {
+        if (placements_.empty())
+            return use(outline_);
+        PathObject placed(outline_);
+        PlaceGlyphRun(glyphs_, placements_.data(), placements_.size(), placed);
+        return use(placed);
+    }
 
 private:
     void MarkOutlineStale() { outlineKey_.Clear(); }
+    // Forgets the nodes, whether own or shared.
+    void ClearOutlineNodes();
+    // The box of the placed nodes (and whether all of them are finite), for bounds and hit tests.
+    void MeasureSharedOutline();
 
-    PathObject outline_;
+    PathObject outline_; // holds its nodes itself unless placements_ is set
+    // Shared glyphs and what places them: the placement from the fields, then the transforms
+    // applied since, in order. Empty when the outline holds its own nodes.
+    GlyphRun glyphs_;
+    std::vector<Matrix> placements_;
+    Rect sharedBox_;
+    u32 sharedNodes_ = 0;
+    bool sharedBoxFinite_ = false;
     String text_;
     String outlineKey_;
     double size_ = kDefaultSize;

@@ -6,7 +6,10 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <functional>
 
 namespace velmar::platform {
@@ -33,6 +36,32 @@ protected:
             return true;
         }
         return key == Qt::Key_Escape;
+    }
+};
+
+// A field takes undo and redo for its own typing; when it has nothing to take back, the keys
+// go on to the owner's accelerators and undo the drawing.
+class FieldKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool undo = key->matches(QKeySequence::Undo), redo = key->matches(QKeySequence::Redo);
+        if (!undo && !redo)
+            return false;
+        bool own = false;
+        if (auto* line = qobject_cast<QLineEdit*>(watched))
+            own = undo ? line->isUndoAvailable() : line->isRedoAvailable();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(watched))
+            own = undo ? plain->document()->isUndoAvailable() : plain->document()->isRedoAvailable();
+        if (own)
+            return false;
+        event->ignore();
+        return true;
     }
 };
 
@@ -88,6 +117,11 @@ QtToolWindow::QtToolWindow(QWidget& owner, int frameTemplateId, std::span<const 
         widget->hide();
         for (auto* button : widget->findChildren<QPushButton*>())
             button->setAutoDefault(false);
+        auto* fieldKeys = new FieldKeys(widget);
+        for (auto* field : widget->findChildren<QLineEdit*>())
+            field->installEventFilter(fieldKeys);
+        for (auto* field : widget->findChildren<QPlainTextEdit*>())
+            field->installEventFilter(fieldKeys);
         Page page{toolPage.templateId, widget, std::make_unique<QtDialogControls>(widget)};
         toolPage.handler->OnInit(*page.controls);
         ConnectControls(*widget, *toolPage.handler, *page.controls);

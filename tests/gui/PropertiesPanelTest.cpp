@@ -5,6 +5,7 @@
 #include "app/CommandId.h"
 #include "app/FileCommands.h"
 #include "app/PropertiesPanel.h"
+#include "app/StatusBar.h"
 #include "app/Tools.h"
 #include "core/Units.h"
 #include "editing/Grouping.h"
@@ -17,6 +18,7 @@
 #include "support/qt/SyntheticInput.h"
 #include "text/TextObject.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -286,6 +288,44 @@ TEST_F(PropertiesPanelTest, StyleEditsReachTheSelectedPathAndItsFile) {
     EXPECT_EQ(Doc().Style.PenWidth, 2.5);
 }
 
+TEST_F(PropertiesPanelTest, UndoKeysInAFieldWithNothingToTakeBackReachTheDrawing) {
+    PathObject* path = AddRectangle(100, 100, 200, 200);
+    AddRectangle(300, 100, 400, 200);
+    Select({path});
+    QDialog* frame = Panel().Frame();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QLineEdit* width = Edit(kStylePageTemplate, kWidthEdit);
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, "8");
+    // Return applies the width and moves on to the next field, which has nothing typed.
+    QTest::keyClick(width, Qt::Key_Return);
+    EXPECT_EQ(path->GetPenWidth(), 8.0);
+    auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, width);
+    Window().UpdateEditMenu();
+    QTest::keyClick(next, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(path->GetPenWidth(), 0.25);
+    Window().UpdateEditMenu();
+    QTest::keyClick(next, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(path->GetPenWidth(), 8.0);
+    // Select-all stays with the field's text.
+    QTest::keyClick(next, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Doc().Selection.Count(), 1u);
+    EXPECT_EQ(next->selectedText(), next->text());
+    // Typing not yet applied is the field's own to take back; the drawing keeps its width.
+    width->setFocus();
+    const QString shown = width->text();
+    width->selectAll();
+    QTest::keyClicks(width, "3");
+    Window().UpdateEditMenu();
+    QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(width->text(), shown);
+    EXPECT_EQ(path->GetPenWidth(), 8.0);
+}
+
 TEST_F(PropertiesPanelTest, ColourChosenWithNothingSelectedIsTheNextObjectsColour) {
     PathObject* path = AddRectangle(100, 100, 200, 200);
     Select({});
@@ -388,6 +428,20 @@ TEST_F(PropertiesPanelTest, FontAndTextEditsReachTheTexts) {
     EXPECT_TRUE(second->IsItalic());
     EXPECT_EQ(Doc().Style.Italic, 1);
     EXPECT_NE(Native(second).find("Liberation Serif"), std::string::npos) << Native(second);
+}
+
+TEST_F(PropertiesPanelTest, StatusBarDescribesTheSelectionAsEditedInThePanel) {
+    TextObject* text = AddText("Eins", 100, 300);
+    Select({text});
+    EXPECT_EQ(StatusField(kStatusMessageField), "Text mit 4 Zeichen");
+    TypeAndLeave(Edit(kTextPageTemplate, kTextEdit), "Zwei Worte");
+    EXPECT_EQ(StatusField(kStatusMessageField), "Text mit 10 Zeichen");
+    PathObject* path = AddRectangle(100, 100, 200, 200);
+    Select({path});
+    EXPECT_EQ(StatusField(kStatusMessageField), "Pfad mit 5 Knoten");
+    TypeAndLeave(Control<QPlainTextEdit>(kCoordinatesPageTemplate, kCoordinatesEdit),
+                 "M\t0\t0\nL\t10\t0\nL\t10\t20");
+    EXPECT_EQ(StatusField(kStatusMessageField), "Pfad mit 3 Knoten");
 }
 
 TEST_F(PropertiesPanelTest, FillingThePagesChangesNoObject) {

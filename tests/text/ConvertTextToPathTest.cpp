@@ -29,7 +29,8 @@ TEST(ConvertTextToPath, CopiesStyleAndEveryNodeOfTheOutline) {
     EXPECT_NE(path.HasStroke(), 0u);
     EXPECT_EQ(path.GetPenWidth(), 1.5);
     EXPECT_EQ(path.GetDashPattern(), 0x0104u);
-    const PathObject& outline = text.GetOutline();
+    const PathObject outline =
+        text.WithPlacedOutline([](const PathObject& placed) { return PathObject(placed); });
     ASSERT_GT(outline.CountNodes(), 0u);
     ASSERT_EQ(path.CountNodes(), outline.CountNodes());
     for (u32 i = 0; i < path.CountNodes(); ++i) {

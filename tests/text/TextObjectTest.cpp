@@ -4,10 +4,13 @@
 #include "model/Document.h"
 #include "model/PathObject.h"
 #include "tests/text/FakeFontEngine.h"
+#include "text/BuildTextOutline.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace velmar {
 namespace {
@@ -23,6 +26,10 @@ Rect BoundsOf(TextObject& text) {
     Rect r;
     EXPECT_NE(text.GetBounds(r, false), 0u);
     return r;
+}
+
+PathObject Placed(const TextObject& text) {
+    return text.WithPlacedOutline([](const PathObject& outline) { return PathObject(outline); });
 }
 
 void ExpectNear(const Rect& a, const Rect& b, double tolerance) {
@@ -85,7 +92,7 @@ TEST(TextObject, HitTestGoesThroughTheOutline) {
     // An emptied text keeps no ghost of its old glyphs.
     text->SetText("");
     EXPECT_EQ(text->HitTest(r.left + 0.2, y, 0.5), nullptr);
-    EXPECT_EQ(text->GetOutline().CountNodes(), 0u);
+    EXPECT_EQ(Placed(*text).CountNodes(), 0u);
 }
 
 TEST(TextObject, FontWithoutOutlinesLeavesTheTextWithoutNodes) {
@@ -230,8 +237,8 @@ TEST(TextObject, DirectlyTransformedOutlineMatchesARebuildFromTheFields) {
     rebuilt->SetTextSize(direct->GetSize());
     rebuilt->SetTextMatrix(direct->GetTextMatrix());
     rebuilt->UpdateOutline();
-    const PathObject& a = direct->GetOutline();
-    const PathObject& b = rebuilt->GetOutline();
+    const PathObject a = Placed(*direct);
+    const PathObject b = Placed(*rebuilt);
     ASSERT_EQ(a.CountNodes(), b.CountNodes());
     for (u32 i = 0; i < a.CountNodes(); ++i) {
         EXPECT_NEAR(a.GetNode(i).x, b.GetNode(i).x, 1e-9);
@@ -240,6 +247,78 @@ TEST(TextObject, DirectlyTransformedOutlineMatchesARebuildFromTheFields) {
     }
     EXPECT_NEAR(direct->GetEndPoint().x, rebuilt->GetEndPoint().x, 1e-9);
     EXPECT_NEAR(direct->GetEndPoint().y, rebuilt->GetEndPoint().y, 1e-9);
+}
+
+// The outline of a text as the text's own nodes: built, placed, then every transform applied in
+// turn, rebuilt from the fields after an enlarging one.
+struct OwnOutline {
+    PathObject path;
+
+    void Build(const TextObject& text) {
+        path.ClearNodes();
+        BuildTextOutline(text.GetText().CStr(), text.GetFontName().CStr(), text.IsBold(), text.IsItalic(),
+                         path);
+        const double k = text.GetSize() / 1000.0;
+        const Matrix& t = text.GetTextMatrix();
+        path.Transform(
+            {k * t.m11, k * t.m12, k * t.m21, k * t.m22, text.GetPosition().x, text.GetPosition().y});
+    }
+};
+
+TEST(TextObject, SharedGlyphsPlaceBitForBitAsOwnNodes) {
+    const Matrix rotate{std::cos(0.3), std::sin(0.3), -std::sin(0.3), std::cos(0.3), 7.25, -3.5};
+    const Matrix shear{1, 0, 0.4, 1, -2, 1};
+    const Matrix shrink{0.5, 0, 0, 0.75, 1, 2};
+    const Matrix enlarge{1.5, 0, 0, 1.5, 0, 0};
+    const std::vector<std::vector<Matrix>> rows = {
+        {},
+        {rotate, shear},
+        {shrink, enlarge, rotate},
+        // More transforms than the text keeps apart: the glyphs become its own nodes midway.
+        {rotate, rotate, shear, rotate, rotate, shrink, rotate, rotate, rotate, shear, rotate},
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        SCOPED_TRACE(row);
+        std::unique_ptr<TextObject> text(MakeText("Teil 1&g", 14));
+        text->SetTextPosition(30, 40);
+        text->SetPenWidth(1.5);
+        text->UpdateOutline();
+        OwnOutline own;
+        own.path.SetPenWidth(1.5);
+        own.Build(*text);
+        for (const Matrix& m : rows[row]) {
+            text->Transform(m);
+            if (m.m11 > 1.0 || m.m22 > 1.0) {
+                text->UpdateOutline();
+                own.Build(*text);
+            } else {
+                own.path.Transform(m);
+            }
+        }
+        const PathObject placed = Placed(*text);
+        ASSERT_GT(own.path.CountNodes(), 0u);
+        ASSERT_EQ(placed.CountNodes(), own.path.CountNodes());
+        for (u32 i = 0; i < placed.CountNodes(); ++i) {
+            ASSERT_EQ(placed.GetNode(i), own.path.GetNode(i)) << i;
+            ASSERT_EQ(placed.GetNodeType(i), own.path.GetNodeType(i)) << i;
+        }
+        for (bool withPen : {false, true}) {
+            Rect a, b;
+            EXPECT_EQ(text->GetBounds(a, withPen), own.path.GetBounds(b, withPen));
+            EXPECT_EQ(a, b);
+        }
+        // Hits on a grid over the text and around it, near and beyond its box.
+        Rect box;
+        own.path.GetBounds(box, false);
+        for (int i = -2; i <= 42; ++i) {
+            for (int j = -2; j <= 12; ++j) {
+                const double x = box.left + (box.right - box.left) * i / 40.0;
+                const double y = box.bottom + (box.top - box.bottom) * j / 10.0;
+                ASSERT_EQ(text->HitTest(x, y, 0.6) != nullptr, own.path.HitTest(x, y, 0.6) != nullptr)
+                    << x << " " << y;
+            }
+        }
+    }
 }
 
 TEST(TextObject, CollapsingMapLeavesNoNonNumbers) {
@@ -274,10 +353,10 @@ TEST(TextObject, StyleSelectionAndParentFollowToTheOutline) {
     TextObject* text = MakeText("Ab");
     doc.AddObject(text);
     EXPECT_NE(text->IsSelected(), 0u);
-    EXPECT_NE(text->GetOutline().IsSelected(), 0u);
-    EXPECT_EQ(text->GetOutline().GetParent(), text->GetParent());
+    EXPECT_NE(text->OutlineStyle().IsSelected(), 0u);
+    EXPECT_EQ(text->OutlineStyle().GetParent(), text->GetParent());
     text->SetSelected(false);
-    EXPECT_EQ(text->GetOutline().IsSelected(), 0u);
+    EXPECT_EQ(text->OutlineStyle().IsSelected(), 0u);
 
     text->SetStrokeColor(0x0000FF);
     text->SetStroke(true);
@@ -285,7 +364,7 @@ TEST(TextObject, StyleSelectionAndParentFollowToTheOutline) {
     text->SetFill(false);
     text->SetPenWidth(2.5);
     text->SetDashDot(3, 2, 0, 0, 0, 0, 0, 0);
-    const PathObject& outline = text->GetOutline();
+    const PathObject& outline = text->OutlineStyle();
     EXPECT_EQ(outline.GetStrokeColor(), 0x0000FFu);
     EXPECT_NE(outline.HasStroke(), 0u);
     EXPECT_EQ(outline.GetFillColor(), 0x00FF00u);
