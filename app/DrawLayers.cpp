@@ -24,6 +24,7 @@ namespace {
 // Objects are measured in chunks of this many; a band has at least this many rows, and there
 // are a few more bands than threads so that dense and empty stretches even out.
 constexpr std::size_t kObjectsPerChunk = 4096;
+constexpr std::size_t kEnoughForThreads = 512;
 constexpr int kRowsPerBand = 48;
 constexpr unsigned kBandsPerThread = 2;
 
@@ -142,9 +143,8 @@ void DrawObjects(const std::vector<GraphicObject*>& objects, platform::DeviceCon
             DrawObject(*object, dc, view, drawFlags);
         return;
     }
-    // Small drawings are not worth a thread; smooth drawing costs several times more per object.
-    const std::size_t enoughForThreads = dc.TraceScale() > 1 ? kObjectsPerChunk / 8 : kObjectsPerChunk;
-    const unsigned threads = objects.size() < enoughForThreads ? 1 : WorkerThreads();
+    // Only small drawings are not worth a thread: a few thousand objects take milliseconds alone.
+    const unsigned threads = objects.size() < kEnoughForThreads ? 1 : WorkerThreads();
     // A box holds what a smooth drawing touches, too: its margin reaches a pixel beyond the
     // rounded points, and a smooth edge passes at most half a pixel beyond them.
     const std::vector<PixelBox> boxes = MeasureAll(objects, view, penScale, threads);
