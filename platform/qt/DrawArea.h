@@ -1,5 +1,5 @@
-// An owner-drawn control of a dialog template (class "DrawArea"): its painting is handed to a
-// function, the dialog handler's OnDrawItem.
+// An owner-drawn control of a dialog template (class "velmar::platform::DrawArea"): its
+// painting is handed to a function, the dialog handler's OnDrawItem.
 #pragma once
 
 #include <QPainter>

@@ -1,5 +1,5 @@
-// A push button of a dialog template (class "DrawButton") whose face the dialog handler paints
-// over the standard button, through OnDrawItem.
+// A push button of a dialog template (class "velmar::platform::DrawButton") whose face the
+// dialog handler paints over the standard button, through OnDrawItem.
 #pragma once
 
 #include <QPainter>

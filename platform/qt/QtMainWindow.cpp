@@ -96,6 +96,9 @@ QtMainWindow::QtMainWindow() {
     vertical_ = new QScrollBar(Qt::Vertical, client_);
     paletteControls_ = QtDialogControls(palette_);
     statusControls_ = QtDialogControls(status_);
+    // The status fields are read-only and drawn as normal text; the keys stay with the canvas.
+    for (auto* field : status_->findChildren<QLineEdit*>())
+        field->setFocusPolicy(Qt::NoFocus);
     BuildMenu();
     BuildAccelerators();
     ConnectPalette();

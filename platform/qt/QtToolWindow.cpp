@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QWindow>
 #include <functional>
 
 namespace velmar::platform {
@@ -84,6 +85,29 @@ protected:
 
 private:
     std::function<void()> place_;
+};
+
+// The window manager adds the frame only after the window is shown, and the frame is placed only
+// once its extents are known; the window then goes to its place again.
+class FramePlacement : public QObject {
+public:
+    FramePlacement(QObject* parent, std::function<void()> place)
+        : QObject(parent), place_(std::move(place)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (window && (type == QEvent::Expose || type == QEvent::Move) && window->frameMargins() != placed_) {
+            placed_ = window->frameMargins();
+            place_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> place_;
+    QMargins placed_;
 };
 
 class InertControls : public DialogControls {
@@ -207,9 +231,14 @@ void QtToolWindow::SetShown(bool shown) {
     if (!frame_)
         return;
     frame_->setVisible(shown);
+    if (!shown)
+        return;
+    if (QWindow* window = frame_->windowHandle(); window && !framePlacement_) {
+        framePlacement_ = new FramePlacement(frame_, [this] { Place(); });
+        window->installEventFilter(framePlacement_);
+    }
     // The width of the window's frame is known once it is shown.
-    if (shown)
-        Place();
+    Place();
 }
 
 bool QtToolWindow::IsShown() const {

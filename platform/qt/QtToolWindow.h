@@ -50,8 +50,9 @@ private:
     QPointer<QWidget> owner_;
     QPointer<QDialog> frame_;
     std::vector<Page> pages_;
-    int placeBelow_ = -1;         // distance below the owner's top while the window stays beside it
-    QPointer<QObject> following_; // follows the owner to its place until the owner is activated
+    int placeBelow_ = -1;              // distance below the owner's top while the window stays beside it
+    QPointer<QObject> following_;      // follows the owner to its place until the owner is activated
+    QPointer<QObject> framePlacement_; // places the window again once its frame is known
 };
 
 } // namespace velmar::platform

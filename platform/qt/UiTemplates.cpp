@@ -1,50 +1,76 @@
-// Dialog templates loaded with Qt UI Tools; the editor's own controls and the icon ids are the
-// only things added to what the loader builds.
+// Dialog templates compiled from their Designer files by uic; the editor adds the icons.
 #include "platform/qt/UiTemplates.h"
 
-#include "platform/qt/DrawArea.h"
-#include "platform/qt/DrawButton.h"
 #include "platform/qt/IconSet.h"
 
 #include <QAbstractButton>
-#include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QHash>
 #include <QLabel>
-#include <QUiLoader>
-#include <QXmlStreamReader>
 
-// The templates are compiled into the static Qt library; register them before the first lookup.
-static void RegisterTemplateResources() {
-    Q_INIT_RESOURCE(velmar);
-}
+#include "ui_CircleDialog.h"
+#include "ui_CoordinatesPage.h"
+#include "ui_CylinderDialog.h"
+#include "ui_FontPage.h"
+#include "ui_InfoDialog.h"
+#include "ui_MoveDialog.h"
+#include "ui_NamePage.h"
+#include "ui_Palette.h"
+#include "ui_PlaneRotationDialog.h"
+#include "ui_PolygonDialog.h"
+#include "ui_PrintDialog.h"
+#include "ui_PropertiesPanel.h"
+#include "ui_RotateDialog.h"
+#include "ui_SettingsDialog.h"
+#include "ui_ShearDialog.h"
+#include "ui_SineDialog.h"
+#include "ui_SpiralDialog.h"
+#include "ui_StatusBar.h"
+#include "ui_StretchDialog.h"
+#include "ui_StylePage.h"
+#include "ui_TextPage.h"
 
 namespace velmar::platform {
 
 namespace {
 
-constexpr const char* kTemplateIdProperty = "templateId";
-constexpr const char* kIconIdProperty = "iconId";
+// Builds the root widget of the class setupUi takes and the form's controls on it.
+template <class Form, class Root> QWidget* BuildRoot(void (Form::*)(Root*), QWidget* parent) {
+    auto* root = new Root(parent);
+    Form form;
+    form.setupUi(root);
+    return root;
+}
 
-class TemplateLoader : public QUiLoader {
-public:
-    TemplateLoader() {
-        // The templates hold the German texts themselves.
-        setTranslationEnabled(false);
-    }
+template <class Form> QWidget* Build(QWidget* parent) {
+    return BuildRoot(&Form::setupUi, parent);
+}
 
-    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
-        QWidget* w = nullptr;
-        if (className == QLatin1String("DrawArea"))
-            w = new DrawArea(parent);
-        else if (className == QLatin1String("DrawButton"))
-            w = new DrawButton(parent);
-        else
-            return QUiLoader::createWidget(className, parent, name);
-        w->setObjectName(name);
-        return w;
-    }
+struct Template {
+    int id; // the templateId the file gives its root
+    QWidget* (*build)(QWidget* parent);
+};
+
+constexpr Template kTemplates[] = {
+    {103, Build<Ui::InfoDialog>},
+    {129, Build<Ui::Palette>},
+    {131, Build<Ui::StatusBar>},
+    {145, Build<Ui::StylePage>},
+    {146, Build<Ui::PropertiesPanel>},
+    {147, Build<Ui::CoordinatesPage>},
+    {148, Build<Ui::FontPage>},
+    {149, Build<Ui::TextPage>},
+    {150, Build<Ui::NamePage>},
+    {151, Build<Ui::SettingsDialog>},
+    {152, Build<Ui::PrintDialog>},
+    {160, Build<Ui::RotateDialog>},
+    {161, Build<Ui::StretchDialog>},
+    {162, Build<Ui::ShearDialog>},
+    {163, Build<Ui::PolygonDialog>},
+    {164, Build<Ui::MoveDialog>},
+    {165, Build<Ui::CylinderDialog>},
+    {166, Build<Ui::CircleDialog>},
+    {167, Build<Ui::SineDialog>},
+    {168, Build<Ui::SpiralDialog>},
+    {169, Build<Ui::PlaneRotationDialog>},
 };
 
 // A control with an "iconId" shows that program icon: a label as its picture, a button beside
@@ -52,7 +78,7 @@ public:
 void ApplyIcons(QWidget& root) {
     const auto children = root.findChildren<QWidget*>();
     for (QWidget* w : children) {
-        const QVariant id = w->property(kIconIdProperty);
+        const QVariant id = w->property("iconId");
         if (!id.isValid())
             continue;
         const QIcon icon = ProgramIcon(id.toInt());
@@ -63,65 +89,17 @@ void ApplyIcons(QWidget& root) {
     }
 }
 
-QWidget* Load(QIODevice& device, QWidget* parent) {
-    TemplateLoader loader;
-    QWidget* root = loader.load(&device, parent);
-    if (root)
-        ApplyIcons(*root);
-    return root;
-}
-
-// The templateId a template file gives its root widget, or -1.
-int TemplateIdOf(QIODevice& file) {
-    QXmlStreamReader xml(&file);
-    while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("property") &&
-            xml.attributes().value("name") == QLatin1String(kTemplateIdProperty)) {
-            return xml.readNextStartElement() ? xml.readElementText().toInt() : -1;
-        }
-        if (xml.name() != QLatin1String("ui") && xml.name() != QLatin1String("widget"))
-            xml.skipCurrentElement();
-    }
-    return -1;
-}
-
-// Template id → resource path, from the templateId of each file in :/dialogs.
-const QHash<int, QString>& TemplatePaths() {
-    static const QHash<int, QString> paths = [] {
-        RegisterTemplateResources();
-        QHash<int, QString> found;
-        const QDir folder(":/dialogs");
-        for (const QString& name : folder.entryList({"*.ui"}, QDir::Files)) {
-            QFile file(folder.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            if (const int id = TemplateIdOf(file); id >= 0)
-                found.insert(id, file.fileName());
-        }
-        return found;
-    }();
-    return paths;
-}
-
 } // namespace
 
-QWidget* CreateFromTemplateText(const QByteArray& text, QWidget* parent) {
-    QBuffer buffer;
-    buffer.setData(text);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return nullptr;
-    return Load(buffer, parent);
-}
-
 QWidget* CreateFromTemplate(int templateId, QWidget* parent) {
-    const QString path = TemplatePaths().value(templateId);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return nullptr;
-    QWidget* w = Load(file, parent);
-    if (w)
-        w->setProperty(kTemplateIdProperty, templateId);
-    return w;
+    for (const Template& entry : kTemplates) {
+        if (entry.id != templateId)
+            continue;
+        QWidget* root = entry.build(parent);
+        ApplyIcons(*root);
+        return root;
+    }
+    return nullptr;
 }
 
 } // namespace velmar::platform

@@ -83,10 +83,12 @@ TEST_F(OutputFilesTest, TwoWritersLeaveOneWholeFile) {
 
 // A small file system of its own, filled to the brim, in a private mount namespace.
 TEST_F(OutputFilesTest, AFullDiskIsReportedAndKeepsTheOldFile) {
-    if (std::system("unshare -rm true >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "no private mount namespace here";
     const std::string disk = Scratch("disk");
     fs::create_directory(disk);
+    if (std::system(
+            ("unshare -rm mount -t tmpfs -o size=64k tmpfs " + Quote(disk) + " >/dev/null 2>&1").c_str()) !=
+        0)
+        GTEST_SKIP() << "no private mount namespace with a file system of its own here";
     for (const std::string& name : kOutputs) {
         const std::string out = disk + "/" + name;
         const std::string script =

@@ -18,43 +18,28 @@
 namespace velmar::platform {
 namespace {
 
-constexpr const char* kTemplate = R"(<?xml version="1.0" encoding="UTF-8"?>
-<ui version="4.0">
- <widget class="QDialog" name="Probe">
-  <property name="geometry"><rect><x>0</x><y>0</y><width>200</width><height>100</height></rect></property>
-  <widget class="QLineEdit" name="value">
-   <property name="geometry"><rect><x>10</x><y>10</y><width>80</width><height>20</height></rect></property>
-   <property name="text"><string>12,5</string></property>
-   <property name="controlId" stdset="0"><number>1200</number></property>
-  </widget>
-  <widget class="QCheckBox" name="flag">
-   <property name="text"><string>&amp;Verkürzt</string></property>
-   <property name="checked"><bool>true</bool></property>
-   <property name="controlId" stdset="0"><number>1201</number></property>
-  </widget>
- </widget>
-</ui>)";
-
 TEST(UiTemplates, ControlsCarryTheirIds) {
-    std::unique_ptr<QWidget> root(CreateFromTemplateText(kTemplate, nullptr));
+    std::unique_ptr<QWidget> root(CreateFromTemplate(145, nullptr));
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->size(), QSize(200, 100));
+    EXPECT_EQ(root->size(), QSize(240, 116));
     QtDialogControls controls(root.get());
-    EXPECT_EQ(controls.GetText(1200), "12,5");
-    EXPECT_TRUE(controls.IsChecked(1201));
-    EXPECT_EQ(controls.GetText(1201), "&Verkürzt");
-    controls.SetText(1200, "3");
-    controls.SetChecked(1201, false);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(controls.Find(1200))->text(), "3");
-    EXPECT_FALSE(controls.IsChecked(1201));
+    EXPECT_EQ(controls.GetText(1021), "Füllung");
+    EXPECT_FALSE(controls.IsChecked(1021));
+    controls.SetText(1019, "12,5");
+    controls.SetChecked(1021, true);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(controls.Find(1019))->text(), "12,5");
+    EXPECT_EQ(controls.GetText(1019), "12,5");
+    EXPECT_TRUE(controls.IsChecked(1021));
     EXPECT_EQ(controls.Find(999), nullptr);
-    EXPECT_EQ(CreateFromTemplateText("not a template", nullptr), nullptr);
 }
 
 TEST(UiTemplates, EveryTemplateOfTheProgramLoads) {
-    for (int id : {103, 129, 131, 151, 152, 160, 161, 162, 163, 164, 165, 166, 167, 168, 169}) {
+    for (int id : {103, 129, 131, 145, 146, 147, 148, 149, 150, 151, 152,
+                   160, 161, 162, 163, 164, 165, 166, 167, 168, 169}) {
         std::unique_ptr<QWidget> root(CreateFromTemplate(id, nullptr));
-        EXPECT_NE(root, nullptr) << id;
+        ASSERT_NE(root, nullptr) << id;
+        // The catalogue's id is the one the template file names.
+        EXPECT_EQ(root->property("templateId").toInt(), id);
     }
     EXPECT_EQ(CreateFromTemplate(4711, nullptr), nullptr);
 }

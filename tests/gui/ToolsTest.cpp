@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace velmar::gui {
 namespace {
@@ -231,6 +232,23 @@ TEST_F(ToolsTest, PointerPositionShowsInPointsAndMillimetres) {
     MoveTo({100, 500});
     EXPECT_EQ(StatusField(kStatusPointField), "pt: 2,83  0,00");
     EXPECT_EQ(StatusField(kStatusMmField), "mm: 1,00  0,00");
+}
+
+TEST_F(ToolsTest, StatusFieldsReadAsNormalTextTheUserCannotChange) {
+    for (int id : {kStatusPointField, kStatusMmField, kStatusMessageField}) {
+        auto* field = qobject_cast<QLineEdit*>(platform::QtDialogControls(&Window().StatusWidget()).Find(id));
+        ASSERT_NE(field, nullptr) << id;
+        EXPECT_TRUE(field->isEnabled()) << id; // a disabled field draws its text grey
+        EXPECT_TRUE(field->isReadOnly()) << id;
+        EXPECT_EQ(field->focusPolicy(), Qt::NoFocus) << id;
+        field->setText("Pfad mit 5 Knoten");
+        const QImage picture = field->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+        EXPECT_LT(darkest, 80) << id;
+    }
 }
 
 } // namespace
