@@ -25,8 +25,8 @@ namespace {
 // are a few more bands than threads so that dense and empty stretches even out.
 constexpr std::size_t kObjectsPerChunk = 4096;
 constexpr std::size_t kEnoughForThreads = 512;
-constexpr int kRowsPerBand = 48;
-constexpr unsigned kBandsPerThread = 2;
+constexpr int kRowsPerBand = 16;
+constexpr unsigned kBandsPerThread = 3;
 
 std::vector<PixelBox> MeasureAll(const std::vector<GraphicObject*>& objects, Matrix view, double penScale,
                                  unsigned threads) {
@@ -94,18 +94,59 @@ struct Band {
     std::unique_ptr<platform::DeviceContext> device;
 };
 
-// Bands of at least kRowsPerBand rows over the rows [top, bottom), each with its own device; none
-// when the device offers none.
-std::vector<Band> SplitIntoBands(platform::DeviceContext& dc, int top, int bottom, unsigned threads) {
+// The work of drawing each row of [top, bottom), roughly: every object whose box reaches the
+// row adds its width there and a share for being traced at all.
+std::vector<double> RowWork(const std::vector<PixelBox>& boxes, int width, int top, int bottom) {
+    constexpr double kTracing = 16;
+    std::vector<double> steps(static_cast<std::size_t>(bottom - top) + 1, 0);
+    for (const PixelBox& box : boxes) {
+        const int first = std::max(box.known ? box.top : top, top);
+        const int last = std::min(box.known ? box.bottom : bottom - 1, bottom - 1);
+        const int left = std::max(box.known ? box.left : 0, 0);
+        const int right = std::min(box.known ? box.right : width - 1, width - 1);
+        if (first > last || left > right)
+            continue;
+        const double work = right - left + 1 + kTracing;
+        steps[first - top] += work;
+        steps[last + 1 - top] -= work;
+    }
+    std::vector<double> work(steps.size() - 1);
+    double running = 0;
+    for (std::size_t i = 0; i < work.size(); ++i)
+        work[i] = running += steps[i];
+    return work;
+}
+
+// Bands of at least kRowsPerBand rows over the rows [top, bottom) with about the same work each,
+// each with its own device; none when the device offers none.
+std::vector<Band> SplitIntoBands(platform::DeviceContext& dc, const std::vector<PixelBox>& boxes, int width,
+                                 int top, int bottom, unsigned threads) {
     const int rows = bottom - top;
     const int count = std::min(static_cast<int>(threads * kBandsPerThread), rows / kRowsPerBand);
+    if (count < 2)
+        return {};
+    const std::vector<double> work = RowWork(boxes, width, top, bottom);
+    double total = 0;
+    for (const double w : work)
+        total += w;
     std::vector<Band> bands;
-    for (int b = 0; b < count; ++b) {
-        Band band{top + rows * b / count, top + rows * (b + 1) / count, nullptr};
+    int start = top;
+    double done = 0;
+    for (int y = top; y < bottom; ++y) {
+        done += work[y - top];
+        const int left = count - static_cast<int>(bands.size()) - 1; // bands still to start after this
+        const bool enough = done * count >= total * static_cast<double>(bands.size() + 1);
+        const bool lastChance = bottom - (y + 1) <= left * kRowsPerBand;
+        if (left > 0 && y + 1 - start >= kRowsPerBand && (enough || lastChance)) {
+            bands.push_back({start, y + 1, nullptr});
+            start = y + 1;
+        }
+    }
+    bands.push_back({start, bottom, nullptr});
+    for (Band& band : bands) {
         band.device = dc.RowBand(band.top, band.bottom);
         if (!band.device)
             return {};
-        bands.push_back(std::move(band));
     }
     return bands;
 }
@@ -152,7 +193,8 @@ void DrawObjects(const std::vector<GraphicObject*>& objects, platform::DeviceCon
     if (drawn)
         *drawn = united;
     const auto [top, bottom] = PaintedRows(united, height);
-    std::vector<Band> bands = threads > 1 ? SplitIntoBands(dc, top, bottom, threads) : std::vector<Band>{};
+    std::vector<Band> bands =
+        threads > 1 ? SplitIntoBands(dc, boxes, width, top, bottom, threads) : std::vector<Band>{};
     if (bands.size() < 2) {
         DrawBand(objects, boxes, dc, view, drawFlags, width, 0, height);
         return;
