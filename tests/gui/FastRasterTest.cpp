@@ -166,6 +166,51 @@ TEST(FastRaster, SmoothFillsAreOpaqueInsideAndBlendTheirRim) {
     EXPECT_EQ(image.pixel(36, 5), qRgb(255, 255, 255));
 }
 
+// A rectangle with a rectangular hole (even-odd), its edges between sample centres, so that the
+// samples inside each pixel can be counted by hand: 8 across and 4 down, at (i + 0.5) / 8 and
+// (j + 0.5) / 4 of the pixel. The fills start at every offset within a word of samples, run over
+// several words, and reach past both sides of the raster.
+TEST(FastRaster, SmoothFillsBlendByTheSamplesInside) {
+    struct Box {
+        double left, top, right, bottom;
+    };
+    constexpr int kWidth = 90, kHeight = 12;
+    for (const double left : {-3.3, 0.1, 1.7, 7.9, 8.02, 13.45}) {
+        SCOPED_TRACE(left);
+        const Box outer{left, 1.3, left + 83.2, 10.6}, hole{left + 20.2, 3.9, left + 41.7, 7.15};
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        FastRaster raster(image.bits(), kWidth, kHeight, image.bytesPerLine());
+        RasterFigures figures;
+        for (const Box& b : {outer, hole}) {
+            figures.starts.push_back(figures.points.size());
+            figures.points.insert(figures.points.end(), {{b.left, b.top},
+                                                         {b.right, b.top},
+                                                         {b.right, b.bottom},
+                                                         {b.left, b.bottom},
+                                                         {b.left, b.top}});
+        }
+        raster.FillEvenOddSmooth(figures, qRgb(0, 0, 0));
+        auto within = [](const Box& b, double x, double y) {
+            return x > b.left && x < b.right && y > b.top && y < b.bottom;
+        };
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                int inside = 0;
+                for (int j = 0; j < 4; ++j)
+                    for (int i = 0; i < 8; ++i) {
+                        const double sx = x + (i + 0.5) / 8, sy = y + (j + 0.5) / 4;
+                        inside += within(outer, sx, sy) != within(hole, sx, sy);
+                    }
+                // White blended towards black by inside / 32, rounded down.
+                const int grey = 255 + ((-255 * inside * 8) >> 8);
+                differing += image.pixel(x, y) != qRgb(grey, grey, grey);
+            }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(FastRaster, DashedLinesFollowTheirPatternAcrossSegments) {
     QImage image(20, 3, QImage::Format_RGB32);
     image.fill(Qt::white);
