@@ -25,8 +25,8 @@ namespace {
 // are a few more bands than threads so that dense and empty stretches even out.
 constexpr std::size_t kObjectsPerChunk = 4096;
 constexpr std::size_t kEnoughForThreads = 512;
-constexpr int kRowsPerBand = 16;
-constexpr unsigned kBandsPerThread = 3;
+constexpr int kRowsPerBand = 24;
+constexpr unsigned kBandsPerThread = 2;
 
 std::vector<PixelBox> MeasureAll(const std::vector<GraphicObject*>& objects, Matrix view, double penScale,
                                  unsigned threads) {
