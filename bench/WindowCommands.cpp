@@ -18,7 +18,7 @@
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtWindowSystem.h"
-#include "support/qt/SyntheticInput.h"
+#include "platform/qt/testing/SyntheticInput.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

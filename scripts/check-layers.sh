@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Fails when a Qt header is included outside the Qt layer (platform/qt, support/qt, tests/gui, gui/main.cpp, cli).
+# Fails when a Qt header is included outside the Qt layer (platform/qt, tests/gui, gui/main.cpp, cli).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 offenders=$(grep -rlE '^\s*#\s*include\s*[<"]Q[A-Za-z]+' --include='*.h' --include='*.hpp' --include='*.cpp' \
     encoding core platform model geometry nodes draw support text nativeformat output exchange transforms generators editing properties app \
     tests bench fuzz 2>/dev/null |
-  grep -vE '^(platform/qt/|support/qt/|tests/gui/|gui/main\.cpp$)' || true)
+  grep -vE '^(platform/qt/|tests/gui/|gui/main\.cpp$)' || true)
 if [ -n "$offenders" ]; then
   echo "Qt headers outside the Qt layer:"
   echo "$offenders"

@@ -15,7 +15,7 @@
 #include "nativeformat/ObjectNative.h"
 #include "platform/Choosers.h"
 #include "platform/qt/QtToolWindow.h"
-#include "support/qt/SyntheticInput.h"
+#include "platform/qt/testing/SyntheticInput.h"
 #include "text/TextObject.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Synthetic mouse events and timed answers to modal dialogs and popup menus.
-#include "support/qt/SyntheticInput.h"
+#include "platform/qt/testing/SyntheticInput.h"
 
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtDialogControls.h"
