@@ -8,8 +8,7 @@
 #include "draw/PathPixels.h"
 #include "model/Document.h"
 #include "platform/DeviceContext.h"
-
-#include <vector>
+#include "platform/DeviceTrace.h"
 
 namespace velmar {
 
@@ -24,18 +23,9 @@ void DrawPath(PathObject& path, platform::DeviceContext& dc, Matrix view, u32 dr
     const u32 n = path.CountNodes();
     if (n == 0)
         return;
-    // Most paths are short: their device points stay on the stack.
-    constexpr u32 kOnStack = 64;
-    platform::DevicePoint stackPixels[kOnStack];
-    u8 stackInstructions[kOnStack];
-    std::vector<platform::DevicePoint> heapPixels;
-    std::vector<u8> heapInstructions;
-    if (n > kOnStack) {
-        heapPixels.resize(n);
-        heapInstructions.resize(n);
-    }
-    platform::DevicePoint* pixels = n > kOnStack ? heapPixels.data() : stackPixels;
-    u8* instructions = n > kOnStack ? heapInstructions.data() : stackInstructions;
+    platform::DeviceTrace trace(n);
+    platform::DevicePoint* pixels = trace.Points();
+    u8* instructions = trace.Types();
     // The node marks are whole pixels; fills and strokes take the device's finer points.
     PathPixels(path, view, pixels, instructions, (drawFlags & DrawNodes) ? 1 : dc.TraceScale());
     if (drawFlags & DrawNodes) {

@@ -3,8 +3,7 @@
 #include "output/ObjectRender.h"
 
 #include "output/RenderState.h"
-
-#include <vector>
+#include "platform/DeviceTrace.h"
 
 namespace velmar {
 
@@ -40,18 +39,9 @@ void RenderPath(PathObject& path, platform::DeviceContext& dc, Matrix m) {
     const u32 n = path.CountNodes();
     if (n < 2)
         return;
-    // Most paths are short: their device points stay on the stack.
-    constexpr u32 kOnStack = 64;
-    platform::DevicePoint stackPoints[kOnStack];
-    u8 stackTypes[kOnStack];
-    std::vector<platform::DevicePoint> heapPoints;
-    std::vector<u8> heapTypes;
-    if (n > kOnStack) {
-        heapPoints.resize(n);
-        heapTypes.resize(n);
-    }
-    platform::DevicePoint* points = n > kOnStack ? heapPoints.data() : stackPoints;
-    u8* types = n > kOnStack ? heapTypes.data() : stackTypes;
+    platform::DeviceTrace trace(n);
+    platform::DevicePoint* points = trace.Points();
+    u8* types = trace.Types();
     const u32 count = RenderNodes(path, m, points, types);
 
     const bool fill = path.HasFill(), stroke = path.HasStroke();
