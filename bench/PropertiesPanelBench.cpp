@@ -70,18 +70,8 @@ private:
     std::unique_ptr<platform::QtMainWindow> window_;
 };
 
-std::unique_ptr<Editor>& EditorSlot() {
-    static std::unique_ptr<Editor> editor;
-    return editor;
-}
-
 Editor& TheEditor() {
-    std::unique_ptr<Editor>& editor = EditorSlot();
-    if (!editor) {
-        editor = std::make_unique<Editor>();
-        bench::RunAfterBenchmarks([] { EditorSlot().reset(); });
-    }
-    return *editor;
+    return bench::LastingInstance<Editor>();
 }
 
 // Selects one object of the drawing, then deselects it again; both steps are timed.

@@ -115,20 +115,8 @@ private:
     std::unique_ptr<platform::QtMainWindow> window_;
 };
 
-// Made by the first benchmark that runs, closed after the last one while Qt is still alive: a
-// window destroyed by the exit handlers would find Qt's own globals gone.
-std::unique_ptr<Editor>& EditorSlot() {
-    static std::unique_ptr<Editor> editor;
-    return editor;
-}
-
 Editor& TheEditor() {
-    std::unique_ptr<Editor>& editor = EditorSlot();
-    if (!editor) {
-        editor = std::make_unique<Editor>();
-        bench::RunAfterBenchmarks([] { EditorSlot().reset(); });
-    }
-    return *editor;
+    return bench::LastingInstance<Editor>();
 }
 
 // The drawing of a benchmark: range(0) paths in groups of range(1).
