@@ -1,7 +1,7 @@
 // The document lives for the whole run; the main window is attached once it exists.
 #include "app/Application.h"
 
-#include "app/PropertiesPanel.h"
+#include "app/panel/PropertiesPanel.h"
 #include "model/Document.h"
 #include "platform/MainWindow.h"
 

@@ -1,10 +1,10 @@
 // Building the menu of the current tool with its greyed entries, then running the choice.
 #include "app/ContextMenu.h"
 
-#include "app/OutOfMemory.h"
-#include "app/PropertiesPanel.h"
-#include "app/Tools.h"
-#include "app/View.h"
+#include "app/canvas/View.h"
+#include "app/commands/OutOfMemory.h"
+#include "app/panel/PropertiesPanel.h"
+#include "app/tools/Tools.h"
 #include "editing/NodeMenu.h"
 #include "editing/ObjectMenu.h"
 #include "model/Document.h"

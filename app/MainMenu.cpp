@@ -1,7 +1,7 @@
 // The entries of menu 109 and accelerator table 109.
 #include "app/MainMenu.h"
 
-#include "app/CommandId.h"
+#include "app/commands/CommandId.h"
 
 namespace velmar {
 

@@ -2,9 +2,9 @@
 #include "app/Palette.h"
 
 #include "app/Application.h"
-#include "app/Tools.h"
-#include "app/View.h"
 #include "app/WindowEvents.h"
+#include "app/canvas/View.h"
+#include "app/tools/Tools.h"
 #include "platform/DialogControls.h"
 #include "platform/MainWindow.h"
 

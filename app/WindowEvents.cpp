@@ -2,12 +2,12 @@
 #include "app/WindowEvents.h"
 
 #include "app/Application.h"
-#include "app/CommandDispatch.h"
 #include "app/ContextMenu.h"
-#include "app/PaintCanvas.h"
-#include "app/Tools.h"
-#include "app/UnsavedChanges.h"
-#include "app/View.h"
+#include "app/canvas/PaintCanvas.h"
+#include "app/canvas/View.h"
+#include "app/commands/CommandDispatch.h"
+#include "app/dialogs/UnsavedChanges.h"
+#include "app/tools/Tools.h"
 #include "editing/SelectLayerObjects.h"
 #include "model/Document.h"
 

@@ -2,7 +2,7 @@
 // the frame, menu commands, the opening of the edit menu and the palette's controls.
 #pragma once
 
-#include "app/ViewExtent.h"
+#include "app/canvas/ViewExtent.h"
 #include "core/Types.h"
 
 namespace velmar::platform {

@@ -2,11 +2,11 @@
 // smooth (the default display) and in whole pixels.
 #include "support/LargeDrawing.h"
 
-#include "app/PaintCanvas.h"
-#include "app/View.h"
-#include "app/ViewExtent.h"
+#include "app/canvas/PaintCanvas.h"
+#include "app/canvas/View.h"
+#include "app/canvas/ViewExtent.h"
 #include "platform/DeviceContext.h"
-#include "platform/qt/paint/ImageDevice.h"
+#include "qt/paint/ImageDevice.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,13 +5,13 @@
 #include "support/LargeDrawing.h"
 
 #include "app/Application.h"
-#include "app/PropertiesPanel.h"
 #include "app/Startup.h"
+#include "app/panel/PropertiesPanel.h"
 #include "editing/SelectLayerObjects.h"
 #include "model/Selection.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtServices.h"
-#include "platform/qt/QtWindowSystem.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtServices.h"
+#include "qt/QtWindowSystem.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

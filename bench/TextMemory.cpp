@@ -1,11 +1,11 @@
 // Opening and showing a drawing of many one-word texts: read, first paint and bounds, with the
 // memory the texts hold afterwards. Run one size per process for clean resident figures, e.g.
 // --benchmark_filter=/100000/
-#include "app/PaintCanvas.h"
+#include "app/canvas/PaintCanvas.h"
 #include "model/Document.h"
 #include "model/Group.h"
 #include "nativeformat/NativeReader.h"
-#include "platform/qt/paint/ImageDevice.h"
+#include "qt/paint/ImageDevice.h"
 #include "support/LargeDrawing.h"
 
 #include <benchmark/benchmark.h>

@@ -5,20 +5,20 @@
 #include "support/LargeDrawing.h"
 
 #include "app/Application.h"
-#include "app/CommandId.h"
 #include "app/Startup.h"
-#include "app/Tools.h"
-#include "app/View.h"
 #include "app/WindowEvents.h"
+#include "app/canvas/View.h"
+#include "app/commands/CommandId.h"
+#include "app/tools/Tools.h"
 #include "editing/Grouping.h"
 #include "editing/ObjectMenu.h"
 #include "editing/SelectLayerObjects.h"
 #include "editing/SelectionBox.h"
 #include "model/Selection.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtServices.h"
-#include "platform/qt/QtWindowSystem.h"
-#include "platform/qt/testing/SyntheticInput.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtServices.h"
+#include "qt/QtWindowSystem.h"
+#include "qt/testing/SyntheticInput.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

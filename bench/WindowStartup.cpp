@@ -2,9 +2,9 @@
 #include "app/Application.h"
 #include "app/Startup.h"
 #include "model/Document.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtServices.h"
-#include "platform/qt/QtWindowSystem.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtServices.h"
+#include "qt/QtWindowSystem.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -5,9 +5,9 @@
 #include "platform/Files.h"
 #include "platform/Ui.h"
 #include "platform/WriteReport.h"
-#include "platform/qt/paint/OffscreenPainting.h"
-#include "platform/qt/paint/PdfExport.h"
-#include "platform/qt/paint/PictureExport.h"
+#include "qt/paint/OffscreenPainting.h"
+#include "qt/paint/PdfExport.h"
+#include "qt/paint/PictureExport.h"
 
 #include <cstdio>
 

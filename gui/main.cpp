@@ -3,10 +3,10 @@
 #include "app/Startup.h"
 #include "platform/emf/EmfDevice.h"
 #include "platform/freetype/FreeTypeFontEngine.h"
-#include "platform/qt/EditorApplication.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtServices.h"
-#include "platform/qt/Translations.h"
+#include "qt/EditorApplication.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtServices.h"
+#include "qt/Translations.h"
 
 #include <clocale>
 

@@ -1,7 +1,7 @@
 // The screen drawing of paths, hotspots and containers, dash pens and the node overlay.
 #include "RecordingDeviceContext.h"
 
-#include "app/PaintCanvas.h"
+#include "app/canvas/PaintCanvas.h"
 #include "draw/DashPen.h"
 #include "draw/DrawFlags.h"
 #include "draw/DrawObject.h"

@@ -1,7 +1,7 @@
 // The generator dialogs driven through fake controls.
 #include "FakeDialogControls.h"
 
-#include "app/GeneratorDialogs.h"
+#include "app/dialogs/GeneratorDialogs.h"
 #include "generators/CircleGenerator.h"
 #include "generators/PolygonGenerator.h"
 #include "generators/SineGenerator.h"

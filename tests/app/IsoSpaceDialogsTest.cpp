@@ -2,7 +2,7 @@
 #include "FakeDialogControls.h"
 #include "RecordingDeviceContext.h"
 
-#include "app/IsoSpaceDialogs.h"
+#include "app/dialogs/IsoSpaceDialogs.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
 #include "transforms/IsoSpaceDialogValues.h"

@@ -2,7 +2,7 @@
 #include "FakeDialogControls.h"
 #include "RecordingDeviceContext.h"
 
-#include "app/PrintCommands.h"
+#include "app/commands/PrintCommands.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
 #include "platform/Printer.h"

@@ -1,7 +1,7 @@
 // The pages of the properties panel driven through fake controls: what typed values become.
 #include "FakeDialogControls.h"
 
-#include "app/PropertyPages.h"
+#include "app/panel/PropertyPages.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
 #include "model/Selection.h"

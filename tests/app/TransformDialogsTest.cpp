@@ -1,7 +1,7 @@
 // The four transform dialogs driven through fake controls.
 #include "FakeDialogControls.h"
 
-#include "app/TransformDialogs.h"
+#include "app/dialogs/TransformDialogs.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
 #include "platform/Ui.h"

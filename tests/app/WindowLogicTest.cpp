@@ -1,13 +1,13 @@
 // View, zoom table, handle drags, status texts, command line and layout of the window logic.
 #include "FakeDialogControls.h"
 
-#include "app/HandleDrag.h"
-#include "app/InfoDialog.h"
 #include "app/Layout.h"
 #include "app/Startup.h"
 #include "app/StatusBar.h"
-#include "app/Tools.h"
-#include "app/View.h"
+#include "app/canvas/View.h"
+#include "app/dialogs/InfoDialog.h"
+#include "app/tools/HandleDrag.h"
+#include "app/tools/Tools.h"
 #include "editing/SelectionBox.h"
 #include "model/Document.h"
 #include "platform/Shell.h"

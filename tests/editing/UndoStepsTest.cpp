@@ -2,7 +2,7 @@
 // of after, byte for byte, with node marks, layers and the selection.
 #include "EditingFixture.h"
 
-#include "app/ExportCommands.h"
+#include "app/commands/ExportCommands.h"
 #include "editing/Arrange.h"
 #include "editing/DeleteFromDocument.h"
 #include "editing/NodeMenu.h"

@@ -2,8 +2,8 @@
 #include "Fakes.h"
 #include "WindowFixture.h"
 
-#include "app/CommandId.h"
-#include "app/View.h"
+#include "app/canvas/View.h"
+#include "app/commands/CommandId.h"
 #include "model/Group.h"
 #include "nativeformat/PlainTextImport.h"
 #include "text/TextObject.h"

@@ -2,10 +2,10 @@
 #include "Fakes.h"
 #include "WindowFixture.h"
 
-#include "app/CommandId.h"
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
 #include "app/WindowEvents.h"
+#include "app/commands/CommandId.h"
 #include "output/EmfExport.h"
 #include "platform/Files.h"
 #include "platform/emf/EmfDevice.h"

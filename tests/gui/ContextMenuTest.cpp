@@ -1,7 +1,7 @@
 // The right-button menu: entries greyed by the selection, a chosen entry runs.
 #include "WindowFixture.h"
 
-#include "app/Tools.h"
+#include "app/tools/Tools.h"
 
 #include <QAction>
 #include <QApplication>

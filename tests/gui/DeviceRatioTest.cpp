@@ -2,7 +2,7 @@
 // backing image has the device pixels, the drawing and the inverting layer keep to widget pixels.
 #include "WindowFixture.h"
 
-#include "app/View.h"
+#include "app/canvas/View.h"
 #include "model/Selection.h"
 #include "platform/DeviceContext.h"
 

@@ -1,9 +1,9 @@
 // Templates built from their files, controls found by id, and a handler driven by the host.
-#include "platform/qt/DrawArea.h"
-#include "platform/qt/DrawButton.h"
-#include "platform/qt/QtDialogControls.h"
-#include "platform/qt/QtServices.h"
-#include "platform/qt/UiTemplates.h"
+#include "qt/DrawArea.h"
+#include "qt/DrawButton.h"
+#include "qt/QtDialogControls.h"
+#include "qt/QtServices.h"
+#include "qt/UiTemplates.h"
 
 #include <QAbstractButton>
 #include <QApplication>

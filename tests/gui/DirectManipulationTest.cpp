@@ -2,9 +2,9 @@
 // Select All and the arrow-key nudges, through the real window.
 #include "WindowFixture.h"
 
-#include "app/CommandId.h"
 #include "app/StatusBar.h"
-#include "app/Tools.h"
+#include "app/commands/CommandId.h"
+#include "app/tools/Tools.h"
 #include "model/History.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

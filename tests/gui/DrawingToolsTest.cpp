@@ -3,10 +3,10 @@
 // lands on whole numbers and the resulting node lists are compared exactly.
 #include "WindowFixture.h"
 
-#include "app/ShapeTool.h"
 #include "app/StatusBar.h"
-#include "app/Tools.h"
-#include "app/View.h"
+#include "app/canvas/View.h"
+#include "app/tools/ShapeTool.h"
+#include "app/tools/Tools.h"
 #include "core/Units.h"
 #include "model/History.h"
 #include "model/Layer.h"

@@ -1,6 +1,6 @@
 // The direct rasteriser against Qt's own aliased painting of the same figures.
-#include "platform/qt/paint/FastRaster.h"
-#include "platform/qt/paint/QtDeviceContext.h"
+#include "qt/paint/FastRaster.h"
+#include "qt/paint/QtDeviceContext.h"
 
 #include <QPainter>
 #include <QString>

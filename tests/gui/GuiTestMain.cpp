@@ -1,7 +1,7 @@
 // Runs the widget tests inside one offscreen Qt application.
 #include "platform/freetype/FreeTypeFontEngine.h"
-#include "platform/qt/EditorApplication.h"
-#include "platform/qt/Translations.h"
+#include "qt/EditorApplication.h"
+#include "qt/Translations.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Leaving out the paths that later fills hide, or that lie off the canvas, keeps every pixel.
-#include "app/PaintCanvas.h"
-#include "app/View.h"
-#include "platform/qt/paint/ImageDevice.h"
-#include "platform/qt/paint/QtDeviceContext.h"
+#include "app/canvas/PaintCanvas.h"
+#include "app/canvas/View.h"
+#include "qt/paint/ImageDevice.h"
+#include "qt/paint/QtDeviceContext.h"
 #include "support/LargeDrawing.h"
 
 #include <QImage>

@@ -3,14 +3,14 @@
 #include "Fakes.h"
 #include "WindowFixture.h"
 
-#include "app/CommandId.h"
-#include "app/PropertiesPanel.h"
-#include "app/PropertyPages.h"
+#include "app/commands/CommandId.h"
+#include "app/panel/PropertiesPanel.h"
+#include "app/panel/PropertyPages.h"
 #include "model/History.h"
 #include "nativeformat/NativeFile.h"
 #include "platform/Files.h"
-#include "platform/qt/QtDialogControls.h"
-#include "platform/qt/QtToolWindow.h"
+#include "qt/QtDialogControls.h"
+#include "qt/QtToolWindow.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 // The canvas's inverting layer and the banded drawing of many objects on such a layer.
 #include "WindowFixture.h"
 
-#include "app/DrawObjectsOnLayer.h"
-#include "app/View.h"
+#include "app/canvas/DrawObjectsOnLayer.h"
+#include "app/canvas/View.h"
 #include "draw/DrawFlags.h"
 #include "draw/DrawObject.h"
 #include "model/Group.h"
-#include "platform/qt/paint/QtDeviceContext.h"
+#include "qt/paint/QtDeviceContext.h"
 
 #include <QPainter>
 

@@ -3,9 +3,9 @@
 #include "FailingAllocation.h"
 #include "WindowFixture.h"
 
-#include "app/CommandDispatch.h"
-#include "app/CommandId.h"
-#include "app/FileCommands.h"
+#include "app/commands/CommandDispatch.h"
+#include "app/commands/CommandId.h"
+#include "app/commands/FileCommands.h"
 #include "model/Layer.h"
 #include "tests/support/RecordingUi.h"
 

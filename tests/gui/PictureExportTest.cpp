@@ -1,5 +1,5 @@
 // The drawing written as a picture with the screen drawing.
-#include "platform/qt/paint/PictureExport.h"
+#include "qt/paint/PictureExport.h"
 
 #include "model/Document.h"
 #include "model/Layer.h"

@@ -1,9 +1,9 @@
 // Printing the drawing through the Qt printer into a PDF file.
 #include "WindowFixture.h"
 
-#include "app/PrintCommands.h"
+#include "app/commands/PrintCommands.h"
 #include "platform/Files.h"
-#include "platform/qt/QtPrinter.h"
+#include "qt/QtPrinter.h"
 
 #include <QPrinter>
 

@@ -2,11 +2,11 @@
 // show, and every edit read back from the drawing.
 #include "WindowFixture.h"
 
-#include "app/CommandId.h"
-#include "app/FileCommands.h"
-#include "app/PropertiesPanel.h"
 #include "app/StatusBar.h"
-#include "app/Tools.h"
+#include "app/commands/CommandId.h"
+#include "app/commands/FileCommands.h"
+#include "app/panel/PropertiesPanel.h"
+#include "app/tools/Tools.h"
 #include "core/Units.h"
 #include "editing/Grouping.h"
 #include "editing/ObjectMenu.h"
@@ -14,8 +14,8 @@
 #include "model/Selection.h"
 #include "nativeformat/ObjectNative.h"
 #include "platform/Choosers.h"
-#include "platform/qt/QtToolWindow.h"
-#include "platform/qt/testing/SyntheticInput.h"
+#include "qt/QtToolWindow.h"
+#include "qt/testing/SyntheticInput.h"
 #include "text/TextObject.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "app/Application.h"
 #include "app/Startup.h"
 #include "model/Document.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtServices.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtServices.h"
 
 #include <QApplication>
 #include <QMessageBox>

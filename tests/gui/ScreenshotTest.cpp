@@ -1,8 +1,8 @@
 // The painted canvas: page frame, guide lines, fills and the selection hairline where they belong.
 #include "WindowFixture.h"
 
-#include "app/FileCommands.h"
-#include "app/View.h"
+#include "app/canvas/View.h"
+#include "app/commands/FileCommands.h"
 #include "platform/Files.h"
 
 #include <QColor>

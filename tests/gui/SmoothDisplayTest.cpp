@@ -1,9 +1,9 @@
 // "Kantenglättung" in the settings dialog: smooth edges when on, the whole pixels of before when off.
 #include "WindowFixture.h"
 
-#include "app/CommandId.h"
+#include "app/commands/CommandId.h"
 #include "model/Selection.h"
-#include "platform/qt/QtDialogControls.h"
+#include "qt/QtDialogControls.h"
 
 #include <QApplication>
 #include <QCheckBox>

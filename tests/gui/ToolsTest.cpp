@@ -3,9 +3,9 @@
 #include "WindowFixture.h"
 
 #include "app/StatusBar.h"
-#include "app/Tools.h"
-#include "app/View.h"
 #include "app/WindowEvents.h"
+#include "app/canvas/View.h"
+#include "app/tools/Tools.h"
 #include "editing/SelectionBox.h"
 
 #include <QAbstractButton>

@@ -1,9 +1,9 @@
 // The canvas scrollbars and "Ganze Seite" through the real window.
 #include "WindowFixture.h"
 
-#include "app/CommandId.h"
-#include "app/Tools.h"
-#include "app/View.h"
+#include "app/canvas/View.h"
+#include "app/commands/CommandId.h"
+#include "app/tools/Tools.h"
 
 #include <QAction>
 #include <QScrollBar>

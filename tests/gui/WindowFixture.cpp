@@ -2,10 +2,10 @@
 #include "WindowFixture.h"
 
 #include "app/Startup.h"
-#include "app/Tools.h"
-#include "app/View.h"
+#include "app/canvas/View.h"
+#include "app/tools/Tools.h"
 #include "model/Selection.h"
-#include "platform/qt/QtServices.h"
+#include "qt/QtServices.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "app/Application.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
-#include "platform/qt/QtMainWindow.h"
+#include "qt/QtMainWindow.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,0 +1,137 @@
+// A scrollbar's value is the negated translation of the view: the view's left (top) edge in
+// pixels of the drawing at the current zoom.
+#include "app/canvas/ViewExtent.h"
+
+#include "app/Palette.h"
+#include "app/canvas/View.h"
+#include "draw/Pixel.h"
+#include "model/Document.h"
+#include "model/Group.h"
+#include "model/Hotspot.h"
+#include "model/PathObject.h"
+#include "platform/CanvasWindow.h"
+#include "text/TextObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmar {
+
+namespace {
+
+constexpr Rect kPage{0, 842, 595, 0};
+constexpr double kZoomSteps[] = {0.1, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 5, 7, 10, 20, 40, 60};
+constexpr int kFitMargin = 20;
+
+int Clamp(double v) {
+    return static_cast<int>(std::clamp(v, -1e9, 1e9));
+}
+
+ScrollBarState Bar(double low, double high, int page, double translation) {
+    ScrollBarState bar;
+    bar.page = std::max(page, 1);
+    bar.value = Clamp(std::floor(-translation + 0.5));
+    bar.minimum = std::min(Clamp(std::floor(low)) - kScrollMargin, bar.value);
+    bar.maximum = std::max(Clamp(std::ceil(high)) + kScrollMargin - page, bar.value);
+    bar.maximum = std::max(bar.maximum, bar.minimum);
+    return bar;
+}
+
+} // namespace
+
+namespace {
+
+void IncludePoints(const PointArray& points, Rect& extent) {
+    for (const Point& p : points)
+        if (std::isfinite(p.x) && std::isfinite(p.y))
+            extent.Include(p.x, p.y);
+}
+
+// The nodes and control points of what a visible object draws (curves stay within them).
+void IncludeObject(const GraphicObject& object, Rect& extent) {
+    if (object.IsHidden())
+        return;
+    switch (object.GetKind()) {
+    case KindPath:
+        IncludePoints(static_cast<const PathObject&>(object).Points(), extent);
+        return;
+    case KindText:
+        static_cast<const TextObject&>(object).WithPlacedOutline(
+            [&](const PathObject& outline) { IncludePoints(outline.Points(), extent); });
+        return;
+    case KindHotspot: {
+        const Rect& area = static_cast<const Hotspot&>(object).GetArea();
+        extent.Include(area.left, area.top);
+        extent.Include(area.right, area.bottom);
+        return;
+    }
+    default:
+        if (IsContainerKind(object.GetKind()))
+            for (const GraphicObject* child : static_cast<const Group&>(object).Children())
+                IncludeObject(*child, extent);
+    }
+}
+
+} // namespace
+
+PaintedDrawing& LastPaintedDrawing() {
+    static PaintedDrawing painted;
+    return painted;
+}
+
+Rect DrawingExtent(const Document& document) {
+    Rect extent = kPage;
+    IncludeObject(document, extent);
+    return extent;
+}
+
+ScrollBars ComputeScrollBars(Document& document, int canvasWidth, int canvasHeight) {
+    const Matrix& view = document.View.ViewMatrix;
+    // Pixels relative to the document origin: x = m11·X, y = m22·Y (m22 is negative).
+    double x1 = view.m11 * kPage.left, x2 = view.m11 * kPage.right;
+    double y1 = view.m22 * kPage.top, y2 = view.m22 * kPage.bottom;
+    const PaintedDrawing& painted = LastPaintedDrawing();
+    if (painted.document == &document && painted.view == view && painted.box.known) {
+        if (!painted.box.Empty()) {
+            x1 = std::min(x1, painted.box.left - view.dx), x2 = std::max(x2, painted.box.right + 1 - view.dx);
+            y1 = std::min(y1, painted.box.top - view.dy), y2 = std::max(y2, painted.box.bottom + 1 - view.dy);
+        }
+    } else {
+        const Rect extent = DrawingExtent(document);
+        x1 = view.m11 * extent.left, x2 = view.m11 * extent.right;
+        y1 = view.m22 * extent.top, y2 = view.m22 * extent.bottom;
+    }
+    return {Bar(std::min(x1, x2), std::max(x1, x2), canvasWidth, view.dx),
+            Bar(std::min(y1, y2), std::max(y1, y2), canvasHeight, view.dy)};
+}
+
+void ScrollViewTo(Document& document, bool horizontal, int value) {
+    Matrix& view = document.View.ViewMatrix;
+    (horizontal ? view.dx : view.dy) = -static_cast<double>(value);
+    UpdateInverseView(document);
+}
+
+void FitPageToCanvas(Document& document) {
+    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    const int cw = canvas ? canvas->ClientWidth() : 0, ch = canvas ? canvas->ClientHeight() : 0;
+    const Rect extent = DrawingExtent(document);
+    const double width = std::max(extent.right - extent.left, 1e-9) * PixelsPerPoint;
+    const double height = std::max(extent.top - extent.bottom, 1e-9) * PixelsPerPoint;
+    const double fit = std::min((cw - 2 * kFitMargin) / width, (ch - 2 * kFitMargin) / height);
+    double zoom = kZoomSteps[0];
+    for (double step : kZoomSteps)
+        if (step <= fit)
+            zoom = step;
+    DocumentView& view = document.View;
+    view.ZoomFactor = zoom;
+    view.ViewMatrix = Matrix::Identity();
+    view.ViewMatrix.PreScale(PixelsPerPoint * zoom, -PixelsPerPoint * zoom);
+    double cx = (extent.left + extent.right) / 2, cy = (extent.top + extent.bottom) / 2;
+    view.ViewMatrix.Apply(cx, cy);
+    view.ViewMatrix.dx = ToPixel(cw / 2 - cx);
+    view.ViewMatrix.dy = ToPixel(ch / 2 - cy);
+    UpdateInverseView(document);
+    ShowZoomField();
+}
+
+} // namespace velmar

@@ -1,0 +1,60 @@
+// Choosers and name proposals around the export and import file functions.
+#include "app/commands/ExportCommands.h"
+
+#include "exchange/ExchangeFile.h"
+#include "exchange/ExchangeState.h"
+#include "model/Document.h"
+#include "model/History.h"
+#include "output/EmfExport.h"
+#include "output/SvgExport.h"
+#include "platform/FileDialogs.h"
+#include "platform/Keyboard.h"
+
+namespace velmar {
+
+namespace {
+
+const platform::FileFilter kAllFiles{"Alle Dateien *.*", "*.*"};
+const platform::FileFilter kExchangeFiles{"Tessaray-Grafik *.g", "*.g;*.jgs"};
+
+} // namespace
+
+void ExportSvgCommand(Document& document) {
+    const platform::FileDialogRequest request{
+        {{"SVG-Grafik *.svg", "*.svg"}, kAllFiles}, SvgExportName(document).CStr(), "svg"};
+    std::string chosen;
+    if (platform::CurrentFileDialogs().AskSaveFileName(request, chosen))
+        ExportSvgFile(document, String(chosen));
+}
+
+void ExportEmfCommand(Document& document) {
+    const platform::FileDialogRequest request{
+        {{"Enhanced-Metafile-Dateien *.emf", "*.emf"}, kAllFiles}, EmfExportName(document).CStr(), "emf"};
+    std::string chosen;
+    if (platform::CurrentFileDialogs().AskSaveFileName(request, chosen))
+        ExportEmfFile(document, String(chosen));
+}
+
+void ExportExchangeCommand(Document& document) {
+    const platform::FileDialogRequest request{
+        {kExchangeFiles, kAllFiles}, ExchangeExportName(document).CStr(), "g"};
+    std::string chosen;
+    if (!platform::CurrentFileDialogs().AskSaveFileName(request, chosen))
+        return;
+    // Shift and Ctrl held while the chooser is confirmed write the plain text.
+    const platform::Keyboard& keyboard = platform::CurrentKeyboard();
+    const bool plain = keyboard.IsShiftDown() && keyboard.IsCtrlDown();
+    ExportExchangeFile(document, String(chosen), !plain);
+}
+
+void ImportExchangeCommand(Document& document) {
+    const platform::FileDialogRequest request{
+        {kExchangeFiles, kAllFiles}, TheExchangeState().lastName.CStr(), {}};
+    std::string chosen;
+    if (!platform::CurrentFileDialogs().AskOpenFileName(request, chosen))
+        return;
+    HistoryStep undoStep(document, StepScope::Drawing);
+    ImportExchangeFile(document, chosen.c_str());
+}
+
+} // namespace velmar

@@ -1,0 +1,81 @@
+// File commands around the native file level (LoadFile, WriteFile, AddDefaultExtension).
+#include "app/commands/FileCommands.h"
+
+#include "app/Application.h"
+#include "app/Palette.h"
+#include "app/StatusBar.h"
+#include "app/dialogs/UnsavedChanges.h"
+#include "app/panel/PropertiesPanel.h"
+#include "app/tools/CanvasCursor.h"
+#include "app/tools/Tools.h"
+#include "model/Document.h"
+#include "nativeformat/NativeFile.h"
+#include "platform/DialogControls.h"
+#include "platform/MainWindow.h"
+
+namespace velmar {
+
+namespace {
+
+// The palette and the pointer show the select tool again after the drawing was replaced (the
+// reset sets the tool number only).
+void ShowSelectTool(Document& document) {
+    if (platform::MainWindow* window = GetMainWindow())
+        window->Palette().SetChecked(PaletteButtons()[ToolSelect], true);
+    SetCanvasCursor(document, platform::CursorId::Arrow);
+}
+
+} // namespace
+
+platform::FileDialogRequest NativeFileRequest(const Document& document) {
+    return {{{"Velmar-Dateien *.velMar", "*.velMar"}, {"Alle Dateien *.*", "*.*"}},
+            document.FileName.CStr(),
+            "velMar"};
+}
+
+void NewDrawing(Document& document) {
+    if (!ConfirmDiscardChanges(document))
+        return;
+    document.Reset();
+    ShowSelectTool(document);
+    UpdateTitle(nullptr);
+}
+
+bool OpenFileByName(Document& document, const char* path) {
+    if (LoadFile(document, path) == 0)
+        return false;
+    ShowSelectTool(document);
+    UpdateTitle(document.FileName.CStr());
+    // The style for new objects was reset with the drawing.
+    RefreshPropertiesPanel(document);
+    return true;
+}
+
+void OpenDrawing(Document& document) {
+    if (!ConfirmDiscardChanges(document))
+        return;
+    std::string path;
+    if (platform::CurrentFileDialogs().AskOpenFileName(NativeFileRequest(document), path))
+        OpenFileByName(document, path.c_str());
+}
+
+void SaveDrawing(Document& document) {
+    if (document.FileName.IsEmpty()) {
+        SaveDrawingAs(document);
+        return;
+    }
+    const String path = document.FileName;
+    if (WriteFile(document, path.CStr()) > 0)
+        UpdateTitle(path.CStr());
+}
+
+void SaveDrawingAs(Document& document) {
+    std::string chosen;
+    if (!platform::CurrentFileDialogs().AskSaveFileName(NativeFileRequest(document), chosen))
+        return;
+    const String path = AddDefaultExtension(chosen.c_str(), ".velMar");
+    if (WriteFile(document, path.CStr()) > 0)
+        UpdateTitle(path.CStr());
+}
+
+} // namespace velmar

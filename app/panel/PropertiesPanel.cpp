@@ -1,0 +1,150 @@
+// Which pages the selection gets, their stacking, and the panel's one instance.
+#include "app/panel/PropertiesPanel.h"
+
+#include "app/Application.h"
+#include "app/commands/CommandId.h"
+#include "model/Document.h"
+#include "platform/MainWindow.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velmar {
+
+namespace {
+
+constexpr int kBelowOwnerTop = 30;
+constexpr u32 kKindBitmap = 3; // bitmaps, a kind without a class here
+
+std::unique_ptr<PropertiesPanel>& Instance() {
+    static std::unique_ptr<PropertiesPanel> panel;
+    return panel;
+}
+
+// The label of the name page for one selected object; null keeps the label as it is.
+const char* KindLabel(const GraphicObject& object) {
+    switch (object.GetKind()) {
+    case KindPath:
+        return "Pfad";
+    case KindText:
+        return "Text";
+    case KindHotspot:
+        return "Hotspot";
+    case KindGroup:
+        return "Gruppe";
+    case kKindBitmap:
+        return "Bitmap";
+    default:
+        return nullptr;
+    }
+}
+
+bool AllTexts(const PointerArray& selection) {
+    for (u32 i = 0; i < selection.Count(); ++i)
+        if (selection[i]->GetKind() != KindText)
+            return false;
+    return true;
+}
+
+} // namespace
+
+PropertiesPanel::PropertiesPanel(Document& document)
+    : document_(document), name_(document), style_(document), coordinates_(document), font_(document),
+      text_(document) {}
+
+std::unique_ptr<PropertiesPanel> PropertiesPanel::Create(Document& document, platform::MainWindow& owner) {
+    std::unique_ptr<PropertiesPanel> panel(new PropertiesPanel(document));
+    const std::array<platform::ToolPage, 5> pages = {{{kNamePageTemplate, &panel->name_},
+                                                      {kStylePageTemplate, &panel->style_},
+                                                      {kCoordinatesPageTemplate, &panel->coordinates_},
+                                                      {kFontPageTemplate, &panel->font_},
+                                                      {kTextPageTemplate, &panel->text_}}};
+    panel->window_ = owner.CreateToolWindow(kPanelTemplate, pages);
+    if (!panel->window_)
+        return nullptr;
+    panel->window_->PlaceBesideOwner(kBelowOwnerTop);
+    return panel;
+}
+
+void PropertiesPanel::Refresh() {
+    struct Shown {
+        int templateId;
+        PropertyPage* page;
+        bool shown;
+    };
+    const PointerArray& selection = document_.Selection;
+    const u32 count = selection.Count();
+    const u32 kind = count > 0 ? selection[0]->GetKind() : 0;
+    const std::array<Shown, 5> pages = {{
+        {kNamePageTemplate, &name_, count == 1},
+        {kStylePageTemplate, &style_, true},
+        {kCoordinatesPageTemplate, &coordinates_, count == 1 && kind == KindPath},
+        {kFontPageTemplate, &font_, (count == 1 && kind == KindText) || (count > 1 && AllTexts(selection))},
+        {kTextPageTemplate, &text_, count == 1 && kind == KindText},
+    }};
+    platform::ToolWindow& window = *window_;
+    if (count == 1)
+        name_.SetKindLabel(window.Controls(kNamePageTemplate), KindLabel(*selection[0]), true);
+    else if (count > 1)
+        name_.SetKindLabel(window.Controls(kNamePageTemplate), "mehrere", false);
+    for (const Shown& page : pages)
+        if (!page.shown)
+            window.ShowPage(page.templateId, false);
+    platform::PixelSize client;
+    for (const Shown& page : pages) {
+        if (!page.shown)
+            continue;
+        page.page->Refresh(window.Controls(page.templateId));
+        window.PlacePage(page.templateId, client.height);
+        const platform::PixelSize size = window.PageSize(page.templateId);
+        client.width = std::max(client.width, size.width);
+        client.height += size.height;
+    }
+    for (const Shown& page : pages)
+        if (page.shown)
+            window.ShowPage(page.templateId, true);
+    if (window.ClientSize() != client)
+        window.SetClientSize(client);
+    window.Repaint();
+}
+
+void ShowPropertiesPanel(Document& document, platform::MainWindow* owner, int x, int y) {
+    std::unique_ptr<PropertiesPanel>& panel = Instance();
+    if (!panel && owner) {
+        panel = PropertiesPanel::Create(document, *owner);
+        document.Windows.Properties = panel.get();
+    }
+    if (!panel)
+        return;
+    if (x >= 1 && y >= 1)
+        panel->Window().MoveTo(x, y);
+    panel->Window().SetShown(true);
+}
+
+void HidePropertiesPanel(Document& document) {
+    if (PropertiesPanel* panel = document.Windows.Properties)
+        panel->Window().SetShown(false);
+}
+
+void RefreshPropertiesPanel(Document& document) {
+    if (PropertiesPanel* panel = document.Windows.Properties)
+        panel->Refresh();
+}
+
+void ShowPropertiesPanelAt(GraphicObject* object, int screenX, int screenY) {
+    Document* document = object ? object->GetDocument() : nullptr;
+    if (!document)
+        return;
+    platform::MainWindow* owner = GetMainWindow();
+    ShowPropertiesPanel(*document, owner, screenX, screenY);
+    // The menu entry shows whether the panel is open, also when the context menu opened it.
+    if (owner)
+        owner->SetMenuChecked(ToInt(CommandId::Properties), true);
+}
+
+void DiscardPropertiesPanel(Document& document) {
+    document.Windows.Properties = nullptr;
+    Instance().reset();
+}
+
+} // namespace velmar

@@ -1,0 +1,198 @@
+// Node tool: grabbing, toggling and rubber-band selecting nodes; dragging them with inverted
+// feedback of the one path, so that a large drawing is not repainted per move.
+#include "app/tools/NodeTool.h"
+
+#include "app/WindowEvents.h"
+#include "app/canvas/View.h"
+#include "app/tools/CanvasCursor.h"
+#include "app/tools/ToolSupport.h"
+#include "app/tools/Tools.h"
+#include "app/tools/XorFeedback.h"
+#include "draw/NodeHandles.h"
+#include "draw/PathPixels.h"
+#include "model/History.h"
+#include "model/PathObject.h"
+#include "model/Selection.h"
+#include "platform/CanvasWindow.h"
+#include "platform/DeviceContext.h"
+#include "platform/StatusHooks.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace velmar {
+
+namespace {
+
+PathObject* OnlySelectedPath(Document& document) {
+    if (document.Selection.Count() != 1 || document.Selection[0]->GetKind() != KindPath)
+        return nullptr;
+    return static_cast<PathObject*>(document.Selection[0]);
+}
+
+// The points of the path at the press of a node drag, from which the drag's one undo step is
+// recorded at the release (the drag itself moves the nodes step by step).
+PointArray& PointsAtPress() {
+    static PointArray points;
+    return points;
+}
+
+void RecordNodeDrag(Document& document, PathObject& path) {
+    PointArray dragged = path.Points();
+    if (PointsAtPress().Count() != dragged.Count())
+        return;
+    path.Points() = PointsAtPress();
+    HistoryStep step(document, path);
+    path.Points() = std::move(dragged);
+}
+
+struct NearNode {
+    int index = -1;
+    u8 type = 0;
+};
+
+// The node of path within the grabbing radius of (x, y), or index -1.
+NearNode NodeWithinReach(const Document& document, const PathObject& path, double x, double y) {
+    double distance = 0;
+    Point point;
+    NearNode near;
+    near.index = path.FindNearestNode(x, y, distance, point, near.type);
+    if (near.index >= 0 && DistanceInPixels(document, distance) > kGrabPixels)
+        near.index = -1;
+    return near;
+}
+
+void StartNodeRubberBand(Document& document, PathObject& path, u32 flags, double x, double y) {
+    ToolFields& tool = document.Tool;
+    if (!(flags & kMouseShift)) {
+        path.ClearNodeMarks(-1);
+        InvalidateCanvas(true);
+    }
+    tool.AnchorPoint = {x, y};
+    tool.ToolState |= DragActive | RubberBand;
+    CaptureMouse(document);
+    // The band of zero size, so that the first move removes what it drew.
+    XorRect(document.Windows.Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, tool.LastMousePixel.x,
+            tool.LastMousePixel.y);
+}
+
+void GrabNode(Document& document, PathObject& path, NearNode node, double x, double y) {
+    ToolFields& tool = document.Tool;
+    const u32 i = static_cast<u32>(node.index);
+    if (node.type & NodeHandles) {
+        path.SetNodeType(i, node.type | NodeSelected);
+    } else if (!(node.type & NodeSelected)) {
+        // An already selected node keeps the others, so that they are dragged together.
+        path.ClearNodeMarks(-1);
+        path.SelectNode(node.index, false);
+        InvalidateCanvas(true);
+    }
+    PointsAtPress() = path.Points();
+    tool.AnchorPoint = {x, y};
+    tool.ToolState |= DragActive | MovingFlag;
+    CaptureMouse(document);
+}
+
+void RemoveRubberBand(Document& document) {
+    const ToolFields& tool = document.Tool;
+    const PixelPoint anchor = DocumentToPixel(document, tool.AnchorPoint);
+    XorRect(document.Windows.Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, anchor.x, anchor.y);
+}
+
+} // namespace
+
+void XorDrawPath(PathObject& path, Document& document) {
+    const u32 n = path.CountNodes();
+    if (!document.Windows.Canvas || n == 0)
+        return;
+    std::vector<platform::DevicePoint> pixels(n);
+    std::vector<u8> instructions(n);
+    PathPixels(path, document.View.ViewMatrix, pixels.data(), instructions.data());
+    // The marks reach this far beyond the nodes.
+    constexpr int kMarkReach = 6;
+    int left = pixels[0].x, right = left, top = pixels[0].y, bottom = top;
+    for (const platform::DevicePoint& p : pixels) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    // On an inverting layer the outline and the marks over it invert their common pixels once;
+    // only the box of the path is touched, whatever the size of the canvas.
+    auto layer = document.Windows.Canvas->OpenInvertingLayerIn(left - kMarkReach, top - kMarkReach,
+                                                               right + kMarkReach, bottom + kMarkReach);
+    DrawNodeHandles(path, *layer, pixels.data());
+    layer->SelectDefaultPen();
+    layer->SelectNullBrush();
+    layer->StrokeTrace(pixels.data(), instructions.data(), n);
+}
+
+void NodeToolPress(Document& document, u32 flags, double x, double y) {
+    ToolFields& tool = document.Tool;
+    bool repaint = RestrictSelectionToOnePath(document);
+    if (document.Selection.Count() == 0) {
+        GraphicObject* hit = document.HitTest(x, y, kGrabPixels);
+        if (hit && hit->GetKind() == KindPath) {
+            AddToSelection(document, hit, false);
+            repaint = true;
+        }
+    }
+    if (repaint)
+        InvalidateCanvas(true);
+    PathObject* path = OnlySelectedPath(document);
+    if (!path)
+        return;
+    tool.ToolState &= ~(RubberBand | MovingFlag);
+    path->DeselectHandles();
+    const NearNode node = NodeWithinReach(document, *path, x, y);
+    if (node.index < 0) {
+        StartNodeRubberBand(document, *path, flags, x, y);
+    } else if (flags & kMouseShift) {
+        path->SelectNode(node.index, true);
+        InvalidateCanvas(true);
+    } else {
+        GrabNode(document, *path, node, x, y);
+    }
+}
+
+void NodeToolMove(Document& document, int px, int py, double x, double y) {
+    ToolFields& tool = document.Tool;
+    PathObject* path = OnlySelectedPath(document);
+    if (!(tool.ToolState & DragActive)) {
+        const bool overNode = path && NodeWithinReach(document, *path, x, y).index >= 0;
+        SetCanvasCursor(document,
+                        overNode ? platform::CursorId::NodeArrowOver : platform::CursorId::NodeArrow);
+        return;
+    }
+    if (tool.ToolState & RubberBand) {
+        RemoveRubberBand(document);
+        XorRect(document.Windows.Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, px, py);
+        tool.AnchorPoint = {x, y};
+    } else if ((tool.ToolState & MovingFlag) && path) {
+        XorDrawPath(*path, document);
+        path->SyncClosedSelection();
+        path->MoveSelectedNodes(x - tool.AnchorPoint.x, y - tool.AnchorPoint.y);
+        XorDrawPath(*path, document);
+        tool.AnchorPoint = {x, y};
+    }
+}
+
+void NodeToolRelease(Document& document) {
+    ToolFields& tool = document.Tool;
+    if (tool.ToolState & RubberBand) {
+        RemoveRubberBand(document);
+        if (PathObject* path = OnlySelectedPath(document)) {
+            const Point press = PixelToDocument(document, tool.LastMousePixel.x, tool.LastMousePixel.y);
+            path->SelectNodesInRect(press.x, press.y, tool.AnchorPoint.x, tool.AnchorPoint.y);
+        }
+        InvalidateCanvas(true);
+    } else if (tool.ToolState & MovingFlag) {
+        if (PathObject* path = OnlySelectedPath(document))
+            RecordNodeDrag(document, *path);
+        InvalidateCanvas(true);
+        platform::CurrentStatusHooks().RefreshPropertiesPanel(document);
+    }
+    tool.ToolState &= ~(RubberBand | MovingFlag);
+}
+
+} // namespace velmar

@@ -1,0 +1,182 @@
+// Path tool: snapping to the selected path's ends, the rubber line, 15° steps with Ctrl.
+#include "app/tools/PathTool.h"
+
+#include "app/WindowEvents.h"
+#include "app/canvas/View.h"
+#include "app/tools/ToolSupport.h"
+#include "app/tools/Tools.h"
+#include "app/tools/XorFeedback.h"
+#include "core/Units.h"
+#include "draw/DrawObject.h"
+#include "model/History.h"
+#include "model/PathObject.h"
+#include "model/Selection.h"
+#include "model/SelectionStatus.h"
+#include "platform/CanvasWindow.h"
+#include "platform/DeviceContext.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace velmar {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+PathObject* SelectedPath(Document& document) {
+    if (document.Selection.Count() == 0 || document.Selection[0]->GetKind() != KindPath)
+        return nullptr;
+    return static_cast<PathObject*>(document.Selection[0]);
+}
+
+// Direction of (dx, dy) in radians from 0 up to 2π, counter-clockwise from the x axis.
+double DirectionAngle(double dx, double dy) {
+    const double ax = std::fabs(dx), ay = std::fabs(dy);
+    double a;
+    if (ax > ay)
+        a = std::atan(ay / ax);
+    else if (ax == ay)
+        a = std::numbers::pi / 4;
+    else
+        a = std::numbers::pi / 2 - std::atan(ax / ay);
+    if (dx >= 0 && dy < 0)
+        return 2 * std::numbers::pi - a;
+    if (dx < 0 && dy >= 0)
+        return std::numbers::pi - a;
+    if (dx < 0 && dy < 0)
+        return std::numbers::pi + a;
+    return a;
+}
+
+void ShowLengthAndAngle(Point anchor, Point point) {
+    const double dx = point.x - anchor.x, dy = point.y - anchor.y;
+    const double length = std::sqrt(dx * dx + dy * dy) / PointsPerMillimetre;
+    const double degrees = dx == 0 && dy == 0 ? 0 : std::atan2(dy, dx) * kDegreesPerRadian;
+    ShowToolStatus("Länge: %g mm   Winkel: %g", length, degrees < 0 ? degrees + 360 : degrees);
+}
+
+// The selected path, or a new one in the current style (always stroked and filled) added to
+// the document; null when none could be made.
+PathObject* PathToExtend(Document& document) {
+    if (PathObject* path = SelectedPath(document))
+        return path;
+    Deselect(document, nullptr);
+    auto path = std::make_unique<PathObject>();
+    ApplyCurrentStyle(*path, document.Style);
+    if (!document.AddObject(path.get()))
+        return nullptr;
+    return path.release();
+}
+
+// The grown path drawn once over the canvas as it is, instead of a repaint of everything.
+void DrawPathOnce(Document& document, PathObject& path) {
+    if (!document.Windows.Canvas)
+        return;
+    auto dc = document.Windows.Canvas->OpenDeviceContext();
+    DrawObject(path, *dc, document.View.ViewMatrix, 0);
+}
+
+void StartSegment(Document& document, double x, double y) {
+    ToolFields& tool = document.Tool;
+    CaptureMouse(document);
+    tool.ToolState |= DragActive | MovingFlag;
+    RestrictSelectionToOnePath(document);
+    InvalidateCanvas(true);
+    Point start{x, y};
+    if (document.Selection.Count() == 1) {
+        const auto* path = static_cast<const PathObject*>(document.Selection[0]);
+        double distance = 0;
+        Point end;
+        if (path->FindNearestEndpoint(x, y, distance, end) < 0 ||
+            DistanceInPixels(document, distance) > kGrabPixels) {
+            Deselect(document, nullptr);
+        } else {
+            start = end;
+            tool.LastMousePixel = DocumentToPixel(document, end);
+        }
+    }
+    tool.AnchorPoint = start;
+    XorLine(document.Windows.Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, tool.LastMousePixel.x,
+            tool.LastMousePixel.y);
+}
+
+void StopWaiting(Document& document) {
+    ReleaseMouse(document);
+    document.Tool.ToolState &= ~(DragActive | MovingFlag);
+    XorLine(document.Windows.Canvas, kPreviousCoordinate, kPreviousCoordinate, kPreviousCoordinate,
+            kPreviousCoordinate);
+}
+
+bool OutsideCanvas(const Document& document, PixelPoint pixel) {
+    const platform::CanvasWindow* canvas = document.Windows.Canvas;
+    return canvas && (pixel.x < 0 || pixel.y < 0 || pixel.x >= canvas->ClientWidth() ||
+                      pixel.y >= canvas->ClientHeight());
+}
+
+void EndSegment(Document& document, u32 flags, double x, double y) {
+    ToolFields& tool = document.Tool;
+    StopWaiting(document);
+    // One undo step: the selected path grows, or a new one is added.
+    HistoryStep step(document, StepScope::Selection);
+    PathObject* path = PathToExtend(document);
+    if (!path)
+        return;
+    Point end{x, y};
+    if (flags & kMouseCtrl)
+        end = ConstrainAngle(document, tool.AnchorPoint, end).point;
+    u32 attached = 0, added = 0;
+    path->AddLineSegment(tool.AnchorPoint, end, attached, added);
+    DrawPathOnce(document, *path);
+    SelectionChanged(document); // the node count in the status bar and the panel
+}
+
+} // namespace
+
+ConstrainedPoint ConstrainAngle(const Document& document, Point anchor, Point point) {
+    const double dx = point.x - anchor.x, dy = point.y - anchor.y;
+    const double degrees = DirectionAngle(dx, dy) * kDegreesPerRadian;
+    const double snapped = 15 * std::trunc((degrees + 7.5) / 15) / kDegreesPerRadian;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    const Point turned{anchor.x + r * std::cos(snapped), anchor.y + r * std::sin(snapped)};
+    return {turned, DocumentToPixel(document, turned)};
+}
+
+void PathToolPress(Document& document, u32 flags, double x, double y) {
+    if (!(document.Tool.ToolState & MovingFlag))
+        StartSegment(document, x, y);
+    else if (OutsideCanvas(document, document.Tool.LastMousePixel))
+        PathToolCancel(document);
+    else
+        EndSegment(document, flags, x, y);
+}
+
+void PathToolCancel(Document& document) {
+    if (!(document.Tool.ToolState & MovingFlag))
+        return;
+    StopWaiting(document);
+}
+
+void PathToolMove(Document& document, u32 flags, int px, int py, double x, double y) {
+    const ToolFields& tool = document.Tool;
+    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    XorLine(canvas, kPreviousCoordinate, kPreviousCoordinate, kPreviousCoordinate, kPreviousCoordinate);
+    Point point{x, y};
+    PixelPoint pixel{px, py};
+    if (flags & kMouseCtrl) {
+        const ConstrainedPoint turned = ConstrainAngle(document, tool.AnchorPoint, point);
+        point = turned.point;
+        pixel = turned.pixel;
+    }
+    const PixelPoint anchor = DocumentToPixel(document, tool.AnchorPoint);
+    XorLine(canvas, anchor.x, anchor.y, pixel.x, pixel.y);
+    ShowLengthAndAngle(tool.AnchorPoint, point);
+}
+
+void PathToolRelease(Document& document) {
+    CaptureMouse(document);
+    document.Tool.ToolState |= DragActive;
+}
+
+} // namespace velmar

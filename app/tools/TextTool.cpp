@@ -1,0 +1,43 @@
+// Text tool: the new text takes the current font, size, bold, italic and colours.
+#include "app/tools/TextTool.h"
+
+#include "app/canvas/View.h"
+#include "app/tools/ToolSupport.h"
+#include "app/tools/Tools.h"
+#include "model/History.h"
+#include "text/TextObject.h"
+
+#include <memory>
+
+namespace velmar {
+
+namespace {
+
+constexpr double kTextHitPixels = 5.0;
+
+void PlaceText(Document& document, double x, double y) {
+    auto text = std::make_unique<TextObject>();
+    const CurrentStyle& style = document.Style;
+    text->SetText("Text");
+    text->SetTextPosition(x, y);
+    text->SetTextFont(style.Font.CStr());
+    text->SetTextSize(style.TextSize);
+    text->SetTextBold(style.Bold != 0);
+    text->SetTextItalic(style.Italic != 0);
+    ApplyCurrentStyle(*text, style);
+    HistoryStep step(document, StepScope::Insert);
+    if (document.AddObject(text.get()))
+        text.release();
+}
+
+} // namespace
+
+void TextToolPress(Document& document, double x, double y) {
+    const GraphicObject* hit = document.HitTest(x, y, kTextHitPixels);
+    document.Tool.ToolState &= ~DragActive;
+    InvalidateCanvas(true);
+    if (!hit || hit->GetKind() != KindText)
+        PlaceText(document, x, y);
+}
+
+} // namespace velmar

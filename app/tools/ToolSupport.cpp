@@ -1,0 +1,50 @@
+// Capture, pixel distances and the numeric status messages of the tools.
+#include "app/tools/ToolSupport.h"
+
+#include "app/StatusBar.h"
+#include "core/RoundTo.h"
+#include "model/GraphicObject.h"
+#include "platform/CanvasWindow.h"
+
+#include <cstdio>
+
+namespace velmar {
+
+void CaptureMouse(Document& document) {
+    if (document.Windows.Canvas)
+        document.Windows.Canvas->CaptureMouse();
+}
+
+void ReleaseMouse(Document& document) {
+    if (document.Windows.Canvas)
+        document.Windows.Canvas->ReleaseMouse();
+}
+
+double DistanceInPixels(const Document& document, double distance) {
+    return distance * PixelsPerPoint * document.View.ZoomFactor;
+}
+
+void ApplyCurrentStyle(GraphicObject& object, const CurrentStyle& style) {
+    if (style.StrokeOn) {
+        u64 dash = 0;
+        for (int i = 7; i >= 0; --i)
+            dash = dash << 8 | style.Dash[i];
+        object.SetStroke(true);
+        object.SetStrokeColor(style.StrokeColor);
+        object.SetPenWidth(style.PenWidth);
+        object.SetDashPattern(dash);
+    }
+    if (style.FillOn)
+        object.SetFillColor(style.FillColor);
+}
+
+void ShowToolStatus(const char* format, double a, double b) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, RoundTo(a, 2), RoundTo(b, 2));
+    for (char& c : text)
+        if (c == '.')
+            c = ',';
+    SetStatusText(text);
+}
+
+} // namespace velmar

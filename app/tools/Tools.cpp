@@ -1,0 +1,244 @@
+// SetTool, the keys and the common steps of the mouse handlers.
+#include "app/tools/Tools.h"
+
+#include "app/StatusBar.h"
+#include "app/WindowEvents.h"
+#include "app/canvas/View.h"
+#include "app/tools/CanvasCursor.h"
+#include "app/tools/NodeTool.h"
+#include "app/tools/PathTool.h"
+#include "app/tools/SelectTool.h"
+#include "app/tools/ShapeTool.h"
+#include "app/tools/TextTool.h"
+#include "app/tools/ToolSupport.h"
+#include "editing/DeleteFromDocument.h"
+#include "model/PathObject.h"
+#include "model/Selection.h"
+#include "platform/CanvasWindow.h"
+#include "platform/StatusHooks.h"
+#include "transforms/TransformSelection.h"
+
+namespace velmar {
+
+namespace {
+
+constexpr platform::CursorId kToolCursors[] = {
+    platform::CursorId::Arrow,     platform::CursorId::Hand,         platform::CursorId::Zoom,
+    platform::CursorId::PathCross, platform::CursorId::NodeArrow,    platform::CursorId::TextBeam,
+    platform::CursorId::RectCross, platform::CursorId::EllipseCross,
+};
+
+// Scroll tool: the view follows the pointer while the button is down.
+void ScrollPress(Document& document) {
+    CaptureMouse(document);
+    document.Tool.ToolState |= DragActive;
+}
+
+void ScrollMove(Document& document, int x, int y) {
+    ToolFields& tool = document.Tool;
+    document.View.ViewMatrix.dx += x - tool.LastMousePixel.x;
+    document.View.ViewMatrix.dy += y - tool.LastMousePixel.y;
+    UpdateInverseView(document);
+    tool.LastMousePixel = {x, y};
+    InvalidateCanvas(true);
+}
+
+// Zoom tool: one step of the table in or (with Ctrl) out, centred on the click.
+void ZoomPress(Document& document, u32 flags, int x, int y) {
+    const double factor = ZoomStepFrom(ZoomPercent(document), (flags & kMouseCtrl) != 0);
+    if (factor > 0)
+        SetZoom(document, factor, x, y);
+    InvalidateCanvas(true);
+}
+
+// An arrow key moves the selection by a point, with Shift by ten; not while a gesture runs.
+bool NudgeSelection(Document& document, int key, u32 flags) {
+    if (document.Selection.Count() == 0 || (document.Tool.ToolState & DragActive))
+        return false;
+    const double step = (flags & kMouseShift) ? 10 : 1;
+    Matrix move = Matrix::Identity();
+    move.dx = key == kKeyLeft ? -step : key == kKeyRight ? step : 0;
+    move.dy = key == kKeyDown ? -step : key == kKeyUp ? step : 0;
+    TransformSelection(document, move);
+    platform::CurrentStatusHooks().RefreshPropertiesPanel(document);
+    return true;
+}
+
+} // namespace
+
+u32 CurrentTool(const Document& document) {
+    return document.Tool.ToolState & kToolNumberMask;
+}
+
+double ZoomStepFrom(int percent, bool out) {
+    struct Step {
+        int percent;
+        double in, out;
+    };
+    static constexpr Step kSteps[] = {
+        {10, 0.25, 0.1}, {25, 0.5, 0.1}, {50, 0.75, 0.25}, {75, 1, 0.5},   {100, 1.5, 0.75},
+        {150, 2, 1},     {200, 3, 1.5},  {300, 4, 2},      {400, 5, 3},    {500, 7, 4},
+        {700, 10, 5},    {1000, 20, 7},  {2000, 40, 10},   {4000, 60, 20}, {6000, 60, 40},
+    };
+    for (const Step& step : kSteps)
+        if (step.percent == percent)
+            return out ? step.out : step.in;
+    return 0;
+}
+
+void WheelView(Document& document, int steps, u32 flags, int x, int y) {
+    if (steps == 0)
+        return;
+    if (flags & kMouseCtrl) {
+        const double factor = ZoomStepFrom(ZoomPercent(document), steps < 0);
+        if (factor <= 0)
+            return;
+        // Zoom about the pointer and keep the point under it where it is.
+        const Point under = PixelToDocument(document, x, y);
+        SetZoom(document, factor, x, y);
+        const PixelPoint now = DocumentToPixel(document, under);
+        document.View.ViewMatrix.dx += x - now.x;
+        document.View.ViewMatrix.dy += y - now.y;
+        UpdateInverseView(document);
+    } else if (flags & kMouseShift) {
+        document.View.ViewMatrix.dx += steps * kWheelStepPixels;
+        UpdateInverseView(document);
+    } else {
+        document.View.ViewMatrix.dy += steps * kWheelStepPixels;
+        UpdateInverseView(document);
+    }
+    InvalidateCanvas(true);
+}
+
+void SetTool(Document& document, u32 tool) {
+    ToolFields& fields = document.Tool;
+    if ((tool & kToolNumberMask) > ToolEllipse || tool == fields.ToolState)
+        return;
+    if ((fields.ToolState & 4) != 0 && document.Selection.Count() > 0 &&
+        document.Selection[0]->GetKind() == KindPath)
+        static_cast<PathObject*>(document.Selection[0])->ClearNodeMarks(-1);
+    const bool hadSelection = document.Selection.Count() > 0;
+    fields.ToolState = tool;
+    SetCanvasCursor(document, kToolCursors[tool & kToolNumberMask]);
+    if ((tool & kToolNumberMask) == ToolNode)
+        RestrictSelectionToOnePath(document);
+    if (hadSelection)
+        InvalidateCanvas(true);
+}
+
+void OnKeyDown(Document& document, int key, u32 flags) {
+    if (key == kKeySpace) {
+        if (CurrentTool(document) != ToolScroll) {
+            document.Tool.SavedTool = document.Tool.ToolState;
+            SetTool(document, ToolScroll);
+        }
+    } else if (key == kKeyEscape) {
+        if (CurrentTool(document) == ToolPath)
+            PathToolCancel(document);
+    } else if (key == kKeyDelete) {
+        DeleteFromDocument(document, nullptr);
+        InvalidateCanvas(true);
+    } else if (key == kKeyLeft || key == kKeyRight || key == kKeyUp || key == kKeyDown) {
+        if (NudgeSelection(document, key, flags))
+            InvalidateCanvas(true);
+    }
+}
+
+void OnKeyUp(Document& document, int key, u32) {
+    if (key == kKeySpace)
+        SetTool(document, document.Tool.SavedTool);
+}
+
+void OnLButtonDown(Document& document, u32 flags, int x, int y) {
+    ToolFields& tool = document.Tool;
+    if (tool.ToolState & DragActive) {
+        tool.ToolState &= ~DragActive;
+        ReleaseMouse(document);
+    }
+    tool.LastMousePixel = {x, y};
+    const Point p = PixelToDocument(document, x, y);
+    switch (CurrentTool(document)) {
+    case ToolSelect:
+        SelectToolPress(document, flags, p.x, p.y);
+        break;
+    case ToolScroll:
+        ScrollPress(document);
+        break;
+    case ToolZoom:
+        ZoomPress(document, flags, x, y);
+        break;
+    case ToolPath:
+        PathToolPress(document, flags, p.x, p.y);
+        break;
+    case ToolNode:
+        NodeToolPress(document, flags, p.x, p.y);
+        break;
+    case ToolText:
+        TextToolPress(document, p.x, p.y);
+        break;
+    case ToolRect:
+    case ToolEllipse:
+        ShapeToolPress(document, p.x, p.y);
+        break;
+    default:
+        break;
+    }
+}
+
+void OnMouseMove(Document& document, u32 flags, int x, int y) {
+    const Point p = PixelToDocument(document, x, y);
+    ShowPointCoordinates(p.x, p.y);
+    ShowMmCoordinates(p.x, p.y);
+    const bool dragging = (document.Tool.ToolState & DragActive) != 0;
+    switch (CurrentTool(document)) {
+    case ToolSelect:
+        SelectToolMove(document, flags, x, y, p.x, p.y);
+        break;
+    case ToolScroll:
+        if (dragging)
+            ScrollMove(document, x, y);
+        break;
+    case ToolPath:
+        if (dragging)
+            PathToolMove(document, flags, x, y, p.x, p.y);
+        break;
+    case ToolNode:
+        NodeToolMove(document, x, y, p.x, p.y);
+        break;
+    case ToolRect:
+    case ToolEllipse:
+        if (dragging)
+            ShapeToolMove(document, flags, x, y);
+        break;
+    default:
+        break;
+    }
+}
+
+void OnLButtonUp(Document& document, u32 flags, int x, int y) {
+    const Point p = PixelToDocument(document, x, y);
+    ToolFields& tool = document.Tool;
+    if (!(tool.ToolState & DragActive))
+        return;
+    ReleaseMouse(document);
+    tool.ToolState &= ~DragActive;
+    switch (CurrentTool(document)) {
+    case ToolSelect:
+        SelectToolRelease(document, flags, x, y, p.x, p.y);
+        break;
+    case ToolPath:
+        PathToolRelease(document);
+        break;
+    case ToolNode:
+        NodeToolRelease(document);
+        break;
+    case ToolRect:
+    case ToolEllipse:
+        ShapeToolRelease(document);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace velmar
