@@ -13,7 +13,6 @@ namespace velmar {
 
 namespace {
 
-constexpr int kBelowOwnerTop = 30;
 constexpr u32 kKindBitmap = 3; // bitmaps, a kind without a class here
 
 std::unique_ptr<PropertiesPanel>& Instance() {
@@ -62,7 +61,8 @@ std::unique_ptr<PropertiesPanel> PropertiesPanel::Create(Document& document, pla
     panel->window_ = owner.CreateToolWindow(kPanelTemplate, pages);
     if (!panel->window_)
         return nullptr;
-    panel->window_->PlaceBesideOwner(kBelowOwnerTop);
+    // Closed by its own button, the panel is off as the menu entry would have turned it off.
+    panel->window_->SetClosedHook([&owner] { owner.SetMenuChecked(ToInt(CommandId::Properties), false); });
     return panel;
 }
 
@@ -124,6 +124,11 @@ void ShowPropertiesPanel(Document& document, platform::MainWindow* owner, int x,
 void HidePropertiesPanel(Document& document) {
     if (PropertiesPanel* panel = document.Windows.Properties)
         panel->Window().SetShown(false);
+}
+
+bool IsPropertiesPanelShown(const Document& document) {
+    const PropertiesPanel* panel = document.Windows.Properties;
+    return panel && panel->Window().IsShown();
 }
 
 void RefreshPropertiesPanel(Document& document) {
