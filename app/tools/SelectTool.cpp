@@ -125,9 +125,13 @@ void SelectToolPress(Document& document, u32 flags, double x, double y) {
         }
         const bool ctrlOnly = (flags & kMouseCtrl) && !(flags & kMouseShift);
         const bool unchanged = ctrlOnly && document.Selection.Count() > 0;
+        const bool wasSelected = hit->IsSelected();
         ClickSelect(document, hit, flags);
         if (!unchanged)
             InvalidateCanvas(true);
+        // The object the press selected is grabbed at once, with the selection it joined.
+        if (!wasSelected && hit->IsSelected() && UpdateSelectionBox(document) > 0)
+            StartMoveDrag(document, HandleCentre, x, y);
         return;
     }
     if (!(flags & (kMouseShift | kMouseCtrl)) && document.Selection.Count() > 0) {
