@@ -99,14 +99,13 @@ void StartMoveDrag(Document& document, u32 handle, double x, double y) {
     document.View.DragMatrix = Matrix::Identity();
 }
 
-// An outline within the tolerance first, then the inside of a filled shape.
+} // namespace
+
 GraphicObject* ObjectUnder(Document& document, double x, double y) {
     if (GraphicObject* hit = document.HitTest(x, y, kSelectTolerance))
         return hit;
     return HitTestInside(document, x, y);
 }
-
-} // namespace
 
 void SelectToolPress(Document& document, u32 flags, double x, double y) {
     ToolFields& tool = document.Tool;
