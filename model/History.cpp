@@ -281,6 +281,22 @@ const GraphicObject* InSetOrAbove(const ObjectSet& set, const GraphicObject* obj
     return nullptr;
 }
 
+// The topmost objects below root that are in before.
+ObjectList ObjectsOfBefore(GraphicObject& root, const ObjectSet& before) {
+    ObjectList found;
+    std::vector<GraphicObject*> open{&root};
+    while (!open.empty()) {
+        GraphicObject* object = open.back();
+        open.pop_back();
+        if (object != &root && before.count(object))
+            found.push_back(object);
+        else if (IsContainerKind(object->Kind()))
+            for (GraphicObject* child : static_cast<Group*>(object)->Children())
+                open.push_back(child);
+    }
+    return found;
+}
+
 } // namespace
 
 HistoryStep::HistoryStep(Document& document, StepScope scope) : document_(document) {
@@ -417,15 +433,22 @@ bool HistoryStep::Commit() {
     }
 
     // Objects removed from the lists of before are kept for undo; those made and removed within
-    // the step go now.
+    // the step go now, but not the objects of before they still hold (an empty member left in a
+    // group the step made and dropped): those are taken out and kept too.
     ObjectSet kept;
     for (GraphicObject* object : step.removed) {
         if (after.count(object) || !kept.insert(object).second)
             continue;
-        if (before.count(object))
+        if (before.count(object)) {
             step.beforeOnly.push_back(object);
-        else
-            delete object;
+            continue;
+        }
+        for (GraphicObject* older : ObjectsOfBefore(*object, before)) {
+            static_cast<Group*>(older->GetParent())->Detach(older);
+            if (kept.insert(older).second)
+                step.beforeOnly.push_back(older);
+        }
+        delete object;
     }
     step.removed.clear();
 

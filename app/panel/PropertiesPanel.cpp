@@ -15,8 +15,6 @@ namespace velmar {
 
 namespace {
 
-constexpr int kBelowOwnerTop = 30;
-
 std::unique_ptr<PropertiesPanel>& Instance() {
     static std::unique_ptr<PropertiesPanel> panel;
     return panel;
@@ -54,7 +52,8 @@ std::unique_ptr<PropertiesPanel> PropertiesPanel::Create(Document& document, pla
     panel->window_ = owner.CreateToolWindow(kPanelTemplate, pages);
     if (!panel->window_)
         return nullptr;
-    panel->window_->PlaceBesideOwner(kBelowOwnerTop);
+    // Closed by its own button, the panel is off as the menu entry would have turned it off.
+    panel->window_->SetClosedHook([&owner] { owner.SetMenuChecked(ToInt(CommandId::Properties), false); });
     return panel;
 }
 
@@ -117,6 +116,11 @@ void ShowPropertiesPanel(Document& document, platform::MainWindow* owner, int x,
 void HidePropertiesPanel(Document& document) {
     if (PropertiesPanel* panel = document.Windows.Properties)
         panel->Window().SetShown(false);
+}
+
+bool IsPropertiesPanelShown(const Document& document) {
+    const PropertiesPanel* panel = document.Windows.Properties;
+    return panel && panel->Window().IsShown();
 }
 
 void RefreshPropertiesPanel(Document& document) {
