@@ -76,7 +76,7 @@ SnapRecord MakeRecord(GraphicObject& leaf, const GraphicObject& layer) {
     record.centre = {(bounds.right - bounds.left) / 2 + bounds.left,
                      (bounds.top - bounds.bottom) / 2 + bounds.bottom};
     record.hasCentre = HasArea(bounds);
-    if (leaf.GetKind() == KindPath)
+    if (leaf.Kind() == ObjectKind::Path)
         record.nodes = CopyNodes(static_cast<const PathObject&>(leaf));
     return record;
 }
@@ -271,7 +271,7 @@ const GraphicObject* LayerHolding(const GraphicObject& object) {
     for (const GraphicObject* parent = child->GetParent(); parent; parent = parent->GetParent()) {
         if (parent->IndexOf(child) < 0)
             return nullptr;
-        if (parent->GetKind() == KindDocument)
+        if (parent->Kind() == ObjectKind::Document)
             return child;
         child = parent;
     }
@@ -283,7 +283,7 @@ template <class Leaf> void ForEachLeaf(GraphicObject& root, Leaf leaf) {
     while (!open.empty()) {
         GraphicObject* object = open.back();
         open.pop_back();
-        if (IsContainerKind(object->GetKind()))
+        if (IsContainerKind(object->Kind()))
             for (GraphicObject* child : static_cast<Group*>(object)->Children())
                 open.push_back(child);
         else
@@ -351,7 +351,7 @@ void SnapIndex::Update(std::span<GraphicObject* const> touched) {
         if (!object)
             continue;
         if (const GraphicObject* layer =
-                object->GetKind() == KindDocument ? nullptr : LayerHolding(*object)) {
+                object->Kind() == ObjectKind::Document ? nullptr : LayerHolding(*object)) {
             ForEachLeaf(*object, [&](GraphicObject& leaf) {
                 Remove(&leaf);
                 Add(leaf, *layer);
