@@ -2,7 +2,7 @@
 #include "output/RenderState.h"
 
 #include "draw/DashPen.h"
-#include "draw/Pixel.h"
+#include "core/Pixel.h"
 
 #include <string_view>
 

@@ -4,7 +4,7 @@
 
 #include "core/Point.h"
 #include "core/Types.h"
-#include "draw/Pixel.h"
+#include "core/Pixel.h"
 #include "model/Document.h"
 
 namespace velmar {
