@@ -53,7 +53,7 @@ LayersLook LookOfLayers(Document& document) {
     LayersLook look;
     look.current = document.GetCurrentLayerIndex();
     for (GraphicObject* layer : document.Children())
-        look.layers.push_back({layer, layer->GetName(), layer->IsHidden() != 0});
+        look.layers.push_back({layer, layer->GetName(), layer->IsHidden()});
     return look;
 }
 
