@@ -9,7 +9,6 @@
 #include "app/tools/Tools.h"
 #include "app/tools/XorFeedback.h"
 #include "draw/NodeHandles.h"
-#include "raster/PathPixels.h"
 #include "model/History.h"
 #include "model/PathObject.h"
 #include "model/Selection.h"
@@ -17,6 +16,7 @@
 #include "platform/CanvasWindow.h"
 #include "platform/DeviceContext.h"
 #include "platform/StatusHooks.h"
+#include "raster/PathPixels.h"
 #include "text/TextObject.h"
 
 #include <algorithm>
