@@ -10,15 +10,24 @@ namespace velmar {
 
 namespace {
 
-void AppendOpeningTag(String& out, const char* prefix, int level) {
+void AppendOpeningTag(String& out, bool layer, const String& label, int level) {
     char number[16];
     const auto end = std::to_chars(number, number + sizeof number, ++TheSvgExportState().nextId, 16).ptr;
     AppendSvgIndent(out, level);
     out.Append("<g id=\"");
-    out.Append(prefix);
+    out.Append(layer ? "Layer" : "Group");
     out.Append("_");
     out.Append(number, static_cast<u32>(end - number));
-    out.Append("\">\r\n");
+    out.Append("\"");
+    // Layers are marked the way drawing programs read them, so they and their names come back.
+    if (layer)
+        out.Append(" inkscape:groupmode=\"layer\"");
+    if (layer && !label.IsEmpty()) {
+        out.Append(" inkscape:label=\"");
+        AppendSvgEscaped(out, label.View(), true);
+        out.Append("\"");
+    }
+    out.Append(">\r\n");
 }
 
 } // namespace
@@ -30,7 +39,7 @@ void WriteGroupSvg(Group& group, String& out, Matrix m, int indent) {
             WriteSvg(*child, out, m, indent);
             continue;
         }
-        AppendOpeningTag(out, kind == KindLayer ? "Layer" : "Group", indent);
+        AppendOpeningTag(out, kind == KindLayer, child->GetName(), indent);
         WriteSvg(*child, out, m, indent + 1);
         AppendSvgIndent(out, indent);
         out.Append("</g>\r\n");
