@@ -53,7 +53,7 @@ LayersLook LookOfLayers(Document& document) {
     LayersLook look;
     look.current = document.GetCurrentLayerIndex();
     for (GraphicObject* layer : document.Children())
-        look.layers.push_back({layer, layer->GetName(), layer->IsHidden() != 0});
+        look.layers.push_back({layer, layer->GetName(), layer->IsHidden()});
     return look;
 }
 
@@ -77,7 +77,7 @@ u64 SubtreeBytes(const GraphicObject& root) {
         const GraphicObject* object = open.back();
         open.pop_back();
         bytes += object->HeldBytes();
-        if (IsContainerKind(object->GetKind()))
+        if (IsContainerKind(object->Kind()))
             for (const GraphicObject* child : static_cast<const Group*>(object)->Children())
                 open.push_back(child);
     }
@@ -159,6 +159,24 @@ struct RecordedStep {
 
 History::History(Document& document) : document_(document) {}
 
+void History::NotifyDrawing(const RecordedStep* step) const {
+    if (!drawingListener_)
+        return;
+    if (!step) {
+        drawingListener_({}, true);
+        return;
+    }
+    ObjectList touched;
+    for (const ContentChange& content : step->contents)
+        touched.push_back(content.object);
+    for (const ContainerChange& change : step->changes) {
+        touched.push_back(change.container);
+        touched.insert(touched.end(), change.before.begin(), change.before.end());
+        touched.insert(touched.end(), change.after.begin(), change.after.end());
+    }
+    drawingListener_(touched, false);
+}
+
 History::~History() = default;
 
 bool History::Undo() {
@@ -168,6 +186,7 @@ bool History::Undo() {
     step.TakeBack(document_);
     current_ = step.serialBefore;
     ++undone_;
+    NotifyDrawing(&step);
     Notify();
     return true;
 }
@@ -179,6 +198,7 @@ bool History::Redo() {
     step.Apply(document_);
     current_ = step.serialAfter;
     --undone_;
+    NotifyDrawing(&step);
     Notify();
     return true;
 }
@@ -187,6 +207,7 @@ void History::Clear() {
     DropRedoSteps();
     steps_.clear();
     current_ = saved_ = ++serials_;
+    NotifyDrawing(nullptr);
     Notify();
 }
 
@@ -194,6 +215,7 @@ void History::MarkChanged() {
     DropRedoSteps();
     steps_.clear();
     current_ = ++serials_;
+    NotifyDrawing(nullptr);
     Notify();
 }
 
@@ -237,12 +259,15 @@ void History::Add(std::unique_ptr<RecordedStep> step) {
         // The newest step keeps the contents of before its first repeat and now ends here.
         RecordedStep& newest = *steps_.back();
         newest.selectionAfter = std::move(step->selectionAfter);
+        NotifyDrawing(step.get());
         Notify();
         return;
     }
     DropRedoSteps();
     step->serialBefore = current_;
     step->serialAfter = current_ = ++serials_;
+    // Told before the budget may drop the step and the objects it took out.
+    NotifyDrawing(step.get());
     steps_.push_back(std::move(step));
     KeepToBudget();
     Notify();
@@ -279,6 +304,22 @@ const GraphicObject* InSetOrAbove(const ObjectSet& set, const GraphicObject* obj
         if (set.count(up))
             return up;
     return nullptr;
+}
+
+// The topmost objects below root that are in before.
+ObjectList ObjectsOfBefore(GraphicObject& root, const ObjectSet& before) {
+    ObjectList found;
+    std::vector<GraphicObject*> open{&root};
+    while (!open.empty()) {
+        GraphicObject* object = open.back();
+        open.pop_back();
+        if (object != &root && before.count(object))
+            found.push_back(object);
+        else if (IsContainerKind(object->Kind()))
+            for (GraphicObject* child : static_cast<Group*>(object)->Children())
+                open.push_back(child);
+    }
+    return found;
 }
 
 } // namespace
@@ -322,7 +363,7 @@ void HistoryStep::Begin(const std::vector<GraphicObject*>& objects) {
     std::vector<Group*> containers;
     ObjectSet listed;
     auto addContainer = [&](GraphicObject* container) {
-        if (container && IsContainerKind(container->GetKind()) && listed.insert(container).second)
+        if (container && IsContainerKind(container->Kind()) && listed.insert(container).second)
             containers.push_back(static_cast<Group*>(container));
     };
     addContainer(&document_);
@@ -345,7 +386,7 @@ void HistoryStep::Begin(const std::vector<GraphicObject*>& objects) {
             open.pop_back();
             if (GraphicObject* copy = object->Clone())
                 step.contents.push_back({object, copy});
-            if (IsContainerKind(object->GetKind())) {
+            if (IsContainerKind(object->Kind())) {
                 addContainer(object);
                 for (GraphicObject* child : static_cast<Group*>(object)->Children())
                     open.push_back(child);
@@ -405,7 +446,7 @@ bool HistoryStep::Commit() {
     for (size_t i = 0; i < fresh.size(); ++i) {
         GraphicObject* object = fresh[i];
         step.afterOnly.push_back(object);
-        if (!IsContainerKind(object->GetKind()))
+        if (!IsContainerKind(object->Kind()))
             continue;
         auto* container = static_cast<Group*>(object);
         if (container->ChildCount() == 0)
@@ -417,15 +458,22 @@ bool HistoryStep::Commit() {
     }
 
     // Objects removed from the lists of before are kept for undo; those made and removed within
-    // the step go now.
+    // the step go now, but not the objects of before they still hold (an empty member left in a
+    // group the step made and dropped): those are taken out and kept too.
     ObjectSet kept;
     for (GraphicObject* object : step.removed) {
         if (after.count(object) || !kept.insert(object).second)
             continue;
-        if (before.count(object))
+        if (before.count(object)) {
             step.beforeOnly.push_back(object);
-        else
-            delete object;
+            continue;
+        }
+        for (GraphicObject* older : ObjectsOfBefore(*object, before)) {
+            static_cast<Group*>(older->GetParent())->Detach(older);
+            if (kept.insert(older).second)
+                step.beforeOnly.push_back(older);
+        }
+        delete object;
     }
     step.removed.clear();
 

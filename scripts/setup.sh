@@ -12,9 +12,9 @@ packages=(
   libsvgpp-dev libxml2-dev libdxflib-dev python3-ezdxf
   librsvg2-bin emf2svg inkscape
   xvfb xauth
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   python3 binutils
-  qpdf ghostscript libpng-dev
+  qpdf ghostscript libpng-dev poppler-utils libcairo2-dev
   desktop-file-utils appstream shared-mime-info libglib2.0-bin
 )
 
