@@ -5,6 +5,7 @@
 #include "model/Document.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
 #include "text/TextObject.h"
 
 #include <cmath>
@@ -50,21 +51,21 @@ bool ImportTree::IsSound(GraphicObject& obj) const {
     const auto fits = [this](double v) {
         return std::isfinite(v) && std::fabs(v) <= limits_.largestCoordinate;
     };
-    if (obj.GetKind() == KindPath) {
-        const auto& path = static_cast<const PathObject&>(obj);
-        for (const Point& p : path.Points()) {
-            if (!fits(p.x) || !fits(p.y))
-                return false;
-        }
-        return fits(path.GetPenWidth());
-    }
-    if (obj.GetKind() == KindText) {
-        const auto& text = static_cast<const TextObject&>(obj);
-        const Matrix& m = text.GetTextMatrix();
-        return fits(text.GetPosition().x) && fits(text.GetPosition().y) && fits(text.GetSize()) &&
-               fits(m.m11) && fits(m.m12) && fits(m.m21) && fits(m.m22) && fits(text.GetPenWidth());
-    }
-    return true;
+    return Visit(
+        obj,
+        [&](PathObject& path) {
+            for (const Point& p : path.Points()) {
+                if (!fits(p.x) || !fits(p.y))
+                    return false;
+            }
+            return fits(path.GetPenWidth());
+        },
+        [&](TextObject& text) {
+            const Matrix& m = text.GetTextMatrix();
+            return fits(text.GetPosition().x) && fits(text.GetPosition().y) && fits(text.GetSize()) &&
+                   fits(m.m11) && fits(m.m12) && fits(m.m21) && fits(m.m22) && fits(text.GetPenWidth());
+        },
+        [](GraphicObject&) { return true; });
 }
 
 bool ImportTree::Add(Group& container, GraphicObject* obj) {

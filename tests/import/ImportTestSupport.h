@@ -28,7 +28,7 @@ struct ReadDrawing {
         std::vector<GraphicObject*> out;
         std::function<void(Group&)> walk = [&](Group& group) {
             for (GraphicObject* child : group.Children()) {
-                if (IsContainerKind(child->GetKind()))
+                if (IsContainerKind(child->Kind()))
                     walk(static_cast<Group&>(*child));
                 else
                     out.push_back(child);
@@ -40,13 +40,13 @@ struct ReadDrawing {
     PathObject& Path(std::size_t i) {
         auto leaves = Leaves();
         EXPECT_LT(i, leaves.size());
-        EXPECT_EQ(leaves.at(i)->GetKind(), KindPath);
+        EXPECT_EQ(leaves.at(i)->Kind(), ObjectKind::Path);
         return static_cast<PathObject&>(*leaves.at(i));
     }
     TextObject& Text(std::size_t i) {
         auto leaves = Leaves();
         EXPECT_LT(i, leaves.size());
-        EXPECT_EQ(leaves.at(i)->GetKind(), KindText);
+        EXPECT_EQ(leaves.at(i)->Kind(), ObjectKind::Text);
         return static_cast<TextObject&>(*leaves.at(i));
     }
 };

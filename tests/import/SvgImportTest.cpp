@@ -193,7 +193,7 @@ TEST(SvgImportTest, LayersGroupsAndUse) {
     EXPECT_TRUE(r.drawing.LayerAt(1)->IsHidden());
     ASSERT_EQ(outline.ChildCount(), 3u);
     for (u32 i = 0; i < 3; ++i)
-        EXPECT_EQ(outline.ChildAt(i)->GetKind(), KindGroup) << i;
+        EXPECT_EQ(outline.ChildAt(i)->Kind(), ObjectKind::Group) << i;
     // The symbol's square is placed at x = 10 px; the used path keeps its style, moved by 20 px.
     const PathObject& square = r.Path(1);
     EXPECT_NEAR(square.GetNode(0).x, 10 * kPx, 1e-9);

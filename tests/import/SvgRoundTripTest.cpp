@@ -14,16 +14,16 @@ namespace {
 
 // Objects the export leaves out: hotspots and paths of fewer than two nodes.
 bool IsExported(const GraphicObject& object) {
-    if (object.GetKind() == KindHotspot)
+    if (object.Kind() == ObjectKind::Hotspot)
         return false;
-    return object.GetKind() != KindPath || static_cast<const PathObject&>(object).CountNodes() >= 2;
+    return object.Kind() != ObjectKind::Path || static_cast<const PathObject&>(object).CountNodes() >= 2;
 }
 
 const PathObject* FirstPath(const Group& group) {
     for (const GraphicObject* child : group.Children()) {
-        if (child->GetKind() == KindPath && IsExported(*child))
+        if (child->Kind() == ObjectKind::Path && IsExported(*child))
             return static_cast<const PathObject*>(child);
-        if (IsContainerKind(child->GetKind())) {
+        if (IsContainerKind(child->Kind())) {
             if (const PathObject* path = FirstPath(static_cast<const Group&>(*child)))
                 return path;
         }
@@ -45,15 +45,15 @@ public:
         for (u32 i = 0; i < imported.ChildCount(); ++i) {
             const GraphicObject& a = *kept[i];
             const GraphicObject& b = *imported.ChildAt(i);
-            ASSERT_EQ(a.GetKind(), b.GetKind()) << where_ << " child " << i;
-            if (a.GetKind() == KindLayer) {
+            ASSERT_EQ(a.Kind(), b.Kind()) << where_ << " child " << i;
+            if (a.Kind() == ObjectKind::Layer) {
                 EXPECT_STREQ(a.GetName().CStr(), b.GetName().CStr()) << where_;
             }
-            if (IsContainerKind(a.GetKind()))
+            if (IsContainerKind(a.Kind()))
                 Compare(static_cast<const Group&>(a), static_cast<const Group&>(b));
-            else if (a.GetKind() == KindPath)
+            else if (a.Kind() == ObjectKind::Path)
                 ComparePaths(static_cast<const PathObject&>(a), static_cast<const PathObject&>(b));
-            else if (a.GetKind() == KindText)
+            else if (a.Kind() == ObjectKind::Text)
                 CompareTexts(static_cast<const TextObject&>(a), static_cast<const TextObject&>(b));
         }
     }
