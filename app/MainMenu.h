@@ -5,9 +5,10 @@
 
 namespace velmar {
 
-enum class MenuItemKind { Popup, Command, Separator, End };
+enum class MenuItemKind { Popup, Command, Separator, End, RecentFiles };
 
-// One line of the menu: a popup opens a level that its End closes. Texts are UTF-8 with '&'
+// One line of the menu: a popup opens a level that its End closes; RecentFiles stands for the
+// entries of the recently opened files, made when the menu opens. Texts are UTF-8 with '&'
 // before the access key and "\t" before the shown accelerator.
 struct MenuItem {
     MenuItemKind kind;
@@ -18,7 +19,7 @@ struct MenuItem {
 std::span<const MenuItem> MainMenuItems();
 
 // Key of an accelerator in the window system's neutral form.
-enum class AcceleratorKey { Character, Delete, PageUp, PageDown };
+enum class AcceleratorKey { Character, Delete, PageUp, PageDown, F1 };
 
 struct Accelerator {
     AcceleratorKey key;

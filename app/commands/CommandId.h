@@ -49,6 +49,10 @@ enum class CommandId : int {
     PlaneRotation = 32818,
     SelectAll = 32860,
     FitPage = 32861,
+    Close = 32880,
+    ZoomIn = 32881,
+    ZoomOut = 32882,
+    ZoomActual = 32883,
 };
 
 constexpr int ToInt(CommandId id) {
