@@ -1,13 +1,17 @@
 // velmar-cli under limits of the operating system (prlimit): with few threads left the work is
-// done by fewer threads.
+// done by fewer threads; with little memory every output either succeeds or says so, and the old
+// file stays as it was.
 #include "tests/cli/CliFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -58,21 +62,43 @@ protected:
         }
         return words + "prlimit --nproc=" + std::to_string(TasksOf(uid) + 1 + threads) + " ";
     }
+
+    CliRun WithMemory(long mib, const std::vector<std::string>& args) const {
+        return CliIn("prlimit --as=" + std::to_string(mib << 20), args, {});
+    }
+
+    // The least memory, to the MiB, with which the run succeeds, searched up from low; 0 when it
+    // fails even with high.
+    long LeastMemory(long low, long high, const std::vector<std::string>& args) const {
+        if (WithMemory(high, args).exitCode != 0)
+            return 0;
+        while (low < high) {
+            const long mid = (low + high) / 2;
+            if (WithMemory(mid, args).exitCode == 0)
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return high;
+    }
 };
+
+// Paths of a few nodes each, and a text.
+void WriteDrawing(const std::string& path, int paths) {
+    std::ofstream file(path, std::ios::binary);
+    file << "Velmar Version 1.0\r\n\r\nLayer EVP A\r\n\r\n";
+    for (int i = 0; i < paths; ++i)
+        file << "PathObject p" << i << "\r\nM\t" << i % 997 << "\t" << i % 13 << "\r\nL\t" << i % 89
+             << "\t7\r\nL\t" << i % 61 << "\t" << i % 83 << "\r\nS\r\n\r\n";
+    file << "VelmarEnd\r\n";
+}
 
 TEST_F(ResourceLimitsTest, APackedExportWithFewThreadsLeftWritesTheSameFile) {
     if (FewThreads(0).empty())
         GTEST_SKIP() << "prlimit (and setpriv for root) are needed";
     // Large enough to be deflated in blocks on several threads.
     const std::string drawing = Scratch("large.velMar");
-    {
-        std::ofstream file(drawing, std::ios::binary);
-        file << "Velmar Version 1.0\r\n\r\nLayer EVP A\r\n\r\n";
-        for (int i = 0; i < 30000; ++i)
-            file << "PathObject p" << i << "\r\nM\t" << i % 997 << "\t" << i % 13 << "\r\nL\t" << i % 89
-                 << "\t7\r\nS\r\n\r\n";
-        file << "VelmarEnd\r\n";
-    }
+    WriteDrawing(drawing, 30000);
     fs::permissions(folder_, fs::perms::all);
     ASSERT_EQ(Cli({"convert", drawing, Scratch("all.jgs")}).exitCode, 0);
     const std::string packed = Content(Scratch("all.jgs"));
@@ -81,6 +107,42 @@ TEST_F(ResourceLimitsTest, APackedExportWithFewThreadsLeftWritesTheSameFile) {
         const CliRun run = CliIn(FewThreads(threads), {"convert", drawing, out}, {});
         EXPECT_EQ(run.exitCode, 0) << threads << " threads: " << run.err;
         EXPECT_EQ(Content(out), packed) << threads << " threads";
+    }
+}
+
+TEST_F(ResourceLimitsTest, EveryOutputShortOfMemorySaysSoAndKeepsTheOldFile) {
+    if (!OnPath("prlimit"))
+        GTEST_SKIP() << "prlimit is needed";
+    const std::string small = Scratch("small.velMar");
+    WriteDrawing(small, 1);
+    // A sanitizer build maps far more than any limit worth trying.
+    const long start = LeastMemory(16, 2048, {"info", small});
+    if (start == 0)
+        GTEST_SKIP() << "velmar-cli does not start with 2 GiB of address space";
+    const std::string drawing = Scratch("drawing.velMar");
+    WriteDrawing(drawing, 20000);
+    const std::string old = "the file before\n";
+    for (const char* format : {"velMar", "svg", "emf", "g", "jgs", "png", "pdf"}) {
+        const std::string out = Scratch(std::string("out.") + format);
+        const std::vector<std::string> args = {"convert", drawing, out};
+        const long enough = LeastMemory(start, start + 1024, args);
+        ASSERT_GT(enough, 0) << format;
+        const std::string written = Content(out);
+        // From the least that starts the tool to the least that suffices, in eight steps.
+        for (long mib = start; mib < enough; mib += std::max(1L, (enough - start) / 8)) {
+            std::ofstream(out, std::ios::binary) << old;
+            const CliRun run = WithMemory(mib, args);
+            if (run.exitCode == 0) {
+                EXPECT_EQ(Content(out), written) << format << " with " << mib << " MiB";
+                continue;
+            }
+            EXPECT_EQ(run.exitCode, 1) << format << " with " << mib << " MiB: " << run.err;
+            // Reading the drawing and packing the exchange file have messages of their own.
+            EXPECT_TRUE(std::regex_search(
+                run.err, std::regex("^velmar-cli: (Nicht genug|Nicht genügend|Zu wenig) Speicher")))
+                << format << " with " << mib << " MiB: " << run.err;
+            EXPECT_EQ(Content(out), old) << format << " with " << mib << " MiB";
+        }
     }
 }
 
