@@ -10,7 +10,9 @@
 #include "model/Document.h"
 #include "model/PathObject.h"
 #include "model/Selection.h"
+#include "model/Visit.h"
 #include "properties/PropertyCommands.h"
+#include "text/TextObject.h"
 #include "transforms/IsoProjection.h"
 
 #include <charconv>
@@ -91,7 +93,8 @@ template <int Entry> bool ObjectCommand(Document& document, Args, std::string&) 
 bool ArrangeStep(Document& document, Args args, std::string& error) {
     long step = 0;
     // The four steps of the stacking menu; any other number would be cut to int or do nothing.
-    if (!ReadInteger(args[0], step) || (step != -111 && step != -1 && step != 1 && step != 111)) {
+    if (!ReadInteger(args[0], step) ||
+        (step != ArrangeToBottom && step != ArrangeDownOne && step != ArrangeUpOne && step != ArrangeToTop)) {
         error = "'" + args[0] + "' ist kein Schritt (-111, -1, 1, 111)";
         return false;
     }
@@ -105,8 +108,7 @@ bool Property(Document& document, Args args, std::string&) {
 }
 
 PathObject* FirstSelectedPath(Document& document) {
-    GraphicObject* first = document.Selection.At(0);
-    return first && first->GetKind() == KindPath ? static_cast<PathObject*>(first) : nullptr;
+    return As<PathObject>(document.Selection.At(0));
 }
 
 // For every entry whether it is an anchor: any entry but a Bézier one, and the third entry of a

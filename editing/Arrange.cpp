@@ -3,6 +3,8 @@
 
 #include "model/Document.h"
 #include "model/History.h"
+#include "model/Visit.h"
+#include "text/TextObject.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -13,8 +15,7 @@ namespace velmar {
 namespace {
 
 Group* ContainerOf(GraphicObject* object) {
-    GraphicObject* parent = object->GetParent();
-    return parent && IsContainerKind(parent->GetKind()) ? static_cast<Group*>(parent) : nullptr;
+    return As<Group>(object->GetParent());
 }
 
 // The children of one parent while a step is worked out on them. Children are named by their
@@ -72,7 +73,7 @@ public:
     }
 
 private:
-    bool IsSelectedChild(u32 o) const { return parent_.ChildAt(o)->IsSelected() != 0; }
+    bool IsSelectedChild(u32 o) const { return parent_.ChildAt(o)->IsSelected(); }
 
     // The highest or the lowest unselected child, or -1. Arranging changes no selected flag, and
     // unselected children never pass each other, so this child is the same during the whole step.

@@ -27,7 +27,7 @@ Document::Document() {
 
 Layer* Document::LayerAt(u32 i) const {
     GraphicObject* child = ChildAt(i);
-    return child && child->GetKind() == KindLayer ? static_cast<Layer*>(child) : nullptr;
+    return child && child->Kind() == ObjectKind::Layer ? static_cast<Layer*>(child) : nullptr;
 }
 
 Layer* Document::AppendLayer() {
@@ -106,7 +106,7 @@ u32 Document::SelectInRect(PointerArray& selection, Rect r, u32 mode) {
     // entry of each (as a search from the front finds it).
     std::vector<bool> wasSelected(selection.Count());
     for (u32 i = 0; i < selection.Count(); ++i)
-        wasSelected[i] = selection[i]->IsSelected() != 0;
+        wasSelected[i] = selection[i]->IsSelected();
     PointerArray appended;
     const u32 answer = SelectChildrenInRect(appended, r, mode);
     std::unordered_set<const GraphicObject*> dropped;
@@ -115,7 +115,7 @@ u32 Document::SelectInRect(PointerArray& selection, Rect r, u32 mode) {
         GraphicObject* listed = selection[i];
         const GraphicObject* parent = listed->GetParent();
         const bool takenOut =
-            wasSelected[i] && !listed->IsSelected() && parent && parent->GetKind() == KindLayer;
+            wasSelected[i] && !listed->IsSelected() && parent && parent->Kind() == ObjectKind::Layer;
         if (takenOut && dropped.insert(listed).second)
             continue;
         selection[kept++] = listed;

@@ -53,7 +53,7 @@ LayersLook LookOfLayers(Document& document) {
     LayersLook look;
     look.current = document.GetCurrentLayerIndex();
     for (GraphicObject* layer : document.Children())
-        look.layers.push_back({layer, layer->GetName(), layer->IsHidden() != 0});
+        look.layers.push_back({layer, layer->GetName(), layer->IsHidden()});
     return look;
 }
 
@@ -77,7 +77,7 @@ u64 SubtreeBytes(const GraphicObject& root) {
         const GraphicObject* object = open.back();
         open.pop_back();
         bytes += object->HeldBytes();
-        if (IsContainerKind(object->GetKind()))
+        if (IsContainerKind(object->Kind()))
             for (const GraphicObject* child : static_cast<const Group*>(object)->Children())
                 open.push_back(child);
     }
@@ -290,7 +290,7 @@ ObjectList ObjectsOfBefore(GraphicObject& root, const ObjectSet& before) {
         open.pop_back();
         if (object != &root && before.count(object))
             found.push_back(object);
-        else if (IsContainerKind(object->GetKind()))
+        else if (IsContainerKind(object->Kind()))
             for (GraphicObject* child : static_cast<Group*>(object)->Children())
                 open.push_back(child);
     }
@@ -338,7 +338,7 @@ void HistoryStep::Begin(const std::vector<GraphicObject*>& objects) {
     std::vector<Group*> containers;
     ObjectSet listed;
     auto addContainer = [&](GraphicObject* container) {
-        if (container && IsContainerKind(container->GetKind()) && listed.insert(container).second)
+        if (container && IsContainerKind(container->Kind()) && listed.insert(container).second)
             containers.push_back(static_cast<Group*>(container));
     };
     addContainer(&document_);
@@ -361,7 +361,7 @@ void HistoryStep::Begin(const std::vector<GraphicObject*>& objects) {
             open.pop_back();
             if (GraphicObject* copy = object->Clone())
                 step.contents.push_back({object, copy});
-            if (IsContainerKind(object->GetKind())) {
+            if (IsContainerKind(object->Kind())) {
                 addContainer(object);
                 for (GraphicObject* child : static_cast<Group*>(object)->Children())
                     open.push_back(child);
@@ -421,7 +421,7 @@ bool HistoryStep::Commit() {
     for (size_t i = 0; i < fresh.size(); ++i) {
         GraphicObject* object = fresh[i];
         step.afterOnly.push_back(object);
-        if (!IsContainerKind(object->GetKind()))
+        if (!IsContainerKind(object->Kind()))
             continue;
         auto* container = static_cast<Group*>(object);
         if (container->ChildCount() == 0)

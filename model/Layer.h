@@ -9,7 +9,7 @@ class Layer : public Group {
 public:
     Layer() = default;
 
-    u32 GetKind() const override { return KindLayer; }
+    ObjectKind Kind() const override { return ObjectKind::Layer; }
     GraphicObject* Clone() const override;
     // Every child by its own rule; a group is selected only as a whole.
     u32 SelectInRect(PointerArray& selection, Rect r, u32 mode) override;

@@ -100,18 +100,18 @@ public:
 
     // Virtual operations.
     const char* Describe(String& out) const override;
-    u32 GetKind() const override { return KindPath; }
+    ObjectKind Kind() const override { return ObjectKind::Path; }
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     void Transform(Matrix m) override;
     void SetStrokeColor(u32 colour) override;
     u32 GetStrokeColor() const override;
     void SetStroke(bool on) override;
-    u32 HasStroke() const override;
+    bool HasStroke() const override;
     void SetFillColor(u32 colour) override;
     u32 GetFillColor() const override;
     void SetFill(bool on) override;
-    u32 HasFill() const override;
+    bool HasFill() const override;
     void SetPenWidth(double width) override;
     double GetPenWidth() const override;
     void SetDashPattern(u64 pattern) override;

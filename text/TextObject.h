@@ -33,7 +33,7 @@ public:
     const char* Describe(String& out) const override;
     void SetSelected(bool on) override;
     void Attach(Document* doc, GraphicObject* parent, u32 id) override;
-    u32 GetKind() const override { return KindText; }
+    ObjectKind Kind() const override { return ObjectKind::Text; }
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     // Keeps size and matrix apart: the uniform part of the scaling goes into Size.
@@ -42,11 +42,11 @@ public:
     void SetStrokeColor(u32 colour) override;
     u32 GetStrokeColor() const override;
     void SetStroke(bool on) override;
-    u32 HasStroke() const override;
+    bool HasStroke() const override;
     void SetFillColor(u32 colour) override;
     u32 GetFillColor() const override;
     void SetFill(bool on) override;
-    u32 HasFill() const override;
+    bool HasFill() const override;
     void SetPenWidth(double width) override;
     double GetPenWidth() const override;
     void SetDashPattern(u64 pattern) override;
