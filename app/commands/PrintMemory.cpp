@@ -5,6 +5,7 @@
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
 #include "platform/AddressSpace.h"
 #include "text/TextObject.h"
 
@@ -28,13 +29,14 @@ u64 PrintedPageBytes(const Document& document) {
         const GraphicObject* object = open.back();
         open.pop_back();
         description += kBytesPerObject;
-        if (object->GetKind() == KindPath)
-            description += kBytesPerNode * static_cast<const PathObject*>(object)->CountNodes();
-        else if (object->GetKind() == KindText)
-            description += kBytesPerCharacter * static_cast<const TextObject*>(object)->GetText().Length();
-        else if (IsContainerKind(object->GetKind()))
-            for (const GraphicObject* child : static_cast<const Group*>(object)->Children())
-                open.push_back(child);
+        Visit(
+            *object, [&](const PathObject& path) { description += kBytesPerNode * path.CountNodes(); },
+            [&](const TextObject& text) { description += kBytesPerCharacter * text.GetText().Length(); },
+            [&](const Group& container) {
+                for (const GraphicObject* child : container.Children())
+                    open.push_back(child);
+            },
+            [](const GraphicObject&) {});
     }
     return 2 * description + kEngineBytes;
 }
