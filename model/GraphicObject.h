@@ -34,6 +34,7 @@ constexpr bool IsGroupOrLayerKind(u32 kind) {
 constexpr u32 FlagSelected = 1;
 constexpr u32 FlagHidden = 2;
 constexpr u32 FlagConceptMode = 4; // on the document only
+constexpr u32 FlagLocked = 8;      // on layers only
 
 class GraphicObject {
 public:
