@@ -43,8 +43,11 @@ void StartEditor(platform::MainWindow& window, const std::vector<std::string>& a
     SetMainWindow(&window);
     // The palette reaches its buttons through the main window, which is known only from here on.
     OnPaletteInit();
+    // The panel opens unless it was closed when the editor last ended.
     ShowPropertiesPanel(TheDocument(), &window, 0, 0);
-    window.SetMenuChecked(ToInt(CommandId::Properties), true);
+    if (PropertiesPanel* panel = TheDocument().Windows.Properties; panel && panel->Window().ClosedLastRun())
+        HidePropertiesPanel(TheDocument());
+    window.SetMenuChecked(ToInt(CommandId::Properties), IsPropertiesPanelShown(TheDocument()));
     RefreshPropertiesPanel(TheDocument());
     // The title's mark of unsaved changes follows every step, undo, redo and save.
     TheDocument().GetHistory().SetChangeListener([] { UpdateTitle(TheDocument().FileName.CStr()); });

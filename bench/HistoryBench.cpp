@@ -34,7 +34,7 @@ std::unique_ptr<Document> DrawingWithOneSelected() {
     bench::BuildLargeDrawing(*document, {});
     Layer* layer = document->LayerAt(document->LayerCount() / 2);
     for (u32 i = layer->ChildCount(); i-- > 0;) {
-        if (layer->ChildAt(i)->GetKind() == KindPath) {
+        if (layer->ChildAt(i)->Kind() == ObjectKind::Path) {
             AddToSelection(*document, layer->ChildAt(i), false);
             break;
         }

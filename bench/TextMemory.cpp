@@ -36,7 +36,7 @@ double PeakMegabytes() {
 // What the objects of a drawing hold, its containers included.
 u64 HeldBytes(const GraphicObject& object) {
     u64 bytes = object.HeldBytes();
-    if (IsContainerKind(object.GetKind()))
+    if (IsContainerKind(object.Kind()))
         for (const GraphicObject* child : static_cast<const Group&>(object).Children())
             bytes += HeldBytes(*child);
     return bytes;

@@ -101,7 +101,7 @@ public:
     PathObject* MiddlePath() {
         Layer* layer = Doc().LayerAt(Doc().LayerCount() / 2);
         for (u32 i = layer->ChildCount() / 2; i < layer->ChildCount(); ++i)
-            if (layer->ChildAt(i)->GetKind() == KindPath)
+            if (layer->ChildAt(i)->Kind() == ObjectKind::Path)
                 return static_cast<PathObject*>(layer->ChildAt(i));
         return nullptr;
     }

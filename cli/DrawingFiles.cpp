@@ -77,7 +77,7 @@ bool ReadStandardInput(Document& doc) {
     return ImportExchangeBytes(doc, exchange, "(Standardeingabe)");
 }
 
-bool WriteFileOfKind(Document& doc, const std::string& path, FileKind kind, bool plain) {
+bool WriteFileOfKind(Document& doc, const std::string& path, FileKind kind, const OutputOptions& options) {
     switch (kind) {
     case FileKind::Native:
         return WriteFile(doc, path.c_str()) > 0;
@@ -86,11 +86,11 @@ bool WriteFileOfKind(Document& doc, const std::string& path, FileKind kind, bool
     case FileKind::Emf:
         return WriteEmfFile(doc, path.c_str());
     case FileKind::Exchange:
-        return WriteExchangeFile(doc, path.c_str(), !plain);
+        return WriteExchangeFile(doc, path.c_str(), !options.plain);
     case FileKind::Picture:
         return WritePicture(doc, path);
     case FileKind::Pdf:
-        return WritePdf(doc, path);
+        return WritePdfFile(doc, options.page, path.c_str());
     default:
         return false;
     }
@@ -98,7 +98,7 @@ bool WriteFileOfKind(Document& doc, const std::string& path, FileKind kind, bool
 
 // The file is made in a private scratch folder first, so standard output gets the very bytes a
 // file would hold, and nothing when making it fails.
-bool WriteStandardOutput(Document& doc, FileKind kind, bool plain) {
+bool WriteStandardOutput(Document& doc, FileKind kind, const OutputOptions& options) {
     std::error_code error;
     std::string folder = (std::filesystem::temp_directory_path(error) / "velmar-cli-XXXXXX").string();
     if (error || !mkdtemp(folder.data())) {
@@ -107,7 +107,7 @@ bool WriteStandardOutput(Document& doc, FileKind kind, bool plain) {
     }
     const std::string path = folder + "/out" + ExtensionOf(kind);
     std::string bytes;
-    const bool made = WriteFileOfKind(doc, path, kind, plain) && platform::ReadWholeFile(path, bytes);
+    const bool made = WriteFileOfKind(doc, path, kind, options) && platform::ReadWholeFile(path, bytes);
     std::filesystem::remove_all(folder, error);
     if (!made)
         return false;
@@ -163,9 +163,9 @@ bool ReadDrawing(Document& doc, const std::string& path) {
     }
 }
 
-bool WriteDrawing(Document& doc, const std::string& path, FileKind kind, bool plain) {
-    return IsStandardStream(path) ? WriteStandardOutput(doc, kind, plain)
-                                  : WriteFileOfKind(doc, path, kind, plain);
+bool WriteDrawing(Document& doc, const std::string& path, FileKind kind, const OutputOptions& options) {
+    return IsStandardStream(path) ? WriteStandardOutput(doc, kind, options)
+                                  : WriteFileOfKind(doc, path, kind, options);
 }
 
 } // namespace velmar::cli

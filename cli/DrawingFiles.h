@@ -2,6 +2,8 @@
 // format word; "-" stands for standard input or output.
 #pragma once
 
+#include "output/PdfDocument.h"
+
 #include <string>
 
 namespace velmar {
@@ -26,8 +28,14 @@ bool CanWrite(FileKind kind);
 // Reads the drawing; from standard input a native file is told by its header, anything else is
 // read as an exchange file. False after the engine reported why.
 bool ReadDrawing(Document& doc, const std::string& path);
-// Writes the drawing as a file of the kind; exchange files are packed unless plain. On standard
-// output the bytes are exactly those of the file. False after a report.
-bool WriteDrawing(Document& doc, const std::string& path, FileKind kind, bool plain);
+// How the outputs are made: exchange files packed unless plain, the page of a PDF file.
+struct OutputOptions {
+    bool plain = false;
+    PdfPage page = PdfPage::Drawing;
+};
+
+// Writes the drawing as a file of the kind. On standard output the bytes are exactly those of the
+// file. False after a report.
+bool WriteDrawing(Document& doc, const std::string& path, FileKind kind, const OutputOptions& options);
 
 } // namespace velmar::cli

@@ -5,7 +5,9 @@
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/Layer.h"
+#include "model/Visit.h"
 #include "nativeformat/NativeNumber.h"
+#include "text/TextObject.h"
 
 #include <vector>
 
@@ -18,7 +20,6 @@ struct KindCounts {
     unsigned long texts = 0;
     unsigned long hotspots = 0;
     unsigned long groups = 0;
-    unsigned long other = 0;
 };
 
 void CountTree(const Group& root, KindCounts& counts) {
@@ -26,25 +27,16 @@ void CountTree(const Group& root, KindCounts& counts) {
     while (!pending.empty()) {
         const Group* group = pending.back();
         pending.pop_back();
-        for (GraphicObject* child : group->Children()) {
-            switch (child->GetKind()) {
-            case KindPath:
-                ++counts.paths;
-                break;
-            case KindText:
-                ++counts.texts;
-                break;
-            case KindHotspot:
-                ++counts.hotspots;
-                break;
-            case KindGroup:
-                ++counts.groups;
-                pending.push_back(static_cast<const Group*>(child));
-                break;
-            default:
-                ++counts.other;
-                break;
-            }
+        for (const GraphicObject* child : group->Children()) {
+            // Layers nested below the top are neither counted nor entered.
+            Visit(
+                *child, [&](const PathObject&) { ++counts.paths; },
+                [&](const TextObject&) { ++counts.texts; }, [&](const Hotspot&) { ++counts.hotspots; },
+                [&](const Group& inner) {
+                    ++counts.groups;
+                    pending.push_back(&inner);
+                },
+                [](const Layer&) {}, [](const Document&) {});
         }
     }
 }

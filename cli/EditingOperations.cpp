@@ -10,7 +10,9 @@
 #include "model/Document.h"
 #include "model/PathObject.h"
 #include "model/Selection.h"
+#include "model/Visit.h"
 #include "properties/PropertyCommands.h"
+#include "text/TextObject.h"
 #include "transforms/IsoProjection.h"
 
 #include <charconv>
@@ -104,8 +106,7 @@ bool Property(Document& document, Args args, std::string&) {
 }
 
 PathObject* FirstSelectedPath(Document& document) {
-    GraphicObject* first = document.Selection.At(0);
-    return first && first->GetKind() == KindPath ? static_cast<PathObject*>(first) : nullptr;
+    return As<PathObject>(document.Selection.At(0));
 }
 
 // For every entry whether it is an anchor: any entry but a Bézier one, and the third entry of a

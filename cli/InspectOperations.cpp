@@ -5,6 +5,8 @@
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
+#include "text/TextObject.h"
 
 #include <cstdio>
 
@@ -16,18 +18,19 @@ namespace {
 void PrintObject(GraphicObject& object, int depth) {
     String description;
     std::printf("%*s%s\n", 2 * depth, "", object.Describe(description));
-    if (object.GetKind() == KindPath) {
-        const auto& path = static_cast<const PathObject&>(object);
-        for (u32 i = 0; i < path.Points().Count(); ++i) {
-            const Point p = path.Points()[i];
-            std::printf("%*s%u %u %.6f %.6f\n", 2 * depth + 2, "", i, path.Types().At(i), p.x, p.y);
-        }
-    }
-    if (IsContainerKind(object.GetKind())) {
-        const auto& group = static_cast<const Group&>(object);
-        for (u32 i = 0; i < group.ChildCount(); ++i)
-            PrintObject(*group.ChildAt(i), depth + 1);
-    }
+    Visit(
+        object,
+        [&](const PathObject& path) {
+            for (u32 i = 0; i < path.Points().Count(); ++i) {
+                const Point p = path.Points()[i];
+                std::printf("%*s%u %u %.6f %.6f\n", 2 * depth + 2, "", i, path.Types().At(i), p.x, p.y);
+            }
+        },
+        [](const TextObject&) {}, [](const Hotspot&) {},
+        [&](const Group& group) {
+            for (u32 i = 0; i < group.ChildCount(); ++i)
+                PrintObject(*group.ChildAt(i), depth + 1);
+        });
 }
 
 bool PrintSelection(Document& document, std::span<const std::string>, std::string&) {

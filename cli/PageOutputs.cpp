@@ -6,7 +6,6 @@
 #include "platform/Ui.h"
 #include "platform/WriteReport.h"
 #include "qt/paint/OffscreenPainting.h"
-#include "qt/paint/PdfExport.h"
 #include "qt/paint/PictureExport.h"
 
 #include <cstdio>
@@ -45,16 +44,6 @@ bool WritePicture(Document& doc, const std::string& path) {
         return false;
     }
     return WriteOut(path, png);
-}
-
-bool WritePdf(Document& doc, const std::string& path) {
-    platform::EnsureOffscreenPainting();
-    std::string pdf;
-    if (!platform::RenderDrawingPdf(doc, pdf)) {
-        ShowMessage("Die PDF-Datei der Zeichnung konnte nicht erzeugt werden.");
-        return false;
-    }
-    return WriteOut(path, pdf);
 }
 
 } // namespace velmar::cli

@@ -1,5 +1,4 @@
-// Outputs of velmar-cli that go through the editor's own drawing: a PNG picture painted with the
-// screen drawing, and a PDF file printed through the print path.
+// The picture output of velmar-cli: a PNG picture painted with the screen drawing.
 #pragma once
 
 #include <string>
@@ -10,8 +9,7 @@ class Document;
 
 namespace velmar::cli {
 
-// Both write only on success; false after a message.
+// Writes only on success; false after a message.
 bool WritePicture(Document& doc, const std::string& path);
-bool WritePdf(Document& doc, const std::string& path);
 
 } // namespace velmar::cli

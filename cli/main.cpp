@@ -5,6 +5,7 @@
 #include "cli/DrawingFiles.h"
 #include "cli/DrawingInfo.h"
 #include "model/Document.h"
+#include "platform/cairo/CairoPdfSurface.h"
 #include "platform/emf/EmfDevice.h"
 #include "platform/freetype/FreeTypeFontEngine.h"
 
@@ -33,7 +34,7 @@ const char kHelp[] =
     "Die Zeichnungen von Velmar ohne Fenster, für Skripte.\n"
     "\n"
     "Befehle:\n"
-    "  convert EIN AUS [--plain] [--aliased] [--to FORMAT]\n"
+    "  convert EIN AUS [--plain] [--aliased] [--to FORMAT] [--page SEITE]\n"
     "        liest EIN (.velMar .g .jgs) und schreibt AUS (.velMar .svg .emf .g .jgs .png .pdf)\n"
     "  info EIN\n"
     "        Ebenen, Anzahl der Objekte und Umriss der Zeichnung\n"
@@ -47,6 +48,7 @@ const char kHelp[] =
     "  --plain        Austauschdateien ungepackt schreiben\n"
     "  --aliased      Bilder (.png) in ganzen Pixeln statt geglättet zeichnen\n"
     "  --to FORMAT    Format der Ausgabe statt der Endung: velMar, svg, emf, g, jgs, png, pdf\n"
+    "  --page SEITE   Seite der PDF-Datei: drawing (die Zeichnung mit 10 pt Rand), a4, a3, letter\n"
     "\n"
     "'-' als EIN liest die Standardeingabe (eine Velmar-Datei oder eine Austauschdatei), '-' als\n"
     "AUS schreibt mit --to FORMAT auf die Standardausgabe.\n"
@@ -137,7 +139,8 @@ int Convert(const std::vector<std::string>& args) {
     const QCommandLineOption plain("plain");
     const QCommandLineOption aliased("aliased");
     const QCommandLineOption to = ToOption();
-    parser.addOptions({plain, aliased, to});
+    const QCommandLineOption page("page", "Seite", "SEITE");
+    parser.addOptions({plain, aliased, to, page});
     std::vector<std::string> files;
     if (!ParseCommand(parser, "convert", args, files))
         return kBadUsage;
@@ -148,10 +151,14 @@ int Convert(const std::vector<std::string>& args) {
     const FileKind kind = OutputKind(parser, to, files[1]);
     if (kind == FileKind::Unknown)
         return kBadUsage;
+    OutputOptions options;
+    options.plain = parser.isSet(plain);
+    if (parser.isSet(page) && !PdfPageOfWord(Bytes(parser.value(page)), options.page))
+        return Usage("'" + Bytes(parser.value(page)) + "' ist keine Seite (a4, a3, letter, drawing)");
     auto doc = std::make_unique<Document>();
     // Pictures are drawn smooth unless whole pixels are asked for.
     doc->Display.SmoothDisplay = parser.isSet(aliased) ? 0 : 1;
-    if (!ReadDrawing(*doc, files[0]) || !WriteDrawing(*doc, files[1], kind, parser.isSet(plain)))
+    if (!ReadDrawing(*doc, files[0]) || !WriteDrawing(*doc, files[1], kind, options))
         return kBadInput;
     return 0;
 }
@@ -228,7 +235,7 @@ int Apply(const std::vector<std::string>& args) {
         if (!step.operation->run(*doc, step.args, error))
             return error.empty() ? kBadInput : Usage("'" + step.operation->word + "': " + error);
     }
-    return WriteDrawing(*doc, words[1], kind, false) ? 0 : kBadInput;
+    return WriteDrawing(*doc, words[1], kind, OutputOptions{}) ? 0 : kBadInput;
 }
 
 int Run(const std::string& command, const std::vector<std::string>& args) {
@@ -249,6 +256,7 @@ int main(int argc, char** argv) {
     platform::FreeTypeFontEngine fonts;
     platform::ScopedFontEngine fontScope(fonts);
     platform::InstallEmfDevice();
+    platform::InstallCairoPdfSurface();
     // The options before the command; everything from the command on belongs to the command.
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);

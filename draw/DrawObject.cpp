@@ -4,29 +4,17 @@
 #include "model/Group.h"
 #include "model/Hotspot.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
 #include "text/TextObject.h"
 
 namespace velmar {
 
 void DrawObject(GraphicObject& object, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
-    switch (object.GetKind()) {
-    case KindPath:
-        DrawPath(static_cast<PathObject&>(object), dc, view, drawFlags);
-        break;
-    case KindText:
-        DrawText(static_cast<TextObject&>(object), dc, view, drawFlags);
-        break;
-    case KindHotspot:
-        DrawHotspot(static_cast<Hotspot&>(object), dc, view);
-        break;
-    case KindGroup:
-    case KindLayer:
-    case KindDocument:
-        DrawGroup(static_cast<Group&>(object), dc, view, drawFlags);
-        break;
-    default:
-        break;
-    }
+    Visit(
+        object, [&](PathObject& path) { DrawPath(path, dc, view, drawFlags); },
+        [&](TextObject& text) { DrawText(text, dc, view, drawFlags); },
+        [&](Hotspot& hotspot) { DrawHotspot(hotspot, dc, view); },
+        [&](Group& group) { DrawGroup(group, dc, view, drawFlags); });
 }
 
 } // namespace velmar

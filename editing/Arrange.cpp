@@ -3,6 +3,8 @@
 
 #include "model/Document.h"
 #include "model/History.h"
+#include "model/Visit.h"
+#include "text/TextObject.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -13,8 +15,7 @@ namespace velmar {
 namespace {
 
 Group* ContainerOf(GraphicObject* object) {
-    GraphicObject* parent = object->GetParent();
-    return parent && IsContainerKind(parent->GetKind()) ? static_cast<Group*>(parent) : nullptr;
+    return As<Group>(object->GetParent());
 }
 
 // The children of one parent while a step is worked out on them. Children are named by their

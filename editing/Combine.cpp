@@ -7,6 +7,8 @@
 #include "model/PathObject.h"
 #include "model/Selection.h"
 #include "model/SelectionStatus.h"
+#include "model/Visit.h"
+#include "text/TextObject.h"
 
 #include <vector>
 
@@ -14,9 +16,9 @@ namespace velmar {
 
 u32 CountKindRuns(Document& document) {
     u32 runs = 0;
-    u32 previous = KindBase;
+    ObjectKind previous = ObjectKind::Base;
     for (GraphicObject* object : document.Selection) {
-        const u32 kind = object->GetKind();
+        const ObjectKind kind = object->Kind();
         if (kind != previous && ++runs > 1)
             return runs;
         previous = kind;
@@ -43,10 +45,9 @@ void UncombineSelection(Document& document) {
     if (document.Selection.IsEmpty())
         return;
     GraphicObject* first = document.Selection[0];
-    GraphicObject* parent = first->GetParent();
-    if (!parent || !IsContainerKind(parent->GetKind()))
+    Group* container = As<Group>(first->GetParent());
+    if (!container)
         return;
-    auto* container = static_cast<Group*>(parent);
     // With the path as the only selected object, every piece, appended to the path's parent,
     // sorts behind everything listed and is appended without a search.
     const bool alone = document.Selection.Count() == 1;
@@ -57,9 +58,9 @@ void UncombineSelection(Document& document) {
         else
             AddToSelection(document, piece, false);
     };
-    if (first->GetKind() == KindPath) {
+    if (PathObject* path = As<PathObject>(first)) {
         // All pieces cut in one pass: one at a time would move the rest of the nodes each time.
-        for (PathObject* piece : static_cast<PathObject*>(first)->SplitOffAll())
+        for (PathObject* piece : path->SplitOffAll())
             place(piece);
     } else {
         while (GraphicObject* piece = first->SplitOff())

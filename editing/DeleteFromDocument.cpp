@@ -5,7 +5,9 @@
 #include "model/History.h"
 #include "model/PathObject.h"
 #include "model/SelectionStatus.h"
+#include "model/Visit.h"
 #include "nodes/DeleteSelectedNodes.h"
+#include "text/TextObject.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -61,10 +63,9 @@ void DeleteObjects(Document& document, const std::vector<GraphicObject*>& object
     std::vector<Group*> parents;
     std::unordered_map<Group*, ObjectSet> doomed;
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-        GraphicObject* parent = (*it)->GetParent();
-        if (!parent || !IsContainerKind(parent->GetKind()) || HasAncestorIn(*it, set))
+        Group* container = As<Group>((*it)->GetParent());
+        if (!container || HasAncestorIn(*it, set))
             continue;
-        auto* container = static_cast<Group*>(parent);
         auto [slot, added] = doomed.try_emplace(container);
         if (added)
             parents.push_back(container);
@@ -92,9 +93,7 @@ void DeleteFromDocument(Document& document, GraphicObject* object) {
 
 void DeleteSelectedNodesOfPath(Document& document) {
     HistoryStep undoStep(document, StepScope::Selection);
-    GraphicObject* first = document.Selection.At(0);
-    if (first && first->GetKind() == KindPath) {
-        auto* path = static_cast<PathObject*>(first);
+    if (PathObject* path = As<PathObject>(document.Selection.At(0))) {
         DeleteSelectedNodes(*path);
         if (path->CountNodes() < 2)
             DeleteFromDocument(document, path);

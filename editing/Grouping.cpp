@@ -7,7 +7,9 @@
 #include "model/Selection.h"
 #include "model/SelectionStatus.h"
 
+#include "model/Visit.h"
 #include "platform/Ui.h"
+#include "text/TextObject.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,14 +21,14 @@ namespace {
 
 // The nearest layer at or above object.
 Layer* LayerAtOrAbove(GraphicObject* object) {
-    while (object && object->GetKind() != KindLayer)
+    while (object && !As<Layer>(object))
         object = object->GetParent();
-    return static_cast<Layer*>(object);
+    return As<Layer>(object);
 }
 
 Group* ContainerOf(GraphicObject* object) {
     GraphicObject* parent = object->GetParent();
-    return parent && IsContainerKind(parent->GetKind()) ? static_cast<Group*>(parent) : nullptr;
+    return As<Group>(parent);
 }
 
 // How many levels of groups object holds: 0 for a leaf, 1 for a group of leaves. Walked without
@@ -34,15 +36,15 @@ Group* ContainerOf(GraphicObject* object) {
 int GroupNesting(GraphicObject* object) {
     int deepest = 0;
     std::vector<std::pair<Group*, int>> pending;
-    if (object->GetKind() == KindGroup)
-        pending.emplace_back(static_cast<Group*>(object), 1);
+    if (Group* group = AsExactly<Group>(object))
+        pending.emplace_back(group, 1);
     while (!pending.empty()) {
         auto [group, depth] = pending.back();
         pending.pop_back();
         deepest = std::max(deepest, depth);
         for (GraphicObject* child : group->Children())
-            if (child->GetKind() == KindGroup)
-                pending.emplace_back(static_cast<Group*>(child), depth + 1);
+            if (Group* inner = AsExactly<Group>(child))
+                pending.emplace_back(inner, depth + 1);
     }
     return deepest;
 }
@@ -55,7 +57,7 @@ bool GroupSelection(Document& document) {
     std::vector<GraphicObject*> members;
     members.reserve(document.Selection.Count());
     for (GraphicObject* object : document.Selection)
-        if (object->GetKind() < KindLayer)
+        if (!As<Layer>(object) && !As<Document>(object))
             members.push_back(object);
     if (members.empty())
         return true;
@@ -88,9 +90,9 @@ bool GroupSelection(Document& document) {
 
 void UngroupSelection(Document& document) {
     HistoryStep undoStep(document, StepScope::Selection);
-    if (document.Selection.Count() != 1 || document.Selection[0]->GetKind() != KindGroup)
+    Group* group = document.Selection.Count() == 1 ? AsExactly<Group>(document.Selection[0]) : nullptr;
+    if (!group)
         return;
-    auto* group = static_cast<Group*>(document.Selection[0]);
     Deselect(document, nullptr);
     Group* parent = ContainerOf(group);
     Layer* layer = LayerAtOrAbove(parent);

@@ -5,6 +5,7 @@
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
 #include "text/TextObject.h"
 
 namespace velmar {
@@ -31,25 +32,24 @@ bool IsClosed(const PathObject& path) {
 bool FilledInside(GraphicObject& object, double x, double y) {
     if (object.IsHidden())
         return false;
-    switch (object.GetKind()) {
-    case KindPath: {
-        auto& path = static_cast<PathObject&>(object);
-        return path.HasFill() && path.CountNodes() > 2 && IsClosed(path) && PathContains(path, x, y);
-    }
-    case KindText: {
-        auto& text = static_cast<TextObject&>(object);
-        text.UpdateOutline();
-        return text.WithPlacedOutline([&](const PathObject& outline) { return PathContains(outline, x, y); });
-    }
-    default:
-        return false;
-    }
+    return Visit(
+        object,
+        [&](PathObject& path) {
+            return path.HasFill() && path.CountNodes() > 2 && IsClosed(path) && PathContains(path, x, y);
+        },
+        [&](TextObject& text) {
+            text.UpdateOutline();
+            return text.WithPlacedOutline(
+                [&](const PathObject& outline) { return PathContains(outline, x, y); });
+        },
+        [](Hotspot&) { return false; }, [](Group&) { return false; });
 }
 
 GraphicObject* HitInside(GraphicObject& object, double x, double y) {
-    if (!IsContainerKind(object.GetKind()))
+    Group* container = As<Group>(object);
+    if (!container)
         return FilledInside(object, x, y) ? &object : nullptr;
-    auto& group = static_cast<Group&>(object);
+    Group& group = *container;
     if (group.IsHidden())
         return nullptr;
     const PointerArray& children = group.Children();

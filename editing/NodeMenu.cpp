@@ -3,6 +3,8 @@
 
 #include "model/Document.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
+#include "text/TextObject.h"
 
 namespace velmar {
 
@@ -58,9 +60,9 @@ bool JoinEnabled(const NodeSelection& nodes) {
 
 NodeSelection ReadNodeSelection(Document& document) {
     NodeSelection nodes;
-    if (document.Selection.IsEmpty() || document.Selection[0]->GetKind() != KindPath)
+    nodes.path = document.Selection.IsEmpty() ? nullptr : As<PathObject>(document.Selection[0]);
+    if (!nodes.path)
         return nodes;
-    nodes.path = static_cast<PathObject*>(document.Selection[0]);
     nodes.path->SyncClosedSelection();
     nodes.count = nodes.path->CountSelectedNodes();
     nodes.first = nodes.path->FirstSelectedNode();

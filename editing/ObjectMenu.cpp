@@ -9,6 +9,8 @@
 #include "model/Document.h"
 #include "model/History.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
+#include "text/TextObject.h"
 
 namespace velmar {
 
@@ -18,9 +20,8 @@ GraphicObject* SoleSelected(Document& document) {
     return document.Selection.Count() == 1 ? document.Selection[0] : nullptr;
 }
 
-bool SoleSelectedIs(Document& document, u32 kind) {
-    GraphicObject* object = SoleSelected(document);
-    return object && object->GetKind() == kind;
+template <class T> T* SoleSelectedAs(Document& document) {
+    return AsExactly<T>(SoleSelected(document));
 }
 
 } // namespace
@@ -31,17 +32,18 @@ bool ObjectMenuEntryEnabled(Document& document, int entry) {
     case ObjectMenuGroup:
         return count >= 2;
     case ObjectMenuUngroup:
-        return SoleSelectedIs(document, KindGroup);
+        return SoleSelectedAs<Group>(document) != nullptr;
     case ObjectMenuCombine:
         return count >= 2 && CountKindRuns(document) == 1;
     case ObjectMenuUncombine:
-        return SoleSelectedIs(document, KindPath) &&
-               static_cast<PathObject*>(document.Selection[0])->CountSubpaths() != 1;
+        if (const PathObject* path = SoleSelectedAs<PathObject>(document))
+            return path->CountSubpaths() != 1;
+        return false;
     case ObjectMenuDelete:
     case ObjectMenuHotspot:
         return count > 0;
     case ObjectMenuTextToPath:
-        return SoleSelectedIs(document, KindText);
+        return SoleSelectedAs<TextObject>(document) != nullptr;
     case ObjectMenuProperties:
         return count == 1;
     default: // "Kopieren" is always greyed

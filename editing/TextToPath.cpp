@@ -7,6 +7,7 @@
 #include "model/PathObject.h"
 #include "model/Selection.h"
 #include "model/SelectionStatus.h"
+#include "model/Visit.h"
 #include "text/ConvertTextToPath.h"
 #include "text/TextObject.h"
 
@@ -20,8 +21,7 @@ namespace velmar {
 namespace {
 
 Group* ContainerOf(const GraphicObject& object) {
-    GraphicObject* parent = object.GetParent();
-    return parent && IsContainerKind(parent->GetKind()) ? static_cast<Group*>(parent) : nullptr;
+    return As<Group>(object.GetParent());
 }
 
 // Whether every text can simply trade places with its path, in the tree and in the selection:
@@ -75,8 +75,8 @@ void ConvertSelectedTextToPaths(Document& document) {
     // selection as it was are visited once each.
     std::vector<TextObject*> texts;
     for (GraphicObject* object : document.Selection)
-        if (object->GetKind() == KindText)
-            texts.push_back(static_cast<TextObject*>(object));
+        if (TextObject* text = As<TextObject>(object))
+            texts.push_back(text);
     if (PathsTakeTheTextsPlaces(document, texts)) {
         TradePlaces(document, texts);
         SelectionChanged(document);

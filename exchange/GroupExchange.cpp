@@ -5,28 +5,30 @@
 #include "exchange/ExchangeWriter.h"
 #include "exchange/ObjectExchange.h"
 #include "model/Group.h"
+#include "model/Layer.h"
+#include "model/Visit.h"
+#include "text/TextObject.h"
 
 namespace velmar {
 
 void WriteGroupExchange(Group& group, String& out, Matrix m) {
+    auto leaf = [&](GraphicObject& object) { WriteExchange(object, out, m); };
     for (GraphicObject* child : group.Children()) {
-        switch (child->GetKind()) {
-        case KindLayer:
-            out.Append("% Layer");
-            EndExchangeLine(out);
-            WriteExchange(*child, out, m);
-            break;
-        case KindGroup:
-            out.Append("% Group");
-            EndExchangeLine(out);
-            WriteExchange(*child, out, m);
-            out.Append("% GroupEnd");
-            EndExchangeLine(out);
-            break;
-        default:
-            WriteExchange(*child, out, m);
-            break;
-        }
+        Visit(
+            *child, [&](PathObject& path) { leaf(path); }, [&](TextObject& text) { leaf(text); },
+            [&](Hotspot& hotspot) { leaf(hotspot); }, [&](Document& document) { leaf(document); },
+            [&](Layer& layer) {
+                out.Append("% Layer");
+                EndExchangeLine(out);
+                WriteExchange(layer, out, m);
+            },
+            [&](Group& inner) {
+                out.Append("% Group");
+                EndExchangeLine(out);
+                WriteExchange(inner, out, m);
+                out.Append("% GroupEnd");
+                EndExchangeLine(out);
+            });
     }
 }
 

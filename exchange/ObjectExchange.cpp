@@ -4,50 +4,25 @@
 #include "model/Group.h"
 #include "model/Hotspot.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
 #include "text/TextObject.h"
 
 namespace velmar {
 
 void WriteExchange(GraphicObject& object, String& out, Matrix m) {
-    switch (object.GetKind()) {
-    case KindPath:
-        WritePathExchange(static_cast<PathObject&>(object), out, m);
-        break;
-    case KindText:
-        WriteTextExchange(static_cast<TextObject&>(object), out, m);
-        break;
-    case KindHotspot:
-        WriteHotspotExchange(static_cast<Hotspot&>(object), out, m);
-        break;
-    case KindGroup:
-    case KindLayer:
-    case KindDocument:
-        WriteGroupExchange(static_cast<Group&>(object), out, m);
-        break;
-    default:
-        break;
-    }
+    Visit(
+        object, [&](PathObject& path) { WritePathExchange(path, out, m); },
+        [&](TextObject& text) { WriteTextExchange(text, out, m); },
+        [&](Hotspot& hotspot) { WriteHotspotExchange(hotspot, out, m); },
+        [&](Group& group) { WriteGroupExchange(group, out, m); });
 }
 
 void ReadExchange(GraphicObject& object, const String& line, Matrix m) {
-    switch (object.GetKind()) {
-    case KindPath:
-        ReadPathExchange(static_cast<PathObject&>(object), line, m);
-        break;
-    case KindText:
-        ReadTextExchange(static_cast<TextObject&>(object), line, m);
-        break;
-    case KindHotspot:
-        ReadHotspotExchange(static_cast<Hotspot&>(object), line, m);
-        break;
-    case KindGroup:
-    case KindLayer:
-    case KindDocument:
-        ReadGroupExchange(static_cast<Group&>(object), line, m);
-        break;
-    default:
-        break;
-    }
+    Visit(
+        object, [&](PathObject& path) { ReadPathExchange(path, line, m); },
+        [&](TextObject& text) { ReadTextExchange(text, line, m); },
+        [&](Hotspot& hotspot) { ReadHotspotExchange(hotspot, line, m); },
+        [&](Group& group) { ReadGroupExchange(group, line, m); });
 }
 
 } // namespace velmar

@@ -1,6 +1,7 @@
 // The editor's entry: the Qt application, the main window, the platform services, start-up.
 #include "app/Application.h"
 #include "app/Startup.h"
+#include "platform/cairo/CairoPdfSurface.h"
 #include "platform/emf/EmfDevice.h"
 #include "platform/freetype/FreeTypeFontEngine.h"
 #include "qt/EditorApplication.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     velmar::platform::QtMainWindow window;
     velmar::platform::InstallQtServices(window);
     velmar::platform::InstallEmfDevice();
+    velmar::platform::InstallCairoPdfSurface();
     window.show();
     // Messages of the start-up centre on where the window stands, not where it was made.
     window.WaitUntilPlaced();

@@ -27,7 +27,7 @@ Document::Document() {
 
 Layer* Document::LayerAt(u32 i) const {
     GraphicObject* child = ChildAt(i);
-    return child && child->GetKind() == KindLayer ? static_cast<Layer*>(child) : nullptr;
+    return child && child->Kind() == ObjectKind::Layer ? static_cast<Layer*>(child) : nullptr;
 }
 
 Layer* Document::AppendLayer() {
@@ -116,7 +116,7 @@ u32 Document::SelectInRect(PointerArray& selection, Rect r, u32 mode) {
         GraphicObject* listed = selection[i];
         const GraphicObject* parent = listed->GetParent();
         const bool takenOut =
-            wasSelected[i] && !listed->IsSelected() && parent && parent->GetKind() == KindLayer;
+            wasSelected[i] && !listed->IsSelected() && parent && parent->Kind() == ObjectKind::Layer;
         if (takenOut && dropped.insert(listed).second)
             continue;
         selection[kept++] = listed;

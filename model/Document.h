@@ -120,7 +120,7 @@ public:
     bool IsConceptMode() const { return (GetFlags() & FlagConceptMode) != 0; }
     void SetConceptMode(bool on) { SetFlag(FlagConceptMode, on); }
 
-    u32 GetKind() const override { return KindDocument; }
+    ObjectKind Kind() const override { return ObjectKind::Document; }
     u32 SelectInRect(PointerArray& selection, Rect r, u32 mode) override;
     // Starts from the empty-bounds values, so an empty drawing reports those.
     u32 GetBounds(Rect& out, bool withPen) override;

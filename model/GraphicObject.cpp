@@ -103,8 +103,8 @@ u32 GraphicObject::SelectInRect(PointerArray& selection, Rect r, u32 mode) {
 u32 GraphicObject::CountObjects() const {
     return 1;
 }
-u32 GraphicObject::GetKind() const {
-    return KindBase;
+ObjectKind GraphicObject::Kind() const {
+    return ObjectKind::Base;
 }
 u32 GraphicObject::GetBounds(Rect&, bool) {
     return 0;
@@ -193,14 +193,14 @@ void GraphicObject::CopyStyleFrom(GraphicObject* other) {
 Document* GraphicObject::GetDocument() {
     // Walk up instead of recursing: deep group nesting stays cheap.
     for (GraphicObject* object = this; object; object = object->parent_)
-        if (object->GetKind() == KindDocument)
+        if (object->Kind() == ObjectKind::Document)
             return static_cast<Document*>(object);
     return nullptr;
 }
 
 u32 GraphicObject::DocumentOrderKey(U32Array& key) const {
     key.Clear();
-    if (GetKind() == KindDocument) {
+    if (Kind() == ObjectKind::Document) {
         key.Append(0);
         return key.Count();
     }

@@ -7,28 +7,11 @@
 #include "core/Rect.h"
 #include "core/String.h"
 #include "core/Types.h"
+#include "model/ObjectKind.h"
 
 namespace velmar {
 
 class Document;
-
-// Kind numbers reported by GetKind.
-constexpr u32 KindBase = 0;
-constexpr u32 KindPath = 1;
-constexpr u32 KindText = 2;
-constexpr u32 KindHotspot = 4;
-constexpr u32 KindGroup = 14;
-constexpr u32 KindLayer = 15;
-constexpr u32 KindDocument = 16;
-
-// Group, layer or document.
-constexpr bool IsContainerKind(u32 kind) {
-    return kind >= KindGroup && kind <= KindDocument;
-}
-// Group or layer (a container that is not the document).
-constexpr bool IsGroupOrLayerKind(u32 kind) {
-    return kind == KindGroup || kind == KindLayer;
-}
 
 // Bits of the flags word.
 constexpr u32 FlagSelected = 1;
@@ -45,9 +28,9 @@ public:
     // 0: one-line description for the status bar; returns the text of out.
     virtual const char* Describe(String& out) const;
     // 1-6, 46, 47: the operations that belong to a layer above the model are free functions there,
-    // dispatched on the kind: DrawObject (draw/), WriteNative (nativeformat/), WriteExchange and
-    // ReadExchange (exchange/), WriteSvg and Render (output/), WrapAroundCylinder and
-    // RotateInPlane (transforms/).
+    // each an overload set given to Visit (model/Visit.h): DrawObject (draw/), WriteNative
+    // (nativeformat/), WriteExchange and ReadExchange (exchange/), WriteSvg and Render (output/),
+    // WrapAroundCylinder and RotateInPlane (transforms/).
     // 7: sets or clears the selected bit (containers: also on every child).
     virtual void SetSelected(bool on);
     // 8: the selected bit.
@@ -64,8 +47,10 @@ public:
     virtual u32 SelectInRect(PointerArray& selection, Rect r, u32 mode);
     // 14: number of leaves.
     virtual u32 CountObjects() const;
-    // 15: kind number (Kind* constants).
-    virtual u32 GetKind() const;
+    // 15: the class of the object; operations above the model dispatch on it through Visit.
+    virtual ObjectKind Kind() const;
+    // The kind as the number that files carry.
+    u32 GetKind() const { return static_cast<u32>(Kind()); }
     // 16: bounding box; 0 = no extent, out untouched.
     virtual u32 GetBounds(Rect& out, bool withPen);
     // 17: search by exact (byte-wise) name.

@@ -88,7 +88,7 @@ void Group::Insert(GraphicObject* obj, Document* doc, bool select, u32 parentId,
             return;
         } else {
             GraphicObject* container = doc ? doc->FindById(parentId, true) : nullptr;
-            if (container && IsGroupOrLayerKind(container->GetKind())) {
+            if (container && IsGroupOrLayerKind(container->Kind())) {
                 static_cast<Group*>(container)->Insert(obj, doc, select, parentId, index, id);
                 return;
             }

@@ -63,7 +63,7 @@ public:
     void SetSelected(bool on) override;
     int IndexOf(const GraphicObject* child) const override;
     u32 CountObjects() const override;
-    u32 GetKind() const override { return KindGroup; }
+    ObjectKind Kind() const override { return ObjectKind::Group; }
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* FindByName(const char* name, bool includeHidden) override;
     GraphicObject* FindById(u32 id, bool includeHidden) override;

@@ -81,7 +81,7 @@ u64 SubtreeBytes(const GraphicObject& root) {
         const GraphicObject* object = open.back();
         open.pop_back();
         bytes += object->HeldBytes();
-        if (IsContainerKind(object->GetKind()))
+        if (IsContainerKind(object->Kind()))
             for (const GraphicObject* child : static_cast<const Group*>(object)->Children())
                 open.push_back(child);
     }
@@ -285,6 +285,22 @@ const GraphicObject* InSetOrAbove(const ObjectSet& set, const GraphicObject* obj
     return nullptr;
 }
 
+// The topmost objects below root that are in before.
+ObjectList ObjectsOfBefore(GraphicObject& root, const ObjectSet& before) {
+    ObjectList found;
+    std::vector<GraphicObject*> open{&root};
+    while (!open.empty()) {
+        GraphicObject* object = open.back();
+        open.pop_back();
+        if (object != &root && before.count(object))
+            found.push_back(object);
+        else if (IsContainerKind(object->Kind()))
+            for (GraphicObject* child : static_cast<Group*>(object)->Children())
+                open.push_back(child);
+    }
+    return found;
+}
+
 } // namespace
 
 HistoryStep::HistoryStep(Document& document, StepScope scope) : document_(document) {
@@ -330,7 +346,7 @@ void HistoryStep::Begin(const std::vector<GraphicObject*>& objects, const std::v
     std::vector<Group*> containers;
     ObjectSet listed;
     auto addContainer = [&](GraphicObject* container) {
-        if (container && IsContainerKind(container->GetKind()) && listed.insert(container).second)
+        if (container && IsContainerKind(container->Kind()) && listed.insert(container).second)
             containers.push_back(static_cast<Group*>(container));
     };
     addContainer(&document_);
@@ -355,7 +371,7 @@ void HistoryStep::Begin(const std::vector<GraphicObject*>& objects, const std::v
             open.pop_back();
             if (GraphicObject* copy = object->Clone())
                 step.contents.push_back({object, copy});
-            if (IsContainerKind(object->GetKind())) {
+            if (IsContainerKind(object->Kind())) {
                 addContainer(object);
                 for (GraphicObject* child : static_cast<Group*>(object)->Children())
                     open.push_back(child);
@@ -415,7 +431,7 @@ bool HistoryStep::Commit() {
     for (size_t i = 0; i < fresh.size(); ++i) {
         GraphicObject* object = fresh[i];
         step.afterOnly.push_back(object);
-        if (!IsContainerKind(object->GetKind()))
+        if (!IsContainerKind(object->Kind()))
             continue;
         auto* container = static_cast<Group*>(object);
         if (container->ChildCount() == 0)
@@ -427,15 +443,22 @@ bool HistoryStep::Commit() {
     }
 
     // Objects removed from the lists of before are kept for undo; those made and removed within
-    // the step go now.
+    // the step go now, but not the objects of before they still hold (an empty member left in a
+    // group the step made and dropped): those are taken out and kept too.
     ObjectSet kept;
     for (GraphicObject* object : step.removed) {
         if (after.count(object) || !kept.insert(object).second)
             continue;
-        if (before.count(object))
+        if (before.count(object)) {
             step.beforeOnly.push_back(object);
-        else
-            delete object;
+            continue;
+        }
+        for (GraphicObject* older : ObjectsOfBefore(*object, before)) {
+            static_cast<Group*>(older->GetParent())->Detach(older);
+            if (kept.insert(older).second)
+                step.beforeOnly.push_back(older);
+        }
+        delete object;
     }
     step.removed.clear();
 

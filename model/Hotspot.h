@@ -20,7 +20,7 @@ public:
     void SetMode(char mode) { mode_ = mode; }
 
     const char* Describe(String& out) const override;
-    u32 GetKind() const override { return KindHotspot; }
+    ObjectKind Kind() const override { return ObjectKind::Hotspot; }
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     // Keeps only scale and translation; the corners are not re-ordered afterwards.

@@ -17,7 +17,7 @@ GraphicObject* Layer::HitTest(double x, double y, double tolerance) {
 
 const Layer* LayerOf(const GraphicObject& object) {
     for (const GraphicObject* up = &object; up; up = up->GetParent())
-        if (up->GetKind() == KindLayer)
+        if (up->Kind() == ObjectKind::Layer)
             return static_cast<const Layer*>(up);
     return nullptr;
 }

@@ -16,7 +16,7 @@ public:
     // Neither hidden nor locked: its objects can be hit, selected and changed.
     bool IsEditable() const { return !IsHidden() && !IsLocked(); }
 
-    u32 GetKind() const override { return KindLayer; }
+    ObjectKind Kind() const override { return ObjectKind::Layer; }
     GraphicObject* Clone() const override;
     // Every child by its own rule; a group is selected only as a whole. Nothing of a hidden or
     // locked layer.

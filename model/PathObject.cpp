@@ -521,7 +521,7 @@ u32 PathObject::GetDashCount() const {
 }
 
 u32 PathObject::Append(GraphicObject* other) {
-    if (!other || other->GetKind() != KindPath)
+    if (!other || other->Kind() != ObjectKind::Path)
         return 0;
     AppendNodesOffset(*static_cast<PathObject*>(other), 0.0, 0.0);
     return 1;

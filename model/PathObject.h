@@ -100,7 +100,7 @@ public:
 
     // Virtual operations.
     const char* Describe(String& out) const override;
-    u32 GetKind() const override { return KindPath; }
+    ObjectKind Kind() const override { return ObjectKind::Path; }
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     void Transform(Matrix m) override;

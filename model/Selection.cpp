@@ -68,7 +68,7 @@ void AddToSelection(Document& document, GraphicObject* object, bool toggle) {
         return;
     if (pos != 0 && pos != selection.Count() && selection[pos - 1] == object->GetParent())
         return;
-    if (IsContainerKind(object->GetKind()))
+    if (IsContainerKind(object->Kind()))
         while (pos < selection.Count() && object->IndexOf(selection[pos]) != -1)
             RemoveListed(document, selection[pos]);
     selection.Insert(pos, object);
@@ -99,7 +99,7 @@ bool RestrictSelectionToOnePath(Document& document) {
     PointerArray& selection = document.Selection;
     bool changed = false;
     for (u32 i = selection.Count(); i-- > 0;) {
-        if (selection[i]->GetKind() != KindPath) {
+        if (selection[i]->Kind() != ObjectKind::Path) {
             RemoveListed(document, selection[i]);
             changed = true;
         }

@@ -4,9 +4,11 @@
 #include "model/Group.h"
 #include "model/Layer.h"
 
+#include "model/Visit.h"
 #include "nativeformat/NativeFrame.h"
 #include "nativeformat/NativeStyleState.h"
 #include "nativeformat/ObjectNative.h"
+#include "text/TextObject.h"
 
 namespace velmar {
 
@@ -27,17 +29,21 @@ u32 GenerousNativeSize(const Document& doc) {
 void WriteGroupNative(Group& group, String& out, bool resetState) {
     if (resetState)
         ResetWriterState();
+    auto leaf = [&](GraphicObject& object) { WriteNative(object, out, false); };
+    // Empty groups, layers and documents below the top are left out.
     for (GraphicObject* child : group.Children()) {
-        u32 kind = child->GetKind();
-        if (kind == KindPath || kind == KindText || kind == KindHotspot) {
-            WriteNative(*child, out, false);
-        } else if (kind == KindGroup && child->CountObjects() >= 1) {
-            out.Append("\r\nGroup ");
-            out.Append(child->GetName());
-            out.Append("\r\n");
-            WriteNative(*child, out, false);
-            out.Append("GroupEnd\r\n");
-        }
+        Visit(
+            *child, [&](PathObject& path) { leaf(path); }, [&](TextObject& text) { leaf(text); },
+            [&](Hotspot& hotspot) { leaf(hotspot); }, [](Layer&) {}, [](Document&) {},
+            [&](Group& inner) {
+                if (inner.CountObjects() < 1)
+                    return;
+                out.Append("\r\nGroup ");
+                out.Append(inner.GetName());
+                out.Append("\r\n");
+                WriteNative(inner, out, false);
+                out.Append("GroupEnd\r\n");
+            });
     }
 }
 

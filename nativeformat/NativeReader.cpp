@@ -10,11 +10,13 @@
 #include "model/Hotspot.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
 #include "nativeformat/NativeFrame.h"
 #include "nativeformat/NativeNumber.h"
 #include "nativeformat/NativeStyleState.h"
 #include "nativeformat/NativeText.h"
 #include "platform/Ui.h"
+#include "text/TextObject.h"
 
 #include <memory>
 #include <string>
@@ -102,7 +104,7 @@ struct ConsumeLine {
 };
 
 bool IsGroupLevel(const ReadLevel& level) {
-    return level.container->GetKind() == KindGroup;
+    return AsExactly<Group>(level.container) != nullptr;
 }
 
 void Insert(ReadLevel& level, Document& doc, GraphicObject* object) {

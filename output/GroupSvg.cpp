@@ -1,8 +1,11 @@
 // WriteSvg of groups, layers and the document: layers and groups become nested g elements.
 #include "model/Group.h"
+#include "model/Layer.h"
+#include "model/Visit.h"
 #include "output/ObjectSvg.h"
 #include "output/SvgExport.h"
 #include "output/SvgFormat.h"
+#include "text/TextObject.h"
 
 #include <charconv>
 
@@ -24,16 +27,18 @@ void AppendOpeningTag(String& out, const char* prefix, int level) {
 } // namespace
 
 void WriteGroupSvg(Group& group, String& out, Matrix m, int indent) {
-    for (GraphicObject* child : group.Children()) {
-        const u32 kind = child->GetKind();
-        if (kind != KindLayer && kind != KindGroup) {
-            WriteSvg(*child, out, m, indent);
-            continue;
-        }
-        AppendOpeningTag(out, kind == KindLayer ? "Layer" : "Group", indent);
-        WriteSvg(*child, out, m, indent + 1);
+    auto leaf = [&](GraphicObject& object) { WriteSvg(object, out, m, indent); };
+    auto nested = [&](Group& inner, const char* prefix) {
+        AppendOpeningTag(out, prefix, indent);
+        WriteSvg(inner, out, m, indent + 1);
         AppendSvgIndent(out, indent);
         out.Append("</g>\r\n");
+    };
+    for (GraphicObject* child : group.Children()) {
+        Visit(
+            *child, [&](PathObject& path) { leaf(path); }, [&](TextObject& text) { leaf(text); },
+            [&](Hotspot& hotspot) { leaf(hotspot); }, [&](Document& document) { leaf(document); },
+            [&](Layer& layer) { nested(layer, "Layer"); }, [&](Group& inner) { nested(inner, "Group"); });
     }
 }
 

@@ -3,26 +3,16 @@
 
 #include "model/Group.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
 #include "text/TextObject.h"
 
 namespace velmar {
 
 void Render(GraphicObject& object, platform::DeviceContext& dc, Matrix m) {
-    switch (object.GetKind()) {
-    case KindPath:
-        RenderPath(static_cast<PathObject&>(object), dc, m);
-        break;
-    case KindText:
-        RenderText(static_cast<TextObject&>(object), dc, m);
-        break;
-    case KindGroup:
-    case KindLayer:
-    case KindDocument:
-        RenderGroup(static_cast<Group&>(object), dc, m);
-        break;
-    default:
-        break;
-    }
+    Visit(
+        object, [&](PathObject& path) { RenderPath(path, dc, m); },
+        [&](TextObject& text) { RenderText(text, dc, m); }, [](Hotspot&) {},
+        [&](Group& group) { RenderGroup(group, dc, m); });
 }
 
 } // namespace velmar

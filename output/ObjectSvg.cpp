@@ -3,26 +3,16 @@
 
 #include "model/Group.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
 #include "text/TextObject.h"
 
 namespace velmar {
 
 void WriteSvg(GraphicObject& object, String& out, Matrix m, int indent) {
-    switch (object.GetKind()) {
-    case KindPath:
-        WritePathSvg(static_cast<PathObject&>(object), out, m, indent);
-        break;
-    case KindText:
-        WriteTextSvg(static_cast<TextObject&>(object), out, m, indent);
-        break;
-    case KindGroup:
-    case KindLayer:
-    case KindDocument:
-        WriteGroupSvg(static_cast<Group&>(object), out, m, indent);
-        break;
-    default:
-        break;
-    }
+    Visit(
+        object, [&](PathObject& path) { WritePathSvg(path, out, m, indent); },
+        [&](TextObject& text) { WriteTextSvg(text, out, m, indent); }, [](Hotspot&) {},
+        [&](Group& group) { WriteGroupSvg(group, out, m, indent); });
 }
 
 } // namespace velmar

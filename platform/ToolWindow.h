@@ -1,9 +1,10 @@
-// A modeless tool window beside the main window, made of page templates stacked in its client
-// area; the window logic shows, places and fills the pages.
+// A modeless tool window docked at the main window's edge (or floating beside it), made of page
+// templates stacked in its client area; the window logic shows, places and fills the pages.
 #pragma once
 
 #include "platform/DialogControls.h"
 
+#include <functional>
 #include <span>
 
 namespace velmar::platform {
@@ -33,10 +34,13 @@ public:
     virtual void ShowPage(int templateId, bool shown) = 0;
     virtual PixelSize ClientSize() const = 0;
     virtual void SetClientSize(PixelSize size) = 0;
-    // Puts the window's top-right corner at the owner's right edge, below pixels under its top.
-    virtual void PlaceBesideOwner(int below) = 0;
-    // Moves the window's top-left corner to a screen point, keeping its size.
+    // Moves a floating window's top-left corner to a screen point, keeping its size; a docked
+    // window keeps its place.
     virtual void MoveTo(int screenX, int screenY) = 0;
+    // Called when the user closes the window by its own close button.
+    virtual void SetClosedHook(std::function<void()> hook) = 0;
+    // The window was closed when the editor last ended, as the remembered layout says.
+    virtual bool ClosedLastRun() const = 0;
     // Shows the window without activating it, or hides it.
     virtual void SetShown(bool shown) = 0;
     virtual bool IsShown() const = 0;

@@ -4,7 +4,9 @@
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/History.h"
+#include "model/Visit.h"
 #include "properties/PropertyScript.h"
+#include "text/TextObject.h"
 
 #include <array>
 #include <string>
@@ -68,8 +70,7 @@ void RunCommand(GraphicObject& object, const PropertyCommandLine& line) {
 void ApplyTo(GraphicObject* object, const char* script, bool recurse) {
     if (!object)
         return;
-    if (recurse && object->GetKind() == KindGroup) {
-        const auto* group = static_cast<const Group*>(object);
+    if (const Group* group = recurse ? AsExactly<Group>(object) : nullptr) {
         for (u32 i = 0; i < group->ChildCount(); ++i)
             ApplyTo(group->ChildAt(i), script, recurse);
         return;

@@ -7,6 +7,7 @@
 #include "app/commands/CommandId.h"
 #include "app/tools/Tools.h"
 #include "platform/Clipboard.h"
+#include "qt/EditorSettings.h"
 #include "qt/IconSet.h"
 #include "qt/PopupMenu.h"
 #include "qt/QtToolWindow.h"
@@ -36,6 +37,8 @@ namespace {
 constexpr int kPaletteTemplate = 129;
 constexpr int kStatusTemplate = 131;
 constexpr int kZoomFieldId = 1045;
+constexpr int kLayoutVersion = 1;
+const char* const kLayoutKey = "window/docks";
 
 // Lays out the children whenever the client area changes size.
 class ClientArea : public QWidget {
@@ -112,6 +115,21 @@ QtMainWindow::QtMainWindow() {
     const WindowSize size =
         DefaultClientSize(screen.width(), screen.height(), kAssumedFrameWidth, kAssumedFrameHeight);
     resize(size.width, size.height);
+    // The docks made later find their remembered places in this layout.
+    restoreState(EditorSettings().value(kLayoutKey).toByteArray(), kLayoutVersion);
+}
+
+bool QtMainWindow::PlaceDock(QDockWidget* dock) {
+    const bool restored = restoreDockWidget(dock);
+    if (!restored)
+        addDockWidget(Qt::RightDockWidgetArea, dock);
+    const bool closed = restored && dock->isHidden();
+    dock->hide();
+    return closed;
+}
+
+void QtMainWindow::RememberLayout() {
+    EditorSettings().setValue(kLayoutKey, saveState(kLayoutVersion));
 }
 
 void QtMainWindow::FitIntoScreen() {
@@ -295,9 +313,10 @@ void QtMainWindow::Close() {
 
 void QtMainWindow::closeEvent(QCloseEvent* event) {
     // Unsaved changes are asked about first; "Abbrechen" or a failed save keeps the window.
-    if (OnWindowClose())
+    if (OnWindowClose()) {
+        RememberLayout();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 
@@ -316,6 +335,7 @@ std::unique_ptr<ToolWindow> QtMainWindow::CreateToolWindow(int frameTemplateId,
     auto window = std::make_unique<QtToolWindow>(*this, frameTemplateId, pages);
     if (!window->Frame())
         return nullptr;
+    window->SetClosedLastRun(PlaceDock(window->Dock()));
     return window;
 }
 

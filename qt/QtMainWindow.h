@@ -6,6 +6,7 @@
 #include "qt/QtCanvas.h"
 #include "qt/QtDialogControls.h"
 
+#include <QDockWidget>
 #include <QHash>
 #include <QMainWindow>
 #include <QMenu>
@@ -44,6 +45,11 @@ public:
     QMenu* EditMenu() const { return editMenu_; }
     // Applies the enabling rules of the edit menu as when it opens.
     void UpdateEditMenu();
+    // Adds a dock where the remembered layout had it, else at the right edge, hidden; true when
+    // the layout had it closed.
+    bool PlaceDock(QDockWidget* dock);
+    // Stores the place and state of the docks for the next run (done when the window closes).
+    void RememberLayout();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextDocument>
-#include <QWindow>
 #include <functional>
 
 namespace velmar::platform {
@@ -66,48 +66,21 @@ protected:
     }
 };
 
-// Until the owner is first activated, the window manager may still move it to its place; the
-// tool window follows it there.
-class OwnerPlacement : public QObject {
+// Tells the window logic when the user closes the dock by its own button.
+class DockCloseWatch : public QObject {
 public:
-    OwnerPlacement(QObject* parent, std::function<void()> place)
-        : QObject(parent), place_(std::move(place)) {}
+    DockCloseWatch(QObject* parent, std::function<void()> closed)
+        : QObject(parent), closed_(std::move(closed)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate)
-            place_();
-        if (type == QEvent::WindowActivate)
-            deleteLater();
+        if (event->type() == QEvent::Close)
+            closed_();
         return false;
     }
 
 private:
-    std::function<void()> place_;
-};
-
-// The window manager adds the frame only after the window is shown, and the frame is placed only
-// once its extents are known; the window then goes to its place again.
-class FramePlacement : public QObject {
-public:
-    FramePlacement(QObject* parent, std::function<void()> place)
-        : QObject(parent), place_(std::move(place)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        auto* window = qobject_cast<QWindow*>(watched);
-        if (window && (type == QEvent::Expose || type == QEvent::Move) && window->frameMargins() != placed_) {
-            placed_ = window->frameMargins();
-            place_();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> place_;
-    QMargins placed_;
+    std::function<void()> closed_;
 };
 
 class InertControls : public DialogControls {
@@ -124,16 +97,36 @@ public:
 
 } // namespace
 
-QtToolWindow::QtToolWindow(QWidget& owner, int frameTemplateId, std::span<const ToolPage> pages)
-    : owner_(&owner) {
-    frame_ = qobject_cast<QDialog*>(CreateFromTemplate(frameTemplateId, &owner));
-    if (!frame_)
+QtToolWindow::QtToolWindow(QWidget& owner, int frameTemplateId, std::span<const ToolPage> pages) {
+    QWidget* built = CreateFromTemplate(frameTemplateId, nullptr);
+    frame_ = qobject_cast<QDialog*>(built);
+    if (!frame_) {
+        delete built;
         return;
-    frame_->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    frame_->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    // The frame template becomes the client area of a dock named after it, which the main
+    // window's remembered layout finds again.
+    frame_->setWindowFlags(Qt::Widget);
     frame_->setModal(false);
     frame_->installEventFilter(new ToolKeys(frame_));
+    dock_ = new QDockWidget(frame_->windowTitle(), &owner);
+    dock_->setObjectName(QString("toolWindow%1").arg(frameTemplateId));
+    dock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                       QDockWidget::DockWidgetFloatable);
+    dock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    dock_->installEventFilter(new DockCloseWatch(dock_, [this] {
+        if (closedHook_)
+            closedHook_();
+    }));
+    dock_->hide();
+    // A panel taller than the window scrolls; the pages keep the size their templates give.
+    scroller_ = new QScrollArea(dock_);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller_->setWidgetResizable(false);
+    scroller_->setWidget(frame_);
+    frame_->show();
+    dock_->setWidget(scroller_);
     for (const ToolPage& toolPage : pages) {
         QWidget* widget = CreateFromTemplate(toolPage.templateId, frame_);
         if (!widget || !toolPage.handler)
@@ -154,9 +147,8 @@ QtToolWindow::QtToolWindow(QWidget& owner, int frameTemplateId, std::span<const 
 }
 
 QtToolWindow::~QtToolWindow() {
-    delete following_.data();
     // The pages report to handlers that go right after this window.
-    delete frame_.data();
+    delete dock_.data();
 }
 
 const QtToolWindow::Page* QtToolWindow::Find(int templateId) const {
@@ -199,55 +191,34 @@ PixelSize QtToolWindow::ClientSize() const {
 }
 
 void QtToolWindow::SetClientSize(PixelSize size) {
-    if (frame_)
-        frame_->resize(size.width, size.height);
-}
-
-void QtToolWindow::PlaceBesideOwner(int below) {
-    if (!frame_ || !owner_)
+    if (!frame_)
         return;
-    placeBelow_ = below;
-    Place();
-    if (!following_ && !owner_->isActiveWindow()) {
-        following_ = new OwnerPlacement(frame_, [this] { Place(); });
-        owner_->installEventFilter(following_);
-    }
-}
-
-void QtToolWindow::Place() {
-    if (!frame_ || !owner_ || placeBelow_ < 0)
-        return;
-    const QRect owner = owner_->frameGeometry();
-    frame_->move(owner.right() + 1 - frame_->frameGeometry().width(), owner.top() + placeBelow_);
+    frame_->resize(size.width, size.height);
+    // The dock is as wide as the pages with room for the scrollbar a short window needs.
+    scroller_->setMinimumWidth(size.width + scroller_->verticalScrollBar()->sizeHint().width());
 }
 
 void QtToolWindow::MoveTo(int screenX, int screenY) {
-    placeBelow_ = -1;
-    if (frame_)
-        frame_->move(screenX, screenY);
+    if (dock_ && dock_->isFloating())
+        dock_->move(screenX, screenY);
 }
 
 void QtToolWindow::SetShown(bool shown) {
-    if (!frame_)
-        return;
-    frame_->setVisible(shown);
-    if (!shown)
-        return;
-    if (QWindow* window = frame_->windowHandle(); window && !framePlacement_) {
-        framePlacement_ = new FramePlacement(frame_, [this] { Place(); });
-        window->installEventFilter(framePlacement_);
-    }
-    // The width of the window's frame is known once it is shown.
-    Place();
+    if (dock_)
+        dock_->setVisible(shown);
 }
 
 bool QtToolWindow::IsShown() const {
-    return frame_ && frame_->isVisible();
+    return dock_ && dock_->isVisible();
 }
 
 void QtToolWindow::Repaint() {
     if (frame_)
         frame_->update();
+}
+
+void QtToolWindow::SetClosedHook(std::function<void()> hook) {
+    closedHook_ = std::move(hook);
 }
 
 } // namespace velmar::platform

@@ -13,7 +13,7 @@ packages=(
   xvfb xauth
   clang libclang-rt-14-dev
   python3 binutils
-  qpdf ghostscript libpng-dev
+  qpdf ghostscript libpng-dev poppler-utils libcairo2-dev
   desktop-file-utils appstream shared-mime-info libglib2.0-bin
 )
 

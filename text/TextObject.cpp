@@ -286,7 +286,7 @@ void TextObject::SetTextItalic(bool on) {
 }
 
 u32 TextObject::Append(GraphicObject* other) {
-    if (!other || other->GetKind() != KindText) {
+    if (!other || other->Kind() != ObjectKind::Text) {
         return 0;
     }
     // A copy first: the other text may be this one.

@@ -33,7 +33,7 @@ public:
     const char* Describe(String& out) const override;
     void SetSelected(bool on) override;
     void Attach(Document* doc, GraphicObject* parent, u32 id) override;
-    u32 GetKind() const override { return KindText; }
+    ObjectKind Kind() const override { return ObjectKind::Text; }
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     // Keeps size and matrix apart: the uniform part of the scaling goes into Size.

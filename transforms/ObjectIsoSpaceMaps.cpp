@@ -3,37 +3,21 @@
 
 #include "model/Group.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
+#include "text/TextObject.h"
 
 namespace velmar {
 
 void WrapAroundCylinder(GraphicObject& object, CylinderWrapParams& params) {
-    switch (object.GetKind()) {
-    case KindPath:
-        WrapPathAroundCylinder(static_cast<PathObject&>(object), params);
-        break;
-    case KindGroup:
-    case KindLayer:
-    case KindDocument:
-        WrapGroupAroundCylinder(static_cast<Group&>(object), params);
-        break;
-    default:
-        break;
-    }
+    Visit(
+        object, [&](PathObject& path) { WrapPathAroundCylinder(path, params); }, [](TextObject&) {},
+        [](Hotspot&) {}, [&](Group& group) { WrapGroupAroundCylinder(group, params); });
 }
 
 void RotateInPlane(GraphicObject& object, PlaneRotationParams& params) {
-    switch (object.GetKind()) {
-    case KindPath:
-        RotatePathInPlane(static_cast<PathObject&>(object), params);
-        break;
-    case KindGroup:
-    case KindLayer:
-    case KindDocument:
-        RotateGroupInPlane(static_cast<Group&>(object), params);
-        break;
-    default:
-        break;
-    }
+    Visit(
+        object, [&](PathObject& path) { RotatePathInPlane(path, params); }, [](TextObject&) {},
+        [](Hotspot&) {}, [&](Group& group) { RotateGroupInPlane(group, params); });
 }
 
 } // namespace velmar

@@ -9,6 +9,7 @@
 #include "draw/DrawObject.h"
 #include "model/Document.h"
 #include "model/Group.h"
+#include "model/Visit.h"
 #include "platform/DeviceContext.h"
 #include "text/TextObject.h"
 
@@ -154,14 +155,14 @@ std::vector<Band> SplitIntoBands(platform::DeviceContext& dc, const std::vector<
 } // namespace
 
 void CollectDrawable(GraphicObject& object, std::vector<GraphicObject*>& out) {
-    const u32 kind = object.GetKind();
-    if (!IsContainerKind(kind)) {
-        if (kind == KindText)
-            static_cast<TextObject&>(object).UpdateOutline();
+    Group* container = As<Group>(object);
+    if (!container) {
+        if (TextObject* text = As<TextObject>(object))
+            text->UpdateOutline();
         out.push_back(&object);
         return;
     }
-    auto& group = static_cast<Group&>(object);
+    auto& group = *container;
     if (group.IsHidden())
         return;
     // The children lie all over the heap: fetch them a few ahead of their turn.

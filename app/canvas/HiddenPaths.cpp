@@ -4,6 +4,8 @@
 
 #include "draw/PathPixels.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
+#include "text/TextObject.h"
 
 #include <algorithm>
 
@@ -35,8 +37,8 @@ bool HiddenPaths::Hidden(GraphicObject& object, const PixelBox& box, Matrix view
     const int right = std::min(box.right, width_ - 1), bottom = std::min(box.bottom, bottom_ - 1);
     if (left > right || top > bottom || Covered(left, top, right, bottom))
         return true;
-    if (fills && object.GetKind() == KindPath)
-        AddFill(static_cast<PathObject&>(object), view, {left, top, right, bottom, true}, visible);
+    if (PathObject* path = fills ? As<PathObject>(object) : nullptr)
+        AddFill(*path, view, {left, top, right, bottom, true}, visible);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "draw/Pixel.h"
 #include "model/Hotspot.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
 #include "text/TextObject.h"
 
 #include <algorithm>
@@ -56,17 +57,14 @@ PixelBox HotspotBox(const Hotspot& hotspot, Matrix view) {
 } // namespace
 
 PixelBox MeasurePixelBox(const GraphicObject& object, Matrix view, double penScale) {
-    switch (object.GetKind()) {
-    case KindPath:
-        return PathBox(static_cast<const PathObject&>(object), view, penScale);
-    case KindText:
-        return static_cast<const TextObject&>(object).WithPlacedOutline(
-            [&](const PathObject& outline) { return PathBox(outline, view, penScale); });
-    case KindHotspot:
-        return HotspotBox(static_cast<const Hotspot&>(object), view);
-    default:
-        return {};
-    }
+    return Visit(
+        object, [&](const PathObject& path) { return PathBox(path, view, penScale); },
+        [&](const TextObject& text) {
+            return text.WithPlacedOutline(
+                [&](const PathObject& outline) { return PathBox(outline, view, penScale); });
+        },
+        [&](const Hotspot& hotspot) { return HotspotBox(hotspot, view); },
+        [](const Group&) { return PixelBox{}; });
 }
 
 } // namespace velmar

@@ -9,6 +9,7 @@
 #include "model/Group.h"
 #include "model/Hotspot.h"
 #include "model/PathObject.h"
+#include "model/Visit.h"
 #include "platform/CanvasWindow.h"
 #include "text/TextObject.h"
 
@@ -51,25 +52,21 @@ void IncludePoints(const PointArray& points, Rect& extent) {
 void IncludeObject(const GraphicObject& object, Rect& extent) {
     if (object.IsHidden())
         return;
-    switch (object.GetKind()) {
-    case KindPath:
-        IncludePoints(static_cast<const PathObject&>(object).Points(), extent);
-        return;
-    case KindText:
-        static_cast<const TextObject&>(object).WithPlacedOutline(
-            [&](const PathObject& outline) { IncludePoints(outline.Points(), extent); });
-        return;
-    case KindHotspot: {
-        const Rect& area = static_cast<const Hotspot&>(object).GetArea();
-        extent.Include(area.left, area.top);
-        extent.Include(area.right, area.bottom);
-        return;
-    }
-    default:
-        if (IsContainerKind(object.GetKind()))
-            for (const GraphicObject* child : static_cast<const Group&>(object).Children())
+    Visit(
+        object, [&](const PathObject& path) { IncludePoints(path.Points(), extent); },
+        [&](const TextObject& text) {
+            text.WithPlacedOutline(
+                [&](const PathObject& outline) { IncludePoints(outline.Points(), extent); });
+        },
+        [&](const Hotspot& hotspot) {
+            const Rect& area = hotspot.GetArea();
+            extent.Include(area.left, area.top);
+            extent.Include(area.right, area.bottom);
+        },
+        [&](const Group& group) {
+            for (const GraphicObject* child : group.Children())
                 IncludeObject(*child, extent);
-    }
+        });
 }
 
 } // namespace

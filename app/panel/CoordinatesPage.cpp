@@ -7,8 +7,10 @@
 #include "model/History.h"
 #include "model/PathObject.h"
 #include "model/SelectionStatus.h"
+#include "model/Visit.h"
 #include "nativeformat/NativeNodeReader.h"
 #include "nativeformat/NativeNodes.h"
+#include "text/TextObject.h"
 
 #include <array>
 
@@ -30,9 +32,7 @@ int UnitOffset(std::string_view text, std::size_t byteOffset) {
 }
 
 PathObject* SelectedPath(const Document& document) {
-    if (document.Selection.Count() == 0 || document.Selection[0]->GetKind() != KindPath)
-        return nullptr;
-    return static_cast<PathObject*>(document.Selection[0]);
+    return document.Selection.Count() > 0 ? As<PathObject>(document.Selection[0]) : nullptr;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/panel/PropertyPages.h"
 
 #include "model/Document.h"
+#include "model/Visit.h"
 #include "text/TextObject.h"
 
 #include <cstdlib>
@@ -19,9 +20,7 @@ String Trimmed(const std::string& text) {
 }
 
 const TextObject* FirstText(const Document& document) {
-    if (document.Selection.Count() == 0 || document.Selection[0]->GetKind() != KindText)
-        return nullptr;
-    return static_cast<const TextObject*>(document.Selection[0]);
+    return document.Selection.Count() > 0 ? As<TextObject>(document.Selection[0]) : nullptr;
 }
 
 void CopyFontToCurrent(Document& document) {

@@ -4,7 +4,9 @@
 #include "app/Application.h"
 #include "app/commands/CommandId.h"
 #include "model/Document.h"
+#include "model/Visit.h"
 #include "platform/MainWindow.h"
+#include "text/TextObject.h"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +15,6 @@ namespace velmar {
 
 namespace {
 
-constexpr int kBelowOwnerTop = 30;
-constexpr u32 kKindBitmap = 3; // bitmaps, a kind without a class here
-
 std::unique_ptr<PropertiesPanel>& Instance() {
     static std::unique_ptr<PropertiesPanel> panel;
     return panel;
@@ -23,25 +22,16 @@ std::unique_ptr<PropertiesPanel>& Instance() {
 
 // The label of the name page for one selected object; null keeps the label as it is.
 const char* KindLabel(const GraphicObject& object) {
-    switch (object.GetKind()) {
-    case KindPath:
-        return "Pfad";
-    case KindText:
-        return "Text";
-    case KindHotspot:
-        return "Hotspot";
-    case KindGroup:
-        return "Gruppe";
-    case kKindBitmap:
-        return "Bitmap";
-    default:
-        return nullptr;
-    }
+    return Visit(
+        object, [](const PathObject&) { return "Pfad"; }, [](const TextObject&) { return "Text"; },
+        [](const Hotspot&) { return "Hotspot"; }, [](const Group&) { return "Gruppe"; },
+        [](const Layer&) -> const char* { return nullptr; },
+        [](const Document&) -> const char* { return nullptr; });
 }
 
 bool AllTexts(const PointerArray& selection) {
     for (u32 i = 0; i < selection.Count(); ++i)
-        if (selection[i]->GetKind() != KindText)
+        if (!As<TextObject>(selection[i]))
             return false;
     return true;
 }
@@ -62,7 +52,8 @@ std::unique_ptr<PropertiesPanel> PropertiesPanel::Create(Document& document, pla
     panel->window_ = owner.CreateToolWindow(kPanelTemplate, pages);
     if (!panel->window_)
         return nullptr;
-    panel->window_->PlaceBesideOwner(kBelowOwnerTop);
+    // Closed by its own button, the panel is off as the menu entry would have turned it off.
+    panel->window_->SetClosedHook([&owner] { owner.SetMenuChecked(ToInt(CommandId::Properties), false); });
     return panel;
 }
 
@@ -74,13 +65,14 @@ void PropertiesPanel::Refresh() {
     };
     const PointerArray& selection = document_.Selection;
     const u32 count = selection.Count();
-    const u32 kind = count > 0 ? selection[0]->GetKind() : 0;
+    const bool onePath = count == 1 && As<PathObject>(selection[0]);
+    const bool oneText = count == 1 && As<TextObject>(selection[0]);
     const std::array<Shown, 5> pages = {{
         {kNamePageTemplate, &name_, count == 1},
         {kStylePageTemplate, &style_, true},
-        {kCoordinatesPageTemplate, &coordinates_, count == 1 && kind == KindPath},
-        {kFontPageTemplate, &font_, (count == 1 && kind == KindText) || (count > 1 && AllTexts(selection))},
-        {kTextPageTemplate, &text_, count == 1 && kind == KindText},
+        {kCoordinatesPageTemplate, &coordinates_, onePath},
+        {kFontPageTemplate, &font_, oneText || (count > 1 && AllTexts(selection))},
+        {kTextPageTemplate, &text_, oneText},
     }};
     platform::ToolWindow& window = *window_;
     if (count == 1)
@@ -124,6 +116,11 @@ void ShowPropertiesPanel(Document& document, platform::MainWindow* owner, int x,
 void HidePropertiesPanel(Document& document) {
     if (PropertiesPanel* panel = document.Windows.Properties)
         panel->Window().SetShown(false);
+}
+
+bool IsPropertiesPanelShown(const Document& document) {
+    const PropertiesPanel* panel = document.Windows.Properties;
+    return panel && panel->Window().IsShown();
 }
 
 void RefreshPropertiesPanel(Document& document) {

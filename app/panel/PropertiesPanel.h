@@ -21,6 +21,7 @@ public:
     // Shows the pages that fit the selection, filled from it, and fits the window to them.
     void Refresh();
     platform::ToolWindow& Window() { return *window_; }
+    const platform::ToolWindow& Window() const { return *window_; }
 
 private:
     explicit PropertiesPanel(Document& document);
@@ -38,6 +39,7 @@ private:
 // screen point; shows it without activating it.
 void ShowPropertiesPanel(Document& document, platform::MainWindow* owner, int x, int y);
 void HidePropertiesPanel(Document& document);
+bool IsPropertiesPanelShown(const Document& document);
 // Re-reads the selection into the panel; nothing before the panel exists.
 void RefreshPropertiesPanel(Document& document);
 // The panel of the object's document, placed at a screen point when both coordinates are at least 1.

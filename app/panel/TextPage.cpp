@@ -2,6 +2,7 @@
 #include "app/panel/PropertyPages.h"
 
 #include "model/Document.h"
+#include "model/Visit.h"
 #include "text/TextObject.h"
 
 namespace velmar {
@@ -9,8 +10,8 @@ namespace velmar {
 void TextPage::Refresh(platform::DialogControls& controls) {
     Filling filling(*this);
     const GraphicObject* object = FirstSelected();
-    const bool isText = object && object->GetKind() == KindText;
-    controls.SetText(kTextEdit, isText ? static_cast<const TextObject*>(object)->GetText().CStr() : "");
+    const TextObject* text = As<TextObject>(object);
+    controls.SetText(kTextEdit, text ? text->GetText().CStr() : "");
 }
 
 void TextPage::OnCommand(platform::DialogControls& controls, int id, platform::Notification notification) {

@@ -13,9 +13,11 @@
 #include "model/History.h"
 #include "model/PathObject.h"
 #include "model/Selection.h"
+#include "model/Visit.h"
 #include "platform/CanvasWindow.h"
 #include "platform/DeviceContext.h"
 #include "platform/StatusHooks.h"
+#include "text/TextObject.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,9 +27,7 @@ namespace velmar {
 namespace {
 
 PathObject* OnlySelectedPath(Document& document) {
-    if (document.Selection.Count() != 1 || document.Selection[0]->GetKind() != KindPath)
-        return nullptr;
-    return static_cast<PathObject*>(document.Selection[0]);
+    return document.Selection.Count() == 1 ? As<PathObject>(document.Selection[0]) : nullptr;
 }
 
 // The points of the path at the press of a node drag, from which the drag's one undo step is
@@ -132,7 +132,7 @@ void NodeToolPress(Document& document, u32 flags, double x, double y) {
     bool repaint = RestrictSelectionToOnePath(document);
     if (document.Selection.Count() == 0) {
         GraphicObject* hit = document.HitTest(x, y, kGrabPixels);
-        if (hit && hit->GetKind() == KindPath) {
+        if (As<PathObject>(hit)) {
             AddToSelection(document, hit, false);
             repaint = true;
         }

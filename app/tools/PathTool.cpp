@@ -12,8 +12,10 @@
 #include "model/PathObject.h"
 #include "model/Selection.h"
 #include "model/SelectionStatus.h"
+#include "model/Visit.h"
 #include "platform/CanvasWindow.h"
 #include "platform/DeviceContext.h"
+#include "text/TextObject.h"
 
 #include <cmath>
 #include <memory>
@@ -26,9 +28,7 @@ namespace {
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
 PathObject* SelectedPath(Document& document) {
-    if (document.Selection.Count() == 0 || document.Selection[0]->GetKind() != KindPath)
-        return nullptr;
-    return static_cast<PathObject*>(document.Selection[0]);
+    return document.Selection.Count() > 0 ? As<PathObject>(document.Selection[0]) : nullptr;
 }
 
 // Direction of (dx, dy) in radians from 0 up to 2π, counter-clockwise from the x axis.

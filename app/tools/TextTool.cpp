@@ -5,6 +5,7 @@
 #include "app/tools/ToolSupport.h"
 #include "app/tools/Tools.h"
 #include "model/History.h"
+#include "model/Visit.h"
 #include "text/TextObject.h"
 
 #include <memory>
@@ -38,7 +39,7 @@ void TextToolPress(Document& document, double x, double y) {
     const GraphicObject* hit = document.HitTest(x, y, kTextHitPixels);
     document.Tool.ToolState &= ~DragActive;
     InvalidateCanvas(true);
-    if (!hit || hit->GetKind() != KindText)
+    if (!As<TextObject>(hit))
         PlaceText(document, x, y);
 }
 

@@ -14,8 +14,10 @@
 #include "editing/DeleteFromDocument.h"
 #include "model/PathObject.h"
 #include "model/Selection.h"
+#include "model/Visit.h"
 #include "platform/CanvasWindow.h"
 #include "platform/StatusHooks.h"
+#include "text/TextObject.h"
 #include "transforms/TransformSelection.h"
 
 namespace velmar {
@@ -114,9 +116,10 @@ void SetTool(Document& document, u32 tool) {
     ToolFields& fields = document.Tool;
     if ((tool & kToolNumberMask) > ToolEllipse || tool == fields.ToolState)
         return;
-    if ((fields.ToolState & 4) != 0 && document.Selection.Count() > 0 &&
-        document.Selection[0]->GetKind() == KindPath)
-        static_cast<PathObject*>(document.Selection[0])->ClearNodeMarks(-1);
+    if (PathObject* path = (fields.ToolState & 4) != 0 && document.Selection.Count() > 0
+                               ? As<PathObject>(document.Selection[0])
+                               : nullptr)
+        path->ClearNodeMarks(-1);
     const bool hadSelection = document.Selection.Count() > 0;
     fields.ToolState = tool;
     SetCanvasCursor(document, kToolCursors[tool & kToolNumberMask]);

@@ -13,9 +13,10 @@ using namespace velmar::clitest;
 class HistoryCliTest : public CliFixture {
 protected:
     // The drawing written after apply with the operations on tests/data/editing/group.velMar.
-    std::string Applied(const std::vector<std::string>& operations) {
+    std::string Applied(const std::vector<std::string>& operations,
+                        const std::string& drawing = "editing/group.velMar") {
         const std::string out = Scratch("out.velMar");
-        std::vector<std::string> args = {"apply", std::string(VELMAR_TEST_DATA) + "/editing/group.velMar", out};
+        std::vector<std::string> args = {"apply", std::string(VELMAR_TEST_DATA) + "/" + drawing, out};
         args.insert(args.end(), operations.begin(), operations.end());
         const CliRun run = Cli(args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -32,7 +33,27 @@ TEST_F(HistoryCliTest, UndoTakesBackAndRedoRepeatsTheOperationsBefore) {
     EXPECT_EQ(Applied({"select-all", "property", "SetPenWidth 3", "delete", "undo", "undo", "redo"}), moved);
     EXPECT_EQ(Applied({"undo", "redo", "select-all"}), original);
     // A new step drops what could have been redone.
-    EXPECT_EQ(Applied({"select-all", "property", "SetPenWidth 3", "undo", "delete", "redo", "undo"}), original);
+    EXPECT_EQ(Applied({"select-all", "property", "SetPenWidth 3", "undo", "delete", "redo", "undo"}),
+              original);
+}
+
+// Both wrap a multiple selection into a group for the length of their step; an empty group among
+// the members stays behind in it when it is taken apart.
+TEST_F(HistoryCliTest, UndoAfterAWrapOfASelectionWithAnEmptyGroupGetsTheDrawingBack) {
+    const std::string drawing = "history/empty-group.velMar";
+    const std::string original = Applied({"select-all"}, drawing);
+    for (const std::vector<std::string>& wrap :
+         {std::vector<std::string>{"cylinder", "30"}, {"plane", "XY", "X", "30", "Y", "20"}}) {
+        std::vector<std::string> operations = {"select-all"};
+        operations.insert(operations.end(), wrap.begin(), wrap.end());
+        const std::string wrapped = Applied(operations, drawing);
+        ASSERT_NE(wrapped, original);
+        for (const char* step : {"undo", "redo", "undo"})
+            operations.push_back(step);
+        EXPECT_EQ(Applied(operations, drawing), original);
+        operations.push_back("redo");
+        EXPECT_EQ(Applied(operations, drawing), wrapped);
+    }
 }
 
 } // namespace

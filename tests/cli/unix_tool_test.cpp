@@ -147,10 +147,11 @@ TEST_F(UnixToolTest, ThePdfPageIsValidAndShowsThePicturesDrawing) {
     ASSERT_EQ(Cli({"convert", Example("isobox.velMar"), png}).exitCode, 0);
     ASSERT_EQ(Cli({"convert", Example("isobox.velMar"), pdf}).exitCode, 0);
     EXPECT_EQ(std::system(("qpdf --check " + Quote(pdf) + " >/dev/null").c_str()), 0);
-    ASSERT_EQ(std::system(("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=pnggray -r150 -o " + Quote(page) + " " +
-                           Quote(pdf))
-                              .c_str()),
-              0);
+    // pdftoppm adds the extension to the name it is given.
+    ASSERT_EQ(
+        std::system(
+            ("pdftoppm -gray -r 150 -png -singlefile " + Quote(pdf) + " " + Quote(Scratch("page"))).c_str()),
+        0);
     GreyImage picture, rendered;
     ASSERT_TRUE(ReadGrey(png, picture));
     ASSERT_TRUE(ReadGrey(page, rendered));

@@ -23,7 +23,7 @@ TEST_F(GroupingTest, GroupGoesOnTopOfTheLayerOfTheLastSelectedObject) {
 
     ASSERT_EQ(document.Selection.Count(), 1u);
     auto* group = static_cast<Group*>(document.Selection[0]);
-    EXPECT_EQ(group->GetKind(), KindGroup);
+    EXPECT_EQ(group->Kind(), ObjectKind::Group);
     EXPECT_EQ(group->GetParent(), second);
     EXPECT_EQ(second->ChildAt(0), top);
     EXPECT_EQ(second->ChildAt(1), group);

@@ -81,7 +81,7 @@ TEST_F(ObjectCommandsTest, TextBecomesAPathInTheTextsPlace) {
     ConvertSelectedTextToPaths(document);
     ASSERT_EQ(group->ChildCount(), 3u);
     GraphicObject* converted = group->ChildAt(1);
-    EXPECT_EQ(converted->GetKind(), KindPath);
+    EXPECT_EQ(converted->Kind(), ObjectKind::Path);
     EXPECT_GT(static_cast<PathObject*>(converted)->CountNodes(), 0u);
     EXPECT_EQ(converted->GetFillColor(), 0x00FF00u);
     ASSERT_EQ(document.Selection.Count(), 1u);
@@ -96,7 +96,7 @@ std::string Describe(Document& document) {
     auto walk = [&](auto& self, const Group& group) -> void {
         for (GraphicObject* child : group.Children()) {
             out += std::to_string(child->GetKind()) + ":" + std::to_string(child->GetId()) + " ";
-            if (IsContainerKind(child->GetKind())) {
+            if (IsContainerKind(child->Kind())) {
                 out += "( ";
                 self(self, static_cast<const Group&>(*child));
                 out += ") ";
@@ -115,7 +115,7 @@ std::string Describe(Document& document) {
 void ReferenceTextToPaths(Document& document) {
     std::vector<TextObject*> texts;
     for (GraphicObject* object : document.Selection)
-        if (object->GetKind() == KindText)
+        if (object->Kind() == ObjectKind::Text)
             texts.push_back(static_cast<TextObject*>(object));
     for (TextObject* text : texts) {
         auto* container = static_cast<Group*>(text->GetParent());
@@ -186,7 +186,7 @@ TEST_F(ObjectCommandsTest, HotspotAroundTheSelectionWithPenWidths) {
     AddToSelection(document, AddRect(20, 20, 30, 30), false);
     AddHotspotForSelection(document);
     ASSERT_EQ(document.Selection.Count(), 1u);
-    ASSERT_EQ(document.Selection[0]->GetKind(), KindHotspot);
+    ASSERT_EQ(document.Selection[0]->Kind(), ObjectKind::Hotspot);
     auto* hotspot = static_cast<Hotspot*>(document.Selection[0]);
     EXPECT_EQ(hotspot->GetArea(), (Rect{-1, 30.125, 30.125, -1}));
     EXPECT_EQ(hotspot->GetParent(), &FirstLayer());

@@ -78,14 +78,14 @@ public:
 };
 
 void AppendLeaves(GraphicObject& object, std::string& out) {
-    if (IsContainerKind(object.GetKind())) {
+    if (IsContainerKind(object.Kind())) {
         for (GraphicObject* child : static_cast<Group&>(object).Children())
             AppendLeaves(*child, out);
         return;
     }
     out += object.GetName().CStr();
     out += object.IsSelected() ? "*" : "-";
-    if (object.GetKind() == KindPath)
+    if (object.Kind() == ObjectKind::Path)
         for (u8 type : static_cast<PathObject&>(object).Types())
             out += std::to_string(type) + ",";
     out += "\n";
@@ -114,7 +114,7 @@ std::string StateOf(Document& document) {
 GraphicObject* Named(GraphicObject& object, const char* name) {
     if (object.GetName().View() == name)
         return &object;
-    if (IsContainerKind(object.GetKind()))
+    if (IsContainerKind(object.Kind()))
         for (GraphicObject* child : static_cast<Group&>(object).Children())
             if (GraphicObject* found = Named(*child, name))
                 return found;
@@ -132,7 +132,7 @@ void Select(Document& document, std::initializer_list<const char*> names) {
 void SelectNodes(Document& document, const char* path, std::initializer_list<int> nodes) {
     Select(document, {path});
     GraphicObject* object = Named(document, path);
-    if (!object || object->GetKind() != KindPath)
+    if (!object || object->Kind() != ObjectKind::Path)
         return;
     for (int node : nodes)
         static_cast<PathObject*>(object)->SelectNode(node, false);

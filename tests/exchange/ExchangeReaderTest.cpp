@@ -66,7 +66,7 @@ TEST_F(ExchangeReaderTest, ExportedDrawingComesBackFlatAndSelected) {
 
     // The start hotspot is one point larger than the drawing on every side.
     auto* start = Child<Hotspot>(0);
-    ASSERT_EQ(start->GetKind(), KindHotspot);
+    ASSERT_EQ(start->Kind(), ObjectKind::Hotspot);
     EXPECT_STREQ(start->GetName().CStr(), "start");
     EXPECT_EQ(start->GetMode(), 'v');
     EXPECT_EQ(start->GetArea(), (Rect{0, 53, 103, 0}));
@@ -86,7 +86,7 @@ TEST_F(ExchangeReaderTest, ExportedDrawingComesBackFlatAndSelected) {
     EXPECT_EQ(curves->GetFillColor(), 0x00FF00u);
 
     auto* text = Child<TextObject>(3);
-    ASSERT_EQ(text->GetKind(), KindText);
+    ASSERT_EQ(text->Kind(), ObjectKind::Text);
     EXPECT_STREQ(text->GetText().CStr(), "Gr\xc3\xbc\xc3\x9f"
                                          "e");
     EXPECT_STREQ(text->GetFontName().CStr(), "Times");
@@ -200,7 +200,7 @@ TEST_F(ExchangeReaderTest, HotspotsWithoutAreaAreDropped) {
                      "%a0 p kein\r\nP 2 0 0 20 20\r\nS\r\n%a0 p flach\r\n%a1 r 0 0 0 20\r\n"
                      "%a0 p gut\r\n\r\n%a1 r 4294967276 0 40 40\r\n%end \r\nP 2 0 0 9 9\r\n"));
     ASSERT_EQ(layer().ChildCount(), 2u);
-    EXPECT_EQ(layer().ChildAt(0)->GetKind(), KindPath);
+    EXPECT_EQ(layer().ChildAt(0)->Kind(), ObjectKind::Path);
     auto* good = Child<Hotspot>(1);
     EXPECT_STREQ(good->GetName().CStr(), "gut");
     EXPECT_DOUBLE_EQ(good->GetArea().right - good->GetArea().left, 2.0);

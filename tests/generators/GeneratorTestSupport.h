@@ -14,7 +14,7 @@ inline PathObject* AddedPath(Document& document) {
     if (document.Selection.Count() != 1)
         return nullptr;
     GraphicObject* object = document.Selection.At(0);
-    return object && object->GetKind() == KindPath ? static_cast<PathObject*>(object) : nullptr;
+    return object && object->Kind() == ObjectKind::Path ? static_cast<PathObject*>(object) : nullptr;
 }
 
 inline std::vector<u8> Kinds(const PathObject& path) {

@@ -84,7 +84,7 @@ TEST_F(ClipboardTest, PlainTextBecomesTextObjectsInAGroup) {
     EXPECT_EQ(yes.texts[0], "Möchten Sie ein automatisch generiertes Textobjekte einfügen?");
     ASSERT_EQ(Doc().Selection.Count(), 1u);
     auto* group = static_cast<Group*>(Doc().Selection[0]);
-    ASSERT_EQ(group->GetKind(), KindGroup);
+    ASSERT_EQ(group->Kind(), ObjectKind::Group);
     EXPECT_EQ(group->GetName(), "importierter Text");
     ASSERT_EQ(group->ChildCount(), 2u);
     auto* alpha = static_cast<TextObject*>(group->ChildAt(0));

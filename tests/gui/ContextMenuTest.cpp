@@ -50,7 +50,7 @@ TEST_F(ContextMenuTest, GroupsTwoSelectedObjects) {
     EXPECT_FALSE(entries.at("Kopieren"));
     EXPECT_FALSE(entries.at("Gruppe auflösen"));
     ASSERT_EQ(Doc().Selection.Count(), 1u);
-    EXPECT_EQ(Doc().Selection[0]->GetKind(), KindGroup);
+    EXPECT_EQ(Doc().Selection[0]->Kind(), ObjectKind::Group);
     EXPECT_EQ(Doc().CountObjects(), 2u);
 }
 

@@ -73,7 +73,7 @@ protected:
     GraphicObject* Object(u32 i) { return Doc().CurrentLayer()->ChildAt(i); }
     PathObject* PathAt(u32 i) {
         GraphicObject* object = Object(i);
-        return object && object->GetKind() == KindPath ? static_cast<PathObject*>(object) : nullptr;
+        return object && object->Kind() == ObjectKind::Path ? static_cast<PathObject*>(object) : nullptr;
     }
 };
 
@@ -337,7 +337,7 @@ TEST_F(DrawingToolsTest, TextToolPlacesATextButNotOnAText) {
     ChooseTool(kTextButton);
     Click(At(100, 300));
     ASSERT_EQ(ObjectCount(), 1u);
-    ASSERT_EQ(Object(0)->GetKind(), KindText);
+    ASSERT_EQ(Object(0)->Kind(), ObjectKind::Text);
     auto* text = static_cast<TextObject*>(Object(0));
     String native;
     WriteNative(*text, native, true);

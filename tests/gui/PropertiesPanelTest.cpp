@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,23 +137,65 @@ protected:
     AnsweringChoosers choosers_;
 };
 
-TEST_F(PropertiesPanelTest, OpensAtStartBesideTheWindowWithTheMenuChecked) {
+TEST_F(PropertiesPanelTest, OpensDockedAtTheRightWithTheMenuChecked) {
     EXPECT_TRUE(Panel().IsShown());
     EXPECT_TRUE(Window().IsMenuChecked(ToInt(CommandId::Properties)));
-    EXPECT_EQ(Panel().Frame()->windowTitle().toStdString(), "Eigenschaften");
-    const QRect frame = Window().frameGeometry();
-    EXPECT_EQ(Panel().Frame()->y(), frame.top() + 30);
-    EXPECT_EQ(Panel().Frame()->x() + Panel().Frame()->frameGeometry().width(), frame.right() + 1);
+    EXPECT_EQ(Panel().Dock()->windowTitle().toStdString(), "Eigenschaften");
+    EXPECT_FALSE(Panel().Dock()->isFloating());
+    EXPECT_EQ(Window().dockWidgetArea(Panel().Dock()), Qt::RightDockWidgetArea);
 
-    // The menu entry hides it and shows it again; closing by the caption only hides it.
+    // The menu entry hides it and shows it again; its close button turns the check mark off.
     Command(ToInt(CommandId::Properties));
     EXPECT_FALSE(Panel().IsShown());
     EXPECT_FALSE(Window().IsMenuChecked(ToInt(CommandId::Properties)));
     Command(ToInt(CommandId::Properties));
     EXPECT_TRUE(Panel().IsShown());
-    Panel().Frame()->close();
+    Panel().Dock()->close();
     EXPECT_FALSE(Panel().IsShown());
+    EXPECT_FALSE(Window().IsMenuChecked(ToInt(CommandId::Properties)));
+    Command(ToInt(CommandId::Properties));
+    EXPECT_TRUE(Panel().IsShown());
     EXPECT_TRUE(Window().IsMenuChecked(ToInt(CommandId::Properties)));
+}
+
+TEST_F(PropertiesPanelTest, DockedPanelLeavesCanvasScrollbarsAndStatusBarUncovered) {
+    // A maximised window on a 1366×768 screen, less the window manager's frame and a task bar.
+    Window().resize(1366, 700);
+    QTest::qWait(50);
+    ASSERT_TRUE(Panel().IsShown());
+    auto global = [](const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint()), widget.size()); };
+    const QRect panel = global(*Panel().Dock());
+    for (const QWidget* widget :
+         {static_cast<QWidget*>(&Canvas()), static_cast<QWidget*>(&Window().VerticalScrollBar()),
+          static_cast<QWidget*>(&Window().HorizontalScrollBar()), &Window().StatusWidget()})
+        EXPECT_FALSE(panel.intersects(global(*widget))) << widget->metaObject()->className();
+    EXPECT_GE(Canvas().width(), 900);
+    EXPECT_EQ(panel.right(), global(Window()).right());
+    // Every page is reachable inside the dock at its template's width.
+    EXPECT_GE(Panel().Dock()->width(), Panel().Frame()->width());
+}
+
+TEST_F(PropertiesPanelTest, PlaceAndStateAreRememberedForTheNextRun) {
+    Panel().Dock()->setFloating(true);
+    Panel().Dock()->move(40, 50);
+    Window().RememberLayout();
+    {
+        platform::QtMainWindow next;
+        auto* dock = next.findChild<QDockWidget*>(Panel().Dock()->objectName());
+        EXPECT_EQ(dock, nullptr); // made only with the panel
+        QDockWidget probe("Eigenschaften");
+        probe.setObjectName(Panel().Dock()->objectName());
+        EXPECT_FALSE(next.PlaceDock(&probe));
+        EXPECT_TRUE(probe.isFloating());
+    }
+    Panel().Dock()->setFloating(false);
+    Panel().Dock()->close();
+    Window().RememberLayout();
+    platform::QtMainWindow next;
+    QDockWidget probe("Eigenschaften");
+    probe.setObjectName(Panel().Dock()->objectName());
+    EXPECT_TRUE(next.PlaceDock(&probe)); // closed last time
+    EXPECT_FALSE(probe.isFloating());
 }
 
 TEST_F(PropertiesPanelTest, PagesAndLabelFollowTheKindOfTheSelection) {
@@ -456,17 +499,21 @@ TEST_F(PropertiesPanelTest, FillingThePagesChangesNoObject) {
     EXPECT_EQ(std::string(text->GetText().View()), "Hallo");
 }
 
-TEST_F(PropertiesPanelTest, ContextMenuEntryShowsThePanelAtThePointer) {
-    PathObject* path = AddRectangle(100, 100, 200, 200);
-    (void)path;
-    Command(ToInt(CommandId::Properties));
-    ASSERT_FALSE(Panel().IsShown());
+TEST_F(PropertiesPanelTest, ContextMenuEntryShowsThePanelDockedOrFloatingAtThePointer) {
+    AddRectangle(100, 100, 200, 200);
     const QPoint at = PixelOf(100, 150);
-    platform::AnswerNextPopup(ObjectMenuProperties);
-    QTest::mouseClick(&Canvas(), Qt::RightButton, {}, at);
-    EXPECT_TRUE(Panel().IsShown());
-    EXPECT_EQ(Panel().Frame()->pos(), Canvas().mapToGlobal(at));
-    EXPECT_TRUE(Window().IsMenuChecked(ToInt(CommandId::Properties)));
+    for (bool floating : {false, true}) {
+        Panel().Dock()->setFloating(floating);
+        Command(ToInt(CommandId::Properties));
+        ASSERT_FALSE(Panel().IsShown());
+        const QPoint docked = Panel().Dock()->pos();
+        platform::AnswerNextPopup(ObjectMenuProperties);
+        QTest::mouseClick(&Canvas(), Qt::RightButton, {}, at);
+        EXPECT_TRUE(Panel().IsShown());
+        EXPECT_EQ(Panel().Dock()->isFloating(), floating);
+        EXPECT_EQ(Panel().Dock()->pos(), floating ? Canvas().mapToGlobal(at) : docked);
+        EXPECT_TRUE(Window().IsMenuChecked(ToInt(CommandId::Properties)));
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/canvas/View.h"
 #include "app/tools/Tools.h"
 #include "model/Selection.h"
+#include "qt/EditorSettings.h"
 #include "qt/QtServices.h"
 
 #include <QAction>
@@ -22,12 +23,17 @@ void WindowTest::SetUp() {
     // Whole pixels, which the pictures of the tests compare; the smooth display is tested apart.
     document.Display = DisplayOptions{};
     document.Display.SmoothDisplay = 0;
+    // Each test starts as on a first run: no remembered layout or recent files.
+    platform::EditorSettings().clear();
     window_ = std::make_unique<platform::QtMainWindow>();
     platform::InstallQtServices(*window_);
-    window_->resize(1000, 700);
+    // The canvas about 900 pixels wide beside the docked properties panel.
+    window_->resize(1260, 700);
     window_->show();
     StartEditor(*window_, {});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    // The docked panel takes its width in a layout pass of its own.
+    QCoreApplication::processEvents();
 }
 
 void WindowTest::TearDown() {

@@ -24,7 +24,7 @@ PathObject* NewLine(double x1, double y1, double x2, double y2) {
 
 TEST(Document, ConstructionValues) {
     Document doc;
-    EXPECT_EQ(doc.GetKind(), KindDocument);
+    EXPECT_EQ(doc.Kind(), ObjectKind::Document);
     EXPECT_EQ(doc.GetId(), 1u);
     EXPECT_EQ(doc.GetIdCounter(), 1u);
     EXPECT_EQ(doc.GetParent(), nullptr);

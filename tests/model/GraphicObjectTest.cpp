@@ -17,7 +17,7 @@ TEST(GraphicObject, FreshObjectHasNeutralDefaults) {
     EXPECT_EQ(object.GetId(), 0u);
     EXPECT_EQ(object.GetFlags(), 0u);
     EXPECT_TRUE(object.GetName().IsEmpty());
-    EXPECT_EQ(object.GetKind(), KindBase);
+    EXPECT_EQ(object.Kind(), ObjectKind::Base);
     EXPECT_EQ(object.CountObjects(), 1u);
     Rect box{1, 2, 3, 4};
     EXPECT_EQ(object.GetBounds(box, true), 0u);

@@ -92,8 +92,8 @@ TEST_F(GroupFixture, CountsDescribesAndSelectsAsAWhole) {
     EXPECT_STREQ(layer->Describe(text), "Gruppe mit 1 Objekten");
     EXPECT_EQ(layer->CountObjects(), 2u);
     EXPECT_EQ(Group().CountObjects(), 0u);
-    EXPECT_EQ(group->GetKind(), KindGroup);
-    EXPECT_EQ(layer->GetKind(), KindLayer);
+    EXPECT_EQ(group->Kind(), ObjectKind::Group);
+    EXPECT_EQ(layer->Kind(), ObjectKind::Layer);
 
     group->SetSelected(true);
     EXPECT_TRUE(group->ChildAt(0)->IsSelected());

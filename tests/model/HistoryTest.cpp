@@ -2,8 +2,10 @@
 // against the saved state, and steps that record nothing.
 #include "model/History.h"
 #include "model/Document.h"
+#include "model/Group.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,41 @@ TEST_F(HistoryTest, KeepsAtLeastAHundredSmallSteps) {
         MovePath(1);
     EXPECT_GE(history.UndoCount(), 100u);
     EXPECT_LT(history.HeldBytes(), u64{1} << 20);
+}
+
+// Cylinder wrap and plane rotation put a multiple selection into a group of their own for the
+// length of the step; taking it apart again leaves an empty member behind in it, and the step
+// destroys the group. The member lived before the step: undo must get it back, not free it.
+TEST_F(HistoryTest, AGroupMadeAndDestroyedWithinAStepTakesNoObjectOfBeforeAlong) {
+    Layer& layer = *document.CurrentLayer();
+    auto* empty = new Group;
+    layer.Insert(empty, &document, false, 0, -1, 0);
+    history.Clear();
+    AddToSelection(document, empty, false);
+    AddToSelection(document, path, false);
+    {
+        HistoryStep step(document, StepScope::Selection);
+        auto* temporary = new Group;
+        for (GraphicObject* member : {static_cast<GraphicObject*>(empty), static_cast<GraphicObject*>(path)})
+            temporary->Insert(layer.Detach(member), nullptr, false, 0, -1, 0);
+        layer.Insert(temporary, &document, false, 0, -1, 0);
+        MovePath(5);
+        temporary->Detach(path);
+        layer.Insert(path, &document, false, 0, -1, 0);
+        layer.Discard(layer.Detach(temporary)); // still holds the empty group
+    }
+    ASSERT_EQ(layer.ChildCount(), 1u);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(history.Undo());
+        ASSERT_EQ(layer.ChildCount(), 2u);
+        EXPECT_EQ(layer.ChildAt(0), path);
+        EXPECT_EQ(layer.ChildAt(1), empty);
+        EXPECT_EQ(PathX(), 0);
+        ASSERT_TRUE(history.Redo());
+        ASSERT_EQ(layer.ChildCount(), 1u);
+        EXPECT_EQ(PathX(), 5);
+    }
+    history.Clear(); // the step owns the empty group again and destroys it once
 }
 
 TEST_F(HistoryTest, TheChangedFlagFollowsTheSavedState) {

@@ -14,7 +14,7 @@ TEST(Hotspot, FreshHotspotDefaults) {
     EXPECT_STREQ(second.GetName().CStr(), "n2");
     EXPECT_EQ(first.GetArea(), (Rect{0, 1, 1, 0}));
     EXPECT_EQ(first.GetMode(), 'p');
-    EXPECT_EQ(first.GetKind(), KindHotspot);
+    EXPECT_EQ(first.Kind(), ObjectKind::Hotspot);
     String text;
     EXPECT_STREQ(first.Describe(text), "Hotspot (n1)");
 }

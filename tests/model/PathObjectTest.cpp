@@ -35,7 +35,7 @@ void AddPolyline(PathObject& path, std::initializer_list<Point> points) {
 
 TEST(PathObject, FreshPathHasTheDefaultStyleAndNoNodes) {
     PathObject path;
-    EXPECT_EQ(path.GetKind(), KindPath);
+    EXPECT_EQ(path.Kind(), ObjectKind::Path);
     EXPECT_EQ(path.CountNodes(), 0u);
     EXPECT_EQ(path.GetStrokeColor(), 0u);
     EXPECT_EQ(path.HasStroke(), 1u);
@@ -204,7 +204,7 @@ TEST(PathObject, SplitOffCutsTheSecondSubpathWithTheStyle) {
 
     GraphicObject* piece = path.SplitOff();
     ASSERT_NE(piece, nullptr);
-    ASSERT_EQ(piece->GetKind(), KindPath);
+    ASSERT_EQ(piece->Kind(), ObjectKind::Path);
     auto* second = static_cast<PathObject*>(piece);
     EXPECT_EQ(PointsOf(*second), (std::vector<Point>{{10, 0}, {11, 1}, {12, 1}, {13, 0}, {10, 0}}));
     EXPECT_EQ(TypesOf(*second),

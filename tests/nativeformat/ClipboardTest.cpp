@@ -125,7 +125,7 @@ TEST(Clipboard, CopiedGroupPastesItsMembersAsSelectedObjects) {
     GroupSelection(doc);
     ASSERT_EQ(doc.Selection.Count(), 1u);
     GraphicObject* group = doc.Selection[0];
-    ASSERT_EQ(group->GetKind(), KindGroup);
+    ASSERT_EQ(group->Kind(), ObjectKind::Group);
     CopySelection(doc);
     EXPECT_EQ(clipboard.Bytes().find("Group"), std::string::npos);
 
@@ -168,7 +168,7 @@ TEST(Clipboard, CopyWithoutSelectionLeavesTheClipboard) {
 
 TextObject* TextAt(GraphicObject* group, u32 index) {
     GraphicObject* child = static_cast<Group*>(group)->ChildAt(index);
-    return child && child->GetKind() == KindText ? static_cast<TextObject*>(child) : nullptr;
+    return child && child->Kind() == ObjectKind::Text ? static_cast<TextObject*>(child) : nullptr;
 }
 
 TEST(Clipboard, PlainTextBecomesAGroupOfTexts) {
@@ -181,7 +181,7 @@ TEST(Clipboard, PlainTextBecomesAGroupOfTexts) {
     ASSERT_EQ(ui.messages, std::vector<std::string>{kImportQuestion});
     ASSERT_EQ(doc.CurrentLayer()->ChildCount(), 1u);
     GraphicObject* group = Top(doc, 0);
-    ASSERT_EQ(group->GetKind(), KindGroup);
+    ASSERT_EQ(group->Kind(), ObjectKind::Group);
     EXPECT_EQ(group->GetName(), kImportGroupName);
     ASSERT_EQ(doc.Selection.Count(), 1u);
     EXPECT_EQ(doc.Selection[0], group);
@@ -321,8 +321,8 @@ TEST(Clipboard, WideTextIsNarrowedOnlyWhenItIsNativeText) {
         ASSERT_EQ(doc.Selection.Count(), 1u);
         GraphicObject* pasted = doc.Selection[0];
         TextObject* text =
-            pasted->GetKind() == KindGroup ? TextAt(pasted, 0) : static_cast<TextObject*>(pasted);
-        ASSERT_EQ(pasted->GetKind() == KindGroup, c.questions == 1);
+            pasted->Kind() == ObjectKind::Group ? TextAt(pasted, 0) : static_cast<TextObject*>(pasted);
+        ASSERT_EQ(pasted->Kind() == ObjectKind::Group, c.questions == 1);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->GetText(), c.text);
     }

@@ -34,7 +34,7 @@ GraphicObject* Child(Document& doc, u32 layer, u32 index) {
 
 PathObject* PathAt(Document& doc, u32 layer, u32 index) {
     GraphicObject* object = Child(doc, layer, index);
-    return object && object->GetKind() == KindPath ? static_cast<PathObject*>(object) : nullptr;
+    return object && object->Kind() == ObjectKind::Path ? static_cast<PathObject*>(object) : nullptr;
 }
 
 TEST(NativeReader, HeaderAndEndGiveOneEmptyUnnamedLayer) {
@@ -132,7 +132,7 @@ TEST(NativeReader, PartialAttributeLines) {
     ASSERT_TRUE(Load(doc, "PenDash 4\r\nTextTransform 2\r\nTextFont bix  \t Times New Roman \t\r\n"
                           "TextSize 20\r\nText BX 1 2  leading blank\r\nM 0 0\r\nL 1\r\nB\r\n"));
     auto* text = static_cast<TextObject*>(Child(doc, 0, 0));
-    ASSERT_EQ(text->GetKind(), KindText);
+    ASSERT_EQ(text->Kind(), ObjectKind::Text);
     EXPECT_EQ(text->GetText(), " leading blank");
     EXPECT_TRUE(text->HasFill() && text->HasStroke());
     EXPECT_EQ(text->GetFontName(), "Times New Roman");
@@ -167,7 +167,7 @@ TEST(NativeReader, GroupsNestAndEndAtGroupEndOrLayer) {
     Layer* first = doc.LayerAt(0);
     ASSERT_EQ(first->ChildCount(), 2u);
     auto* outer = static_cast<Group*>(first->ChildAt(0));
-    ASSERT_EQ(outer->GetKind(), KindGroup);
+    ASSERT_EQ(outer->Kind(), ObjectKind::Group);
     EXPECT_EQ(outer->GetName(), "outer");
     ASSERT_EQ(outer->ChildCount(), 2u); // the inner group, then the path begun before it
     EXPECT_EQ(outer->ChildAt(0)->GetName(), "inner");
@@ -196,7 +196,7 @@ TEST(NativeReader, ReadNativeSelectsOnlyDirectChildren) {
     ResetWriterState();
     EXPECT_EQ(ReadNative(*doc.CurrentLayer(), text, true), 0);
     ASSERT_EQ(doc.Selection.Count(), 2u);
-    EXPECT_EQ(doc.Selection.At(1)->GetKind(), KindGroup);
+    EXPECT_EQ(doc.Selection.At(1)->Kind(), ObjectKind::Group);
 }
 
 TEST(NativeReader, DeepGroupNestingIsBounded) {
@@ -216,12 +216,12 @@ TEST(NativeReader, DeepGroupNestingIsBounded) {
     ASSERT_EQ(layer->ChildCount(), 2u); // the outermost group and the path after all group ends
     int levels = 0;
     GraphicObject* object = layer->ChildAt(0);
-    while (object->GetKind() == KindGroup) {
+    while (object->Kind() == ObjectKind::Group) {
         ++levels;
         object = static_cast<Group*>(object)->ChildAt(0);
     }
     EXPECT_EQ(levels, kMaxNativeGroupDepth);
-    EXPECT_EQ(object->GetKind(), KindPath);
+    EXPECT_EQ(object->Kind(), ObjectKind::Path);
 }
 
 // Reads text into a fresh drawing and writes that drawing; empty when the text is refused.

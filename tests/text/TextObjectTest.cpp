@@ -42,7 +42,7 @@ void ExpectNear(const Rect& a, const Rect& b, double tolerance) {
 TEST(TextObject, NewTextHasTheDefaultFieldsAndStyle) {
     TextObject text;
     String s;
-    EXPECT_EQ(text.GetKind(), KindText);
+    EXPECT_EQ(text.Kind(), ObjectKind::Text);
     EXPECT_STREQ(text.Describe(s), "Text mit 0 Zeichen");
     EXPECT_EQ(text.GetSize(), 12.0);
     EXPECT_EQ(text.GetFontName(), "Arial");

@@ -61,7 +61,7 @@ TEST(IsoProjectSelection, SeveralObjectsBecomeOneGroupProjectedAboutTheCommonCen
     AddToSelection(document, a, false);
     IsoProjectSelection(document, ToRight);
     ASSERT_EQ(document.Selection.Count(), 1u);
-    EXPECT_EQ(document.Selection[0]->GetKind(), KindGroup);
+    EXPECT_EQ(document.Selection[0]->Kind(), ObjectKind::Group);
     EXPECT_EQ(a->GetParent(), document.Selection[0]);
     EXPECT_EQ(b->GetParent(), document.Selection[0]);
     // Centre (0, 0): x goes to (k, s) from there.

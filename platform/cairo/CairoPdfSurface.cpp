@@ -1,0 +1,49 @@
+// One page of a PDF document made by cairo in memory.
+#include "platform/cairo/CairoPdfSurface.h"
+
+#include "platform/cairo/CairoDeviceContext.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+namespace velmar::platform {
+
+namespace {
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
+bool CairoPdfSurface::PaintPage(const PdfPageSetup& setup, const std::function<void(DeviceContext& dc)>& draw,
+                                std::string& pdf) {
+    std::string bytes;
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, setup.width, setup.height);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, setup.title.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, setup.creator.c_str());
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, setup.pointsPerUnit, setup.pointsPerUnit);
+    {
+        CairoDeviceContext dc(cr);
+        draw(dc);
+    }
+    const cairo_status_t drawn = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const cairo_status_t finished = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (drawn != CAIRO_STATUS_SUCCESS || finished != CAIRO_STATUS_SUCCESS || bytes.empty())
+        return false;
+    pdf = std::move(bytes);
+    return true;
+}
+
+void InstallCairoPdfSurface() {
+    static CairoPdfSurface surface;
+    SetPdfSurface(&surface);
+}
+
+} // namespace velmar::platform
