@@ -92,7 +92,8 @@ template <int Entry> bool ObjectCommand(Document& document, Args, std::string&) 
 bool ArrangeStep(Document& document, Args args, std::string& error) {
     long step = 0;
     // The four steps of the stacking menu; any other number would be cut to int or do nothing.
-    if (!ReadInteger(args[0], step) || (step != -111 && step != -1 && step != 1 && step != 111)) {
+    if (!ReadInteger(args[0], step) ||
+        (step != ArrangeToBottom && step != ArrangeDownOne && step != ArrangeUpOne && step != ArrangeToTop)) {
         error = "'" + args[0] + "' ist kein Schritt (-111, -1, 1, 111)";
         return false;
     }

@@ -107,7 +107,7 @@ u32 Document::SelectInRect(PointerArray& selection, Rect r, u32 mode) {
     // entry of each (as a search from the front finds it).
     std::vector<bool> wasSelected(selection.Count());
     for (u32 i = 0; i < selection.Count(); ++i)
-        wasSelected[i] = selection[i]->IsSelected() != 0;
+        wasSelected[i] = selection[i]->IsSelected();
     PointerArray appended;
     const u32 answer = SelectChildrenInRect(appended, r, mode);
     std::unordered_set<const GraphicObject*> dropped;

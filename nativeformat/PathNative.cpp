@@ -38,8 +38,8 @@ void WritePathNative(PathObject& path, String& out, bool resetState) {
         out.Append(path.GetName());
         out.Append("\r\n");
     }
-    bool stroke = path.HasStroke() != 0;
-    bool fill = path.HasFill() != 0;
+    bool stroke = path.HasStroke();
+    bool fill = path.HasFill();
     if (stroke) {
         WriteStrokeColor(out, path.GetStrokeColor());
         WritePenWidth(out, path.GetPenWidth());

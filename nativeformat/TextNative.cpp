@@ -20,8 +20,8 @@ void WriteTextNative(TextObject& object, String& out, bool resetState) {
         out.Append(object.GetName());
         out.Append("\r\n");
     }
-    bool fill = object.HasFill() != 0;
-    bool stroke = object.HasStroke() != 0;
+    bool fill = object.HasFill();
+    bool stroke = object.HasStroke();
     if (fill)
         WriteFillColor(out, object.GetFillColor());
     if (stroke) {

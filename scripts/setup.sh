@@ -11,7 +11,7 @@ packages=(
   libuemf-dev
   librsvg2-bin emf2svg inkscape
   xvfb xauth
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   python3 binutils
   qpdf ghostscript libpng-dev poppler-utils libcairo2-dev
   desktop-file-utils appstream shared-mime-info libglib2.0-bin

@@ -78,13 +78,13 @@ int Run(Document& document, CommandId id) {
     case CommandId::Delete:
         return DeleteFromDocument(document, nullptr), 1;
     case CommandId::OneBack:
-        return ArrangeSelection(document, -1), 1;
+        return ArrangeSelection(document, ArrangeDownOne), 1;
     case CommandId::ToBack:
-        return ArrangeSelection(document, -111), 1;
+        return ArrangeSelection(document, ArrangeToBottom), 1;
     case CommandId::OneForward:
-        return ArrangeSelection(document, 1), 1;
+        return ArrangeSelection(document, ArrangeUpOne), 1;
     case CommandId::ToFront:
-        return ArrangeSelection(document, 111), 1;
+        return ArrangeSelection(document, ArrangeToTop), 1;
     case CommandId::TextToPath:
         return ConvertSelectedTextToPaths(document), 1;
     case CommandId::Rotate:
@@ -100,21 +100,21 @@ int Run(Document& document, CommandId id) {
     case CommandId::PlaneRotation:
         return RotatePlaneInSpace(document), 1;
     case CommandId::IsoLeft:
-        return IsoProjectSelection(document, 1), 1;
+        return IsoProjectSelection(document, ToLeft), 1;
     case CommandId::IsoRight:
-        return IsoProjectSelection(document, 2), 1;
+        return IsoProjectSelection(document, ToRight), 1;
     case CommandId::IsoTop1:
-        return IsoProjectSelection(document, 3), 1;
+        return IsoProjectSelection(document, ToTop1), 1;
     case CommandId::IsoTop2:
-        return IsoProjectSelection(document, 4), 1;
+        return IsoProjectSelection(document, ToTop2), 1;
     case CommandId::IsoBackLeft:
-        return IsoProjectSelection(document, 5), 1;
+        return IsoProjectSelection(document, FromLeft), 1;
     case CommandId::IsoBackRight:
-        return IsoProjectSelection(document, 6), 1;
+        return IsoProjectSelection(document, FromRight), 1;
     case CommandId::IsoBackTop1:
-        return IsoProjectSelection(document, 7), 1;
+        return IsoProjectSelection(document, FromTop1), 1;
     case CommandId::IsoBackTop2:
-        return IsoProjectSelection(document, 8), 1;
+        return IsoProjectSelection(document, FromTop2), 1;
     case CommandId::Properties:
         return ToggleProperties(document), 0;
     case CommandId::Concept:
