@@ -1,8 +1,8 @@
 // The rendering cache and the selections that consult it.
 #include "output/RenderState.h"
 
+#include "core/Pixel.h"
 #include "draw/DashPen.h"
-#include "draw/Pixel.h"
 
 #include <string_view>
 
