@@ -2,6 +2,7 @@
 #include "app/commands/PrintCommands.h"
 
 #include "app/DrawingAids.h"
+#include "app/commands/PrintMemory.h"
 #include "draw/DrawObject.h"
 #include "generators/LengthEntry.h"
 #include "model/Document.h"
@@ -46,6 +47,7 @@ GridOptions ReadGridOptions(const platform::DialogControls& controls, GridOption
 } // namespace
 
 bool PrintDocument(Document& document, platform::Printer& printer) {
+    EnsureRoomToPrint(document);
     const std::string title = document.FileName.IsEmpty() ? "Neue Graphic.velMar" : document.FileName.CStr();
     return printer.PrintPage(title, [&document](platform::DeviceContext& dc,
                                                 const platform::PageGeometry& page) {

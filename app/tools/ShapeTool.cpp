@@ -84,6 +84,8 @@ void ShapeToolRelease(Document& document) {
     const FacePlane plane = TheDrawingAids().plane;
     tool.ToolState &= ~RubberBand;
     InvalidateCanvas(true);
+    if (RefusesNewObject(document))
+        return;
     AddPlaneFigure(document, plane, IsEllipseTool(document) ? PlaneFigure::Ellipse : PlaneFigure::Rectangle,
                    FlatCornersBetween(plane, tool.PressPoint, tool.AnchorPoint));
 }

@@ -5,6 +5,7 @@
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
 #include "app/tools/CanvasCursor.h"
+#include "app/tools/GestureCancel.h"
 #include "app/tools/NodeTool.h"
 #include "app/tools/PathTool.h"
 #include "app/tools/PlaneTools.h"
@@ -140,8 +141,7 @@ void OnKeyDown(Document& document, int key, u32 flags) {
         }
     } else if (key == kKeyEscape) {
         CancelWaitingCircle();
-        if (CurrentTool(document) == ToolPath)
-            PathToolCancel(document);
+        CancelGesture(document);
     } else if (key == kKeyDelete) {
         DeleteFromDocument(document, nullptr);
         InvalidateCanvas(true);
@@ -161,6 +161,8 @@ void OnLButtonDown(Document& document, u32 flags, int x, int y) {
     if (tool.ToolState & DragActive) {
         tool.ToolState &= ~DragActive;
         ReleaseMouse(document);
+    } else {
+        RememberGestureStart(document);
     }
     const ToolPoint at = SnapToolPoint(document, flags, x, y, SnapMoment::Press);
     if (PlaceWaitingCircle(document, at.point))
