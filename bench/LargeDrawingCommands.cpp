@@ -21,7 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 #include <zlib.h>
@@ -90,20 +92,27 @@ BENCHMARK(BM_RubberBandHalfWithModifier)
     ->Unit(benchmark::kMillisecond);
 
 // Adding every object of a flat layer to the selection one by one, last first (each one goes
-// to the front of the list).
+// to the front of the list) or in a shuffled order (order 1), then reading the list.
 void BM_AddToSelectionEach(benchmark::State& state) {
     std::unique_ptr<Document> document;
     for (auto _ : state) {
         state.PauseTiming();
         document = FlatLayer(static_cast<int>(state.range(0)));
         Layer* layer = document->CurrentLayer();
-        state.ResumeTiming();
+        std::vector<GraphicObject*> order;
         for (u32 i = layer->ChildCount(); i-- > 0;)
-            AddToSelection(*document, layer->ChildAt(i), false);
-        benchmark::DoNotOptimize(document->Selection.Count());
+            order.push_back(layer->ChildAt(i));
+        if (state.range(1) == 1)
+            std::shuffle(order.begin(), order.end(), std::minstd_rand(5));
+        state.ResumeTiming();
+        for (GraphicObject* object : order)
+            AddToSelection(*document, object, false);
+        benchmark::DoNotOptimize(document->Selection[0]);
     }
 }
-BENCHMARK(BM_AddToSelectionEach)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddToSelectionEach)
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // One path of range(0) small square subpaths, split into as many paths.
 void BM_Uncombine(benchmark::State& state) {
