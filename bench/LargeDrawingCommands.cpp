@@ -26,7 +26,6 @@
 #include <random>
 #include <string>
 #include <vector>
-#include <zlib.h>
 
 namespace velmar {
 namespace {
@@ -260,21 +259,20 @@ void BM_PackExchange(benchmark::State& state) {
 }
 BENCHMARK(BM_PackExchange)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The same text through compress2 at level 9 in one piece, for comparison.
+// The same text packed in one piece on this thread, as where the threads fail.
 void BM_PackExchangeInOnePiece(benchmark::State& state) {
     Document document;
     bench::LargeDrawingShape shape;
     shape.paths = static_cast<u32>(state.range(0));
     bench::BuildLargeDrawing(document, shape);
     const String text = WriteExchangeDocument(document);
-    std::vector<Bytef> packed(compressBound(text.Length()));
-    uLongf length = 0;
+    cBytes packed;
     for (auto _ : state) {
-        length = packed.size();
-        compress2(packed.data(), &length, reinterpret_cast<const Bytef*>(text.CStr()), text.Length(), 9);
-        benchmark::DoNotOptimize(packed.data());
+        PackContainer(packed, text.CStr(), text.Length(), LargeTextPacking::InOnePiece);
+        benchmark::DoNotOptimize(packed.Data());
     }
-    state.counters["packed"] = static_cast<double>(length);
+    state.counters["ratio"] = static_cast<double>(packed.Length()) / text.Length();
+    state.counters["packed"] = static_cast<double>(packed.Length());
 }
 BENCHMARK(BM_PackExchangeInOnePiece)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
