@@ -30,9 +30,9 @@ void WriteTextSvg(TextObject& text, String& out, Matrix m, int indent) {
     m.Apply(qx, qy);
     AppendSvgIndent(out, indent);
     out.Append("<text x=\"0\" y=\"0\" transform=\"translate(");
-    AppendSvgNumber(out, RoundTo(qx, 4));
+    AppendSvgCoordinate(out, qx);
     out.Append(" ");
-    AppendSvgNumber(out, RoundTo(qy, 4));
+    AppendSvgCoordinate(out, qy);
     out.Append(") ");
 
     double dx = end.x - position.x, dy = end.y - position.y;
