@@ -14,7 +14,7 @@
 #include "model/Selection.h"
 #include "nativeformat/Clipboard.h"
 #include "nativeformat/NativeReader.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
 #include "properties/PropertyCommands.h"
@@ -93,7 +93,7 @@ void AppendLeaves(GraphicObject& object, std::string& out) {
 // selection in document order and the current layer.
 std::string StateOf(Document& document) {
     String native;
-    WriteNative(document, native, true);
+    WriteNative(document, native);
     std::string state(native.View());
     AppendLeaves(document, state);
     state += "selection:";
