@@ -159,6 +159,24 @@ struct RecordedStep {
 
 History::History(Document& document) : document_(document) {}
 
+void History::NotifyDrawing(const RecordedStep* step) const {
+    if (!drawingListener_)
+        return;
+    if (!step) {
+        drawingListener_({}, true);
+        return;
+    }
+    ObjectList touched;
+    for (const ContentChange& content : step->contents)
+        touched.push_back(content.object);
+    for (const ContainerChange& change : step->changes) {
+        touched.push_back(change.container);
+        touched.insert(touched.end(), change.before.begin(), change.before.end());
+        touched.insert(touched.end(), change.after.begin(), change.after.end());
+    }
+    drawingListener_(touched, false);
+}
+
 History::~History() = default;
 
 bool History::Undo() {
@@ -168,6 +186,7 @@ bool History::Undo() {
     step.TakeBack(document_);
     current_ = step.serialBefore;
     ++undone_;
+    NotifyDrawing(&step);
     Notify();
     return true;
 }
@@ -179,6 +198,7 @@ bool History::Redo() {
     step.Apply(document_);
     current_ = step.serialAfter;
     --undone_;
+    NotifyDrawing(&step);
     Notify();
     return true;
 }
@@ -187,6 +207,7 @@ void History::Clear() {
     DropRedoSteps();
     steps_.clear();
     current_ = saved_ = ++serials_;
+    NotifyDrawing(nullptr);
     Notify();
 }
 
@@ -194,6 +215,7 @@ void History::MarkChanged() {
     DropRedoSteps();
     steps_.clear();
     current_ = ++serials_;
+    NotifyDrawing(nullptr);
     Notify();
 }
 
@@ -237,12 +259,15 @@ void History::Add(std::unique_ptr<RecordedStep> step) {
         // The newest step keeps the contents of before its first repeat and now ends here.
         RecordedStep& newest = *steps_.back();
         newest.selectionAfter = std::move(step->selectionAfter);
+        NotifyDrawing(step.get());
         Notify();
         return;
     }
     DropRedoSteps();
     step->serialBefore = current_;
     step->serialAfter = current_ = ++serials_;
+    // Told before the budget may drop the step and the objects it took out.
+    NotifyDrawing(step.get());
     steps_.push_back(std::move(step));
     KeepToBudget();
     Notify();

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace velmar {
@@ -70,6 +71,13 @@ public:
     // (the window title and the menu follow it).
     void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
+    // Told, after a step was recorded, taken back or redone, the objects it touched: changed,
+    // added or taken out, and the containers whose children changed. everything is true when the
+    // drawing was replaced as a whole (New, Open, a change no step takes back). What spatial
+    // indexes of the drawing keep up to date by.
+    using DrawingListener = std::function<void(std::span<GraphicObject* const> touched, bool everything)>;
+    void SetDrawingListener(DrawingListener listener) { drawingListener_ = std::move(listener); }
+
     void SetBudget(u64 bytes);
     u64 HeldBytes() const;
     u32 UndoCount() const { return static_cast<u32>(steps_.size() - undone_); }
@@ -93,6 +101,7 @@ private:
         if (listener_)
             listener_();
     }
+    void NotifyDrawing(const RecordedStep* step) const;
 
     Document& document_;
     std::vector<std::unique_ptr<RecordedStep>> steps_; // oldest first
@@ -103,6 +112,7 @@ private:
     u64 saved_ = 0;
     RecordedStep* recording_ = nullptr;
     std::function<void()> listener_;
+    DrawingListener drawingListener_;
 };
 
 // One step of the history, recorded from construction to Commit or destruction. A step opened

@@ -2,8 +2,8 @@
 // renderer's record of the last ones.
 #include "output/DeviceRenderer.h"
 
+#include "core/Pixel.h"
 #include "draw/DashPen.h"
-#include "draw/Pixel.h"
 #include "model/Group.h"
 #include "model/PathObject.h"
 #include "model/Visit.h"

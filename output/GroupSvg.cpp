@@ -10,21 +10,30 @@
 
 namespace velmar {
 
-void SvgWriter::AppendOpeningTag(const char* prefix, int level) {
+void SvgWriter::AppendOpeningTag(bool layer, const String& label, int level) {
     char number[16];
     const auto end = std::to_chars(number, number + sizeof number, ++nextId_, 16).ptr;
     AppendSvgIndent(out_, level);
     out_.Append("<g id=\"");
-    out_.Append(prefix);
+    out_.Append(layer ? "Layer" : "Group");
     out_.Append("_");
     out_.Append(number, static_cast<u32>(end - number));
-    out_.Append("\">\r\n");
+    out_.Append("\"");
+    // Layers are marked the way drawing programs read them, so they and their names come back.
+    if (layer)
+        out_.Append(" inkscape:groupmode=\"layer\"");
+    if (layer && !label.IsEmpty()) {
+        out_.Append(" inkscape:label=\"");
+        AppendSvgEscaped(out_, label.View(), true);
+        out_.Append("\"");
+    }
+    out_.Append(">\r\n");
 }
 
 void SvgWriter::WriteGroup(Group& group, Matrix m, int indent) {
     auto leaf = [&](GraphicObject& object) { Write(object, m, indent); };
-    auto nested = [&](Group& inner, const char* prefix) {
-        AppendOpeningTag(prefix, indent);
+    auto nested = [&](Group& inner, bool layer) {
+        AppendOpeningTag(layer, layer ? inner.GetName() : String(), indent);
         Write(inner, m, indent + 1);
         AppendSvgIndent(out_, indent);
         out_.Append("</g>\r\n");
@@ -33,7 +42,7 @@ void SvgWriter::WriteGroup(Group& group, Matrix m, int indent) {
         Visit(
             *child, [&](PathObject& path) { leaf(path); }, [&](TextObject& text) { leaf(text); },
             [&](Hotspot& hotspot) { leaf(hotspot); }, [&](Document& document) { leaf(document); },
-            [&](Layer& layer) { nested(layer, "Layer"); }, [&](Group& inner) { nested(inner, "Group"); });
+            [&](Layer& layer) { nested(layer, true); }, [&](Group& inner) { nested(inner, false); });
     }
 }
 

@@ -22,13 +22,14 @@ public:
         std::memcpy(buffer_ + used_, text, n);
         used_ += n;
     }
-    // " x y", the coordinates rounded to four decimals or as they are.
-    void Point(double x, double y, bool rounded) {
+    // " x y", the coordinates rounded to four decimals: control points too, so that a reader
+    // gets every node back within a ten-thousandth of a point, however far from the corner.
+    void Point(double x, double y) {
         Room(2 * (kSvgNumberRoom + 1));
         buffer_[used_++] = ' ';
-        char* end = rounded ? FormatSvgCoordinate(buffer_ + used_, x) : FormatSvgNumber(buffer_ + used_, x);
+        char* end = FormatSvgCoordinate(buffer_ + used_, x);
         *end++ = ' ';
-        end = rounded ? FormatSvgCoordinate(end, y) : FormatSvgNumber(end, y);
+        end = FormatSvgCoordinate(end, y);
         used_ = static_cast<std::size_t>(end - buffer_);
     }
 
@@ -73,23 +74,23 @@ void SvgWriter::WritePath(PathObject& path, Matrix m, int indent) {
                 if (i > 0)
                     data.Text((types[i - 1] & NodeClose) ? " z " : " ");
                 data.Text("M");
-                data.Point(x, y, true);
+                data.Point(x, y);
                 last = Segment::Move;
                 break;
             case NodeLineTo:
                 if (last != Segment::Line)
                     data.Text(" L");
-                data.Point(x, y, true);
+                data.Point(x, y);
                 last = Segment::Line;
                 break;
             case NodeBezier:
                 if (last != Segment::Curve)
                     data.Text(" C");
-                data.Point(x, y, false);
+                data.Point(x, y);
                 for (u32 k = i + 1; k <= i + 2; ++k) {
                     velmar::Point p = path.GetNode(k);
                     m.Apply(p.x, p.y);
-                    data.Point(p.x, p.y, false);
+                    data.Point(p.x, p.y);
                 }
                 i += 2;
                 last = Segment::Curve;

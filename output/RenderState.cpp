@@ -1,7 +1,7 @@
 // Tracing device points into the recording path, and document points as device points.
 #include "output/RenderState.h"
 
-#include "draw/Pixel.h"
+#include "core/Pixel.h"
 
 namespace velmar {
 

@@ -41,6 +41,7 @@ void SvgWriter::WriteDocument(Document& document) {
     out.Append("<?xml version=\"1.0\"?>\r\n");
     out.Append("<!DOCTYPE svg>\r\n");
     out.Append("<svg xmlns=\"http://www.w3.org/2000/svg\"");
+    out.Append(" xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\"");
     AppendSize(out, "width", (bounds.right - bounds.left) * 1.34);
     AppendSize(out, "height", (bounds.top - bounds.bottom) * 1.34);
     out.Append(">\r\n");

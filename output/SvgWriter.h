@@ -30,7 +30,8 @@ public:
     void WriteGroup(Group& group, Matrix m, int indent);
 
 private:
-    void AppendOpeningTag(const char* prefix, int level);
+    // The g element of a layer (marked as one, with its name as the label) or of a group.
+    void AppendOpeningTag(bool layer, const String& label, int level);
 
     String& out_;
     u32 nextId_ = 0; // of the layer and group ids

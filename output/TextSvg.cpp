@@ -30,9 +30,9 @@ void SvgWriter::WriteText(TextObject& text, Matrix m, int indent) {
     m.Apply(qx, qy);
     AppendSvgIndent(out_, indent);
     out_.Append("<text x=\"0\" y=\"0\" transform=\"translate(");
-    AppendSvgNumber(out_, RoundTo(qx, 4));
+    AppendSvgCoordinate(out_, qx);
     out_.Append(" ");
-    AppendSvgNumber(out_, RoundTo(qy, 4));
+    AppendSvgCoordinate(out_, qy);
     out_.Append(") ");
 
     double dx = end.x - position.x, dy = end.y - position.y;

@@ -9,6 +9,7 @@ packages=(
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libuemf-dev
+  libsvgpp-dev libxml2-dev libdxflib-dev python3-ezdxf
   librsvg2-bin emf2svg inkscape
   xvfb xauth
   clang libclang-rt-14-dev clang-format

@@ -4,7 +4,7 @@
 
 #include "app/Palette.h"
 #include "app/canvas/View.h"
-#include "draw/Pixel.h"
+#include "core/Pixel.h"
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/Hotspot.h"

@@ -9,7 +9,6 @@
 #include "app/tools/Tools.h"
 #include "app/tools/XorFeedback.h"
 #include "draw/NodeHandles.h"
-#include "draw/PathPixels.h"
 #include "model/History.h"
 #include "model/PathObject.h"
 #include "model/Selection.h"
@@ -17,6 +16,7 @@
 #include "platform/CanvasWindow.h"
 #include "platform/DeviceContext.h"
 #include "platform/StatusHooks.h"
+#include "raster/PathPixels.h"
 #include "text/TextObject.h"
 
 #include <algorithm>
@@ -107,7 +107,7 @@ void XorDrawPath(PathObject& path, Document& document) {
         return;
     std::vector<platform::DevicePoint> pixels(n);
     std::vector<u8> instructions(n);
-    PathPixels(path, document.View.ViewMatrix, pixels.data(), instructions.data());
+    raster::PathPixels(path, document.View.ViewMatrix, pixels.data(), instructions.data());
     // The marks reach this far beyond the nodes.
     constexpr int kMarkReach = 6;
     int left = pixels[0].x, right = left, top = pixels[0].y, bottom = top;

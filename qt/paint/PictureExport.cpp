@@ -4,6 +4,7 @@
 #include "draw/DrawObject.h"
 #include "model/Document.h"
 #include "qt/paint/ImageDevice.h"
+#include "raster/RasterTarget.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -45,7 +46,8 @@ bool RenderDrawingPicture(Document& document, std::string& png) {
         kScale, 0, 0, -kScale, kMarginPixels - bounds.left * kScale, kMarginPixels + bounds.top * kScale};
     ImageDevice device(width, height);
     DeviceContext& dc = device.Begin();
-    dc.SetSmooth(document.Display.SmoothDisplay != 0);
+    if (raster::RasterTarget* target = dc.AsRasterTarget())
+        target->SetSmooth(document.Display.SmoothDisplay != 0);
     const u32 flags = 0;
     for (u32 i = 0; i < document.LayerCount(); ++i)
         DrawObject(*document.ChildAt(i), dc, view, flags);

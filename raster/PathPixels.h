@@ -2,11 +2,11 @@
 #pragma once
 
 #include "core/Matrix.h"
-#include "draw/Pixel.h"
+#include "core/Pixel.h"
 #include "model/PathObject.h"
 #include "platform/DeviceContext.h"
 
-namespace velmar {
+namespace velmar::raster {
 
 // pixels and instructions hold CountNodes() entries.
 // scale: the points count in 1/scale pixel (a smooth device's TraceScale).
@@ -28,4 +28,4 @@ inline void PathPixels(const PathObject& path, Matrix view, platform::DevicePoin
     }
 }
 
-} // namespace velmar
+} // namespace velmar::raster

@@ -4,12 +4,12 @@
 // wide and centred on the line, as the whole-pixel lines are (integer coordinates are pixel
 // centres for lines): each step along the major axis shares its pixel between the two pixels
 // nearest to the line.
-#include "qt/paint/FastRaster.h"
+#include "raster/FastRaster.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace velmar::platform {
+namespace velmar::raster {
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr long long kFixedOne = 65536;
 // The colour blended over a pixel with alpha in 0 .. 256: old + (colour - old)·alpha / 256 rounded
 // down in every channel, which is (old·(256 - alpha) + colour·alpha) / 256; red and blue are
 // worked out together in one word, their sums being below 2^16.
-inline void Blend(QRgb& pixel, QRgb colour, int alpha) {
+inline void Blend(u32& pixel, u32 colour, int alpha) {
     if (alpha <= 0)
         return;
     if (alpha >= 256) {
@@ -49,7 +49,7 @@ inline u64 BitsPerByte(u64 bits) {
 
 } // namespace
 
-void FastRaster::FillEvenOddSmooth(const RasterFigures& figures, QRgb colour, const FillSpan* within,
+void FastRaster::FillEvenOddSmooth(const RasterFigures& figures, u32 colour, const FillSpan* within,
                                    std::size_t withinCount) {
     // The figures on a grid kAcross times finer across and kSubRows times finer down, filled
     // with the even-odd rule there; each pixel counts its samples inside. A sample row comes as
@@ -67,7 +67,7 @@ void FastRaster::FillEvenOddSmooth(const RasterFigures& figures, QRgb colour, co
     auto composite = [&] {
         if (words == 0)
             return;
-        QRgb* pixels = Row(row);
+        u32* pixels = Row(row);
         auto paint = [&](int from, int to) {
             const int begin = std::max(from, firstPixel), end = std::min(to, firstPixel + words * 8);
             for (int x = begin; x < end;) {
@@ -122,7 +122,7 @@ void FastRaster::FillEvenOddSmooth(const RasterFigures& figures, QRgb colour, co
     composite();
 }
 
-void FastRaster::SmoothLine(RasterPoint a, RasterPoint b, QRgb colour, DashWalk* dashes, bool skipStart) {
+void FastRaster::SmoothLine(RasterPoint a, RasterPoint b, u32 colour, DashWalk* dashes, bool skipStart) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const bool xMajor = std::fabs(dx) >= std::fabs(dy);
     // Along the major axis from the pixel nearest to a to the one nearest to b.
@@ -173,7 +173,7 @@ void FastRaster::SmoothLine(RasterPoint a, RasterPoint b, QRgb colour, DashWalk*
             if (low + 1 >= top_ && low + 1 < bottom_ && share > 0)
                 Blend(Row(low + 1)[major], colour, share);
         } else {
-            QRgb* pixels = Row(major);
+            u32* pixels = Row(major);
             if (low >= 0 && low < width_)
                 Blend(pixels[low], colour, 256 - share);
             if (low + 1 >= 0 && low + 1 < width_ && share > 0)
@@ -184,7 +184,7 @@ void FastRaster::SmoothLine(RasterPoint a, RasterPoint b, QRgb colour, DashWalk*
         dashes->Skip(dashStep * (steps - std::min(end + 1, steps)));
 }
 
-void FastRaster::StrokeFiguresSmooth(const RasterFigures& figures, QRgb colour, DashWalk* dashes) {
+void FastRaster::StrokeFiguresSmooth(const RasterFigures& figures, u32 colour, DashWalk* dashes) {
     for (std::size_t f = 0; f < figures.Count(); ++f) {
         if (dashes)
             dashes->Restart();
@@ -195,4 +195,4 @@ void FastRaster::StrokeFiguresSmooth(const RasterFigures& figures, QRgb colour, 
     }
 }
 
-} // namespace velmar::platform
+} // namespace velmar::raster

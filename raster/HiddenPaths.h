@@ -2,17 +2,19 @@
 // outside it and those whose every pixel there later opaque fills paint over anyway.
 #pragma once
 
-#include "app/canvas/PixelBox.h"
 #include "core/Matrix.h"
 #include "core/Types.h"
-#include "platform/EvenOddFill.h"
+#include "raster/EvenOddFill.h"
+#include "raster/PixelBox.h"
 
 #include <vector>
 
 namespace velmar {
-
 class GraphicObject;
 class PathObject;
+} // namespace velmar
+
+namespace velmar::raster {
 
 class HiddenPaths {
 public:
@@ -36,7 +38,7 @@ public:
     // The objects to draw, in painting order; valid until the next Find.
     const std::vector<Visible>& VisibleObjects() const { return visible_; }
     // The spans of a visible object's fill (null when they are not known).
-    const platform::FillSpan* FillOf(const Visible& object, std::size_t& count) const {
+    const FillSpan* FillOf(const Visible& object, std::size_t& count) const {
         count = object.spansEnd - object.spansBegin;
         return object.spansKnown ? fills_.data() + object.spansBegin : nullptr;
     }
@@ -53,7 +55,7 @@ private:
     // through, so that the fill paints them opaque.
     void CoverInterior();
     // Marks the pixels of the edges_ mask that the edge a-b passes through.
-    void MarkEdgePixels(platform::RasterPoint a, platform::RasterPoint b);
+    void MarkEdgePixels(RasterPoint a, RasterPoint b);
     // Keeps the runs of [begin, end) on row y that no later fill paints over.
     void KeepUncovered(int y, int begin, int end);
     // The first x in [from, end) of a row of bits whose bit is covered (set), or end.
@@ -62,7 +64,7 @@ private:
     static void SetBits(u64* row, int begin, int end);
 
     int width_ = 0, top_ = 0, bottom_ = 0, traceScale_ = 1;
-    std::vector<platform::FillSpan> rowSpans_; // a smooth fill's spans
+    std::vector<FillSpan> rowSpans_; // a smooth fill's spans
     // The pixels its edges pass through: one bit per pixel of the rows [edgeTop_, edgeBottom_)
     // and the columns [edgeLeft_, edgeRight_) that its spans reach, rows of edgeWords_ words
     // from column edgeBase_.
@@ -73,10 +75,10 @@ private:
     std::vector<u64> covered_; // one bit per pixel of the band: painted by a fill drawn later
     std::vector<platform::DevicePoint> pixels_;
     std::vector<u8> instructions_;
-    platform::RasterFigures figures_;
-    platform::EvenOddSpans spans_;
-    std::vector<platform::FillSpan> fills_; // the uncovered spans of every visible fill, back to front
+    RasterFigures figures_;
+    EvenOddSpans spans_;
+    std::vector<FillSpan> fills_; // the uncovered spans of every visible fill, back to front
     std::vector<Visible> visible_;
 };
 
-} // namespace velmar
+} // namespace velmar::raster

@@ -1,5 +1,5 @@
 // Scanline filling with sampled pixel centres, and lines that step in one fixed order.
-#include "qt/paint/FastRaster.h"
+#include "raster/FastRaster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-namespace velmar::platform {
+namespace velmar::raster {
 
 // A line's walk: its major axis has one pixel per step, the minor axis follows.
 struct LineSteps {
@@ -96,16 +96,16 @@ void DashWalk::Skip(long long distance) {
         ++index_;
 }
 
-void FastRaster::FillEvenOdd(const RasterFigures& figures, QRgb colour) {
+void FastRaster::FillEvenOdd(const RasterFigures& figures, u32 colour) {
     spans_.Run(figures, width_, top_, bottom_, [&](int y, int begin, int end) {
-        QRgb* row = Row(y);
+        u32* row = Row(y);
         std::fill(row + begin, row + end, colour);
     });
 }
 
-void FastRaster::FillSpans(const FillSpan* spans, std::size_t count, QRgb colour) {
+void FastRaster::FillSpans(const FillSpan* spans, std::size_t count, u32 colour) {
     for (std::size_t i = 0; i < count; ++i) {
-        QRgb* row = Row(spans[i].y);
+        u32* row = Row(spans[i].y);
         std::fill(row + spans[i].begin, row + spans[i].end, colour);
     }
 }
@@ -128,7 +128,7 @@ std::pair<int, int> FastRaster::VisibleStretch(const LineSteps& s) const {
     return {static_cast<int>(first), static_cast<int>(std::max(last, first - 1))};
 }
 
-void FastRaster::Line(int x1, int y1, int x2, int y2, QRgb colour) {
+void FastRaster::Line(int x1, int y1, int x2, int y2, u32 colour) {
     if (Outside(x1, y1, x2, y2))
         return;
     const LineSteps s(x1, y1, x2, y2);
@@ -142,9 +142,9 @@ void FastRaster::Line(int x1, int y1, int x2, int y2, QRgb colour) {
         return;
     }
     // Inside: the same steps with a pixel pointer; the minor step adds a row or a column.
-    QRgb* pixel = Row(y1) + x1;
-    const qsizetype rowStep = s.sy * (stride_ / static_cast<qsizetype>(sizeof(QRgb)));
-    const qsizetype majorStep = s.xMajor ? s.sx : rowStep, minorStep = s.xMajor ? rowStep : s.sx;
+    u32* pixel = Row(y1) + x1;
+    const std::ptrdiff_t rowStep = s.sy * (stride_ / static_cast<std::ptrdiff_t>(sizeof(u32)));
+    const std::ptrdiff_t majorStep = s.xMajor ? s.sx : rowStep, minorStep = s.xMajor ? rowStep : s.sx;
     int error = 2 * s.minor - s.major;
     for (int i = 0; i <= s.major; ++i, pixel += majorStep) {
         *pixel = colour;
@@ -156,7 +156,7 @@ void FastRaster::Line(int x1, int y1, int x2, int y2, QRgb colour) {
     }
 }
 
-void FastRaster::DashedLine(int x1, int y1, int x2, int y2, QRgb colour, DashWalk& dashes) {
+void FastRaster::DashedLine(int x1, int y1, int x2, int y2, u32 colour, DashWalk& dashes) {
     const LineSteps s(x1, y1, x2, y2);
     // The pattern advances by the line's length, shared out over the steps along the major axis;
     // the stretches outside the raster are skipped in one go, to the very same phase.
@@ -177,7 +177,7 @@ void FastRaster::DashedLine(int x1, int y1, int x2, int y2, QRgb colour, DashWal
     dashes.Skip(step * (s.major - last));
 }
 
-void FastRaster::StrokeFigures(const RasterFigures& figures, QRgb colour, DashWalk* dashes) {
+void FastRaster::StrokeFigures(const RasterFigures& figures, u32 colour, DashWalk* dashes) {
     for (std::size_t f = 0; f < figures.Count(); ++f) {
         if (dashes)
             dashes->Restart();
@@ -192,4 +192,4 @@ void FastRaster::StrokeFigures(const RasterFigures& figures, QRgb colour, DashWa
     }
 }
 
-} // namespace velmar::platform
+} // namespace velmar::raster

@@ -1,15 +1,15 @@
 // Back to front over the drawing: a bit mask of the band's pixels later fills paint, tested
 // against the box an object can touch.
-#include "app/canvas/HiddenPaths.h"
+#include "raster/HiddenPaths.h"
 
-#include "draw/PathPixels.h"
 #include "model/PathObject.h"
 #include "model/Visit.h"
+#include "raster/PathPixels.h"
 #include "text/TextObject.h"
 
 #include <algorithm>
 
-namespace velmar {
+namespace velmar::raster {
 
 void HiddenPaths::Find(const std::vector<GraphicObject*>& objects, const std::vector<PixelBox>& boxes,
                        Matrix view, bool fills, int width, int top, int bottom, int traceScale) {
@@ -49,7 +49,7 @@ void HiddenPaths::AddFill(PathObject& path, Matrix view, const PixelBox& box, Vi
     pixels_.resize(n);
     instructions_.resize(n);
     PathPixels(path, view, pixels_.data(), instructions_.data(), traceScale_);
-    platform::FlattenTrace(pixels_.data(), instructions_.data(), n, figures_, traceScale_);
+    FlattenTrace(pixels_.data(), instructions_.data(), n, figures_, traceScale_);
     if (traceScale_ > 1) {
         // The smooth fill may paint where no later fill covers its box, its own cover aside.
         visible.spansBegin = fills_.size();
@@ -85,7 +85,7 @@ int FloorInt(double v) {
 
 } // namespace
 
-void HiddenPaths::MarkEdgePixels(platform::RasterPoint a, platform::RasterPoint b) {
+void HiddenPaths::MarkEdgePixels(RasterPoint a, RasterPoint b) {
     if (a.y > b.y)
         std::swap(a, b);
     const double upper = a.y - kEdgeSlack, lower = b.y + kEdgeSlack;
@@ -115,7 +115,7 @@ void HiddenPaths::CoverInterior() {
     edgeTop_ = rowSpans_.front().y;
     edgeBottom_ = rowSpans_.back().y + 1;
     edgeLeft_ = width_, edgeRight_ = 0;
-    for (const platform::FillSpan& span : rowSpans_)
+    for (const FillSpan& span : rowSpans_)
         edgeLeft_ = std::min(edgeLeft_, span.begin), edgeRight_ = std::max(edgeRight_, span.end);
     edgeBase_ = edgeLeft_ & ~63;
     edgeWords_ = static_cast<std::size_t>(edgeRight_ - edgeBase_ + 63) / 64;
@@ -127,7 +127,7 @@ void HiddenPaths::CoverInterior() {
         for (std::size_t i = begin; i < end; ++i)
             MarkEdgePixels(figures_.points[i], figures_.points[i + 1 < end ? i + 1 : begin]);
     }
-    for (const platform::FillSpan& span : rowSpans_) {
+    for (const FillSpan& span : rowSpans_) {
         const u64* edges = &edges_[(span.y - edgeTop_) * edgeWords_];
         const int end = span.end - edgeBase_;
         for (int x = NextWithBit(edges, span.begin - edgeBase_, end, false); x < end;) {
@@ -201,4 +201,4 @@ void HiddenPaths::SetBits(u64* row, int begin, int end) {
     row[lastWord] |= lastMask;
 }
 
-} // namespace velmar
+} // namespace velmar::raster

@@ -10,7 +10,14 @@
 #include <cstring>
 #include <vector>
 
-namespace velmar::platform {
+namespace velmar::raster {
+
+using platform::DevicePoint;
+
+// A run of filled pixels [begin, end) of row y.
+struct FillSpan {
+    int y, begin, end;
+};
 
 struct RasterPoint {
     double x, y;
@@ -196,4 +203,4 @@ void EvenOddSpans::InsideRows(const RasterFigures& figures, int width, int top, 
     }
 }
 
-} // namespace velmar::platform
+} // namespace velmar::raster

@@ -4,8 +4,10 @@
 #include "core/Matrix.h"
 
 namespace velmar {
-
 class GraphicObject;
+}
+
+namespace velmar::raster {
 
 struct PixelBox {
     int left = 0, top = 0, right = -1, bottom = -1; // inclusive; empty when left > right
@@ -17,4 +19,4 @@ struct PixelBox {
 // penScale pixels per point wide; any other object is not known.
 PixelBox MeasurePixelBox(const GraphicObject& object, Matrix view, double penScale);
 
-} // namespace velmar
+} // namespace velmar::raster

@@ -1,8 +1,8 @@
 // A line one pixel wide stays within a pixel of its points, a wider pen within half its width
 // and a little for round ends. Coordinates beyond the direct raster's range are not judged.
-#include "app/canvas/PixelBox.h"
+#include "raster/PixelBox.h"
 
-#include "draw/Pixel.h"
+#include "core/Pixel.h"
 #include "model/Hotspot.h"
 #include "model/PathObject.h"
 #include "model/Visit.h"
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace velmar {
+namespace velmar::raster {
 
 namespace {
 
@@ -67,4 +67,4 @@ PixelBox MeasurePixelBox(const GraphicObject& object, Matrix view, double penSca
         [](const Group&) { return PixelBox{}; });
 }
 
-} // namespace velmar
+} // namespace velmar::raster

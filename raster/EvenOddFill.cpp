@@ -1,10 +1,10 @@
 // Flattening traced point lists into figures for the even-odd fill.
-#include "platform/EvenOddFill.h"
+#include "raster/EvenOddFill.h"
 
 #include <cmath>
 #include <cstdlib>
 
-namespace velmar::platform {
+namespace velmar::raster {
 
 namespace {
 
@@ -35,23 +35,23 @@ void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count,
     std::size_t start = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const u8 instruction = types[i] & 6;
-        if (instruction == kTraceMoveTo || figures.starts.empty()) {
+        if (instruction == platform::kTraceMoveTo || figures.starts.empty()) {
             start = figures.points.size();
             figures.starts.push_back(start);
             figures.points.push_back(ToRaster(points[i], unit));
-            if (instruction == kTraceMoveTo)
+            if (instruction == platform::kTraceMoveTo)
                 continue;
         }
-        if (instruction == kTraceLineTo) {
+        if (instruction == platform::kTraceLineTo) {
             figures.points.push_back(ToRaster(points[i], unit));
-        } else if (instruction == kTraceBezierTo && i + 2 < count) {
+        } else if (instruction == platform::kTraceBezierTo && i + 2 < count) {
             FlattenBezier(figures.points.back(), ToRaster(points[i], unit), ToRaster(points[i + 1], unit),
                           ToRaster(points[i + 2], unit), figures.points);
             i += 2;
         } else {
             continue;
         }
-        if (types[i] & kTraceClose) {
+        if (types[i] & platform::kTraceClose) {
             const RasterPoint first = figures.points[start];
             figures.points.push_back(first);
             // Later segments start a new figure at the closing point, as in a path.
@@ -70,4 +70,4 @@ bool WithinFastRange(const DevicePoint* points, std::size_t count, int traceScal
     return true;
 }
 
-} // namespace velmar::platform
+} // namespace velmar::raster
