@@ -276,7 +276,7 @@ bool ExchangeReader::ReadDocument(Document& document, const String& source) {
         text.DropLine();
     }
     Layer* layer = document.CurrentLayer();
-    if (!layer)
+    if (!layer || layer->IsLocked())
         return false;
     ReadObjects(*layer, text, m);
 

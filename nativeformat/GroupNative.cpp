@@ -52,14 +52,15 @@ void NativeWriter::WriteDocument(Document& doc) {
     out_.Append(" ");
     out_.Append(native::kVersion);
     out_.Append("\r\n");
-    for (GraphicObject* layer : doc.Children()) {
-        // A hidden layer keeps its state: the reader hides a layer whose options hold a 'v'.
+    for (GraphicObject* child : doc.Children()) {
+        // A hidden or locked layer keeps its state: the reader reads it from the options.
+        const auto* layer = static_cast<const Layer*>(child);
         out_.Append("\r\nLayer ");
-        out_.Append(layer->IsHidden() ? native::kHiddenLayerOptions : native::kLayerOptions);
+        out_.Append(native::LayerOptions(layer->IsHidden(), layer->IsLocked()));
         out_.Append(" ");
         out_.Append(layer->GetName());
         out_.Append("\r\n");
-        Write(*layer);
+        Write(*child);
     }
     out_.Append("\r\n");
     out_.Append(native::kEnd);
