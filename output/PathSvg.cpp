@@ -10,11 +10,11 @@ namespace velmar {
 
 namespace {
 
-// Collects the path data in a small buffer and hands it to the output in large pieces.
+// Collects the path data in a small buffer and hands it to the output in large pieces. Finish
+// hands over the rest: the output's growth may throw, which no destructor may do.
 class PathData {
 public:
     explicit PathData(String& out) : out_(out) {}
-    ~PathData() { Flush(); }
 
     void Text(const char* text) {
         const std::size_t n = std::strlen(text);
@@ -32,6 +32,8 @@ public:
         end = FormatSvgCoordinate(end, y);
         used_ = static_cast<std::size_t>(end - buffer_);
     }
+
+    void Finish() { Flush(); }
 
 private:
     void Room(std::size_t n) {
@@ -101,6 +103,7 @@ void SvgWriter::WritePath(PathObject& path, Matrix m, int indent) {
         }
         if (types[count - 1] & NodeClose)
             data.Text(" z");
+        data.Finish();
     }
     out_.Append("\"/>\r\n");
 }
