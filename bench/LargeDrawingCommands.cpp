@@ -224,7 +224,7 @@ std::string ManyLayersFile(int count) {
         bench::FillLayer(document, 1);
     }
     String out;
-    WriteNative(document, out, true);
+    WriteNative(document, out);
     return std::string(out.CStr(), out.Length());
 }
 
