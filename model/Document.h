@@ -9,6 +9,7 @@
 #include "core/String.h"
 #include "model/Group.h"
 #include "model/History.h"
+#include "model/SelectionList.h"
 
 namespace velmar {
 
@@ -134,7 +135,7 @@ public:
     CurrentStyle Style;
     DisplayOptions Display;
     DocumentWindows Windows;
-    PointerArray Selection; // non-owning, in document order
+    SelectionList Selection; // non-owning, in document order
 
 private:
     static constexpr u32 kNoLayer = 0xFFFFFFFFu;
