@@ -8,7 +8,7 @@
 #include "model/Document.h"
 #include "model/History.h"
 #include "nativeformat/NativeReader.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -86,7 +86,7 @@ std::vector<const ApplyOperation*> DrawingOperations() {
 
 std::string Written(velmar::Document& document) {
     velmar::String out;
-    WriteNative(document, out, true);
+    WriteNative(document, out);
     return std::string(out.View());
 }
 
