@@ -84,8 +84,8 @@ QKeySequence SequenceOf(const Accelerator& accelerator) {
     case AcceleratorKey::PageDown:
         key = Qt::Key_PageDown;
         break;
-    case AcceleratorKey::F1:
-        key = Qt::Key_F1;
+    case AcceleratorKey::Function:
+        key = Qt::Key_F1 + static_cast<int>(accelerator.character) - 1;
         break;
     }
     if (accelerator.ctrl)

@@ -1,5 +1,6 @@
 // Message boxes, clipboard, file choosers, shell, keyboard and dialog host on Qt.
 #include "qt/QtServices.h"
+#include "qt/QtSettingsStore.h"
 
 #include "qt/ControlSignals.h"
 #include "qt/EditorSettings.h"
@@ -312,6 +313,7 @@ void InstallQtServices(QWidget& owner) {
     SetKeyboard(&services->keyboard);
     SetDialogHost(&services->dialogHost);
     SetPrinter(&services->printer);
+    SetSettingsStore(&TheQtSettingsStore());
 }
 
 void UninstallQtServices() {
@@ -324,6 +326,7 @@ void UninstallQtServices() {
     SetKeyboard(nullptr);
     SetDialogHost(nullptr);
     SetPrinter(nullptr);
+    SetSettingsStore(nullptr);
     InstalledServices().reset();
 }
 

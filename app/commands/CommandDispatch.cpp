@@ -2,6 +2,7 @@
 #include "app/commands/CommandDispatch.h"
 
 #include "app/Application.h"
+#include "app/DrawingAids.h"
 #include "app/canvas/ScrollIntoView.h"
 #include "app/canvas/View.h"
 #include "app/canvas/ViewExtent.h"
@@ -14,18 +15,21 @@
 #include "app/commands/RecentFiles.h"
 #include "app/dialogs/GeneratorDialogs.h"
 #include "app/dialogs/InfoDialog.h"
+#include "app/dialogs/IsoCircleDialog.h"
 #include "app/dialogs/IsoSpaceDialogs.h"
 #include "app/dialogs/TransformDialogs.h"
 #include "app/panel/PropertiesPanel.h"
 #include "app/tools/Tools.h"
 #include "editing/Arrange.h"
 #include "editing/DeleteFromDocument.h"
+#include "editing/LayerCommands.h"
 #include "editing/SelectLayerObjects.h"
 #include "editing/TextToPath.h"
 #include "model/Document.h"
 #include "model/SelectionStatus.h"
 #include "nativeformat/Clipboard.h"
 #include "platform/MainWindow.h"
+#include "platform/Ui.h"
 #include "transforms/IsoProjection.h"
 
 namespace velmar {
@@ -146,6 +150,22 @@ int Run(Document& document, CommandId id) {
         return SettingsCommand(document), 1;
     case CommandId::Print:
         return PrintCommand(document), 0;
+    case CommandId::PlaneFlat:
+        return SetFacePlane(FacePlane::Flat), 0;
+    case CommandId::PlaneLeft:
+        return SetFacePlane(FacePlane::Left), 0;
+    case CommandId::PlaneRight:
+        return SetFacePlane(FacePlane::Right), 0;
+    case CommandId::PlaneTop:
+        return SetFacePlane(FacePlane::Top), 0;
+    case CommandId::PlaneCycle:
+        return CycleFacePlane(), 0;
+    case CommandId::GridSnap:
+        return ToggleGridSnap(), 0;
+    case CommandId::ObjectSnap:
+        return ToggleObjectSnap(), 0;
+    case CommandId::IsoCircle:
+        return IsoCircleCommand(document), 0;
     }
     return -1;
 }
@@ -162,6 +182,17 @@ bool MakesNewObjects(CommandId id) {
     default:
         return false;
     }
+}
+
+// A command that would put objects into a hidden or locked layer says why instead of running.
+bool RefusedByCurrentLayer(Document& document, CommandId id) {
+    if (!MakesNewObjects(id) && id != CommandId::ImportExchange)
+        return false;
+    const String why = CurrentLayerRefusal(document);
+    if (why.IsEmpty())
+        return false;
+    ShowMessage("%s", why.CStr());
+    return true;
 }
 
 } // namespace
@@ -182,6 +213,8 @@ void ToggleProperties(Document& document) {
 }
 
 bool DispatchCommand(Document& document, int id) {
+    if (RefusedByCurrentLayer(document, static_cast<CommandId>(id)))
+        return true;
     int repaint = 1; // what a command did before it ran out of memory is shown
     RunReportingOutOfMemory([&] {
         const u32 idsBefore = document.GetIdCounter();

@@ -53,6 +53,14 @@ enum class CommandId : int {
     ZoomIn = 32881,
     ZoomOut = 32882,
     ZoomActual = 32883,
+    PlaneFlat = 32900,
+    PlaneLeft = 32901,
+    PlaneRight = 32902,
+    PlaneTop = 32903,
+    PlaneCycle = 32904,
+    GridSnap = 32905,
+    ObjectSnap = 32906,
+    IsoCircle = 32907,
 };
 
 constexpr int ToInt(CommandId id) {
