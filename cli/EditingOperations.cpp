@@ -71,8 +71,9 @@ bool Iso(Document& document, Args args, std::string& error) {
         {"from-left", FromLeft}, {"from-right", FromRight}, {"from-top1", FromTop1}, {"from-top2", FromTop2},
     };
     for (const auto& [word, mode] : modes) {
+        const int chosen = mode; // clang 14 lambdas cannot capture a structured binding
         if (args[0] == word)
-            return RefusalFails(error, [&] { IsoProjectSelection(document, mode); });
+            return RefusalFails(error, [&] { IsoProjectSelection(document, chosen); });
     }
     error = "unbekannte Richtung '" + args[0] +
             "' (left, right, top1, top2, from-left, from-right, from-top1, from-top2)";

@@ -9,6 +9,7 @@
 #include "core/String.h"
 #include "model/Group.h"
 #include "model/History.h"
+#include "model/SelectionList.h"
 
 namespace velmar {
 
@@ -45,6 +46,7 @@ struct ToolFields {
     u32 SavedTool = 0;
     PixelPoint LastMousePixel;
     Point AnchorPoint;
+    Point PressPoint; // the document point of the press of a shape, snapped as the tool took it
     Rect SelectionBox;
     Rect WorkingBox;
     u32 HandleInUse = 0;
@@ -133,7 +135,7 @@ public:
     CurrentStyle Style;
     DisplayOptions Display;
     DocumentWindows Windows;
-    PointerArray Selection; // non-owning, in document order
+    SelectionList Selection; // non-owning, in document order
 
 private:
     static constexpr u32 kNoLayer = 0xFFFFFFFFu;

@@ -12,7 +12,7 @@
 #include "nativeformat/NativeFrame.h"
 #include "nativeformat/NativeReader.h"
 #include "nativeformat/NativeStyleState.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 #include "nativeformat/PlainTextImport.h"
 #include "nativeformat/TextCursor.h"
 #include "platform/Clipboard.h"
@@ -74,11 +74,11 @@ void SelectPasted(Document& document, const std::vector<u32>& before) {
 void CopySelection(Document& document) {
     if (document.Selection.Count() == 0)
         return;
-    ResetWriterState();
     String text;
     text.Format("%s %s\r\n", native::kHeader, native::kVersion);
+    NativeWriter writer(text);
     for (GraphicObject* object : document.Selection)
-        WriteNative(*object, text, false);
+        writer.Write(*object);
     text.AppendFormat("\r\n%s\r\n", native::kEnd);
     platform::CurrentClipboard().SetText(std::string(text.View()));
 }

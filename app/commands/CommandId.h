@@ -50,6 +50,14 @@ enum class CommandId : int {
     SelectAll = 32860,
     FitPage = 32861,
     Layers = 32880,
+    PlaneFlat = 32900,
+    PlaneLeft = 32901,
+    PlaneRight = 32902,
+    PlaneTop = 32903,
+    PlaneCycle = 32904,
+    GridSnap = 32905,
+    ObjectSnap = 32906,
+    IsoCircle = 32907,
 };
 
 constexpr int ToInt(CommandId id) {

@@ -3,6 +3,7 @@
 
 #include "draw/DrawObject.h"
 #include "model/Document.h"
+#include "platform/AddressSpace.h"
 #include "qt/paint/ImageDevice.h"
 #include "raster/RasterTarget.h"
 
@@ -40,6 +41,9 @@ bool RenderDrawingPicture(Document& document, std::string& png) {
     int width = 0, height = 0;
     if (!DrawingPictureSize(document, width, height))
         return false;
+    // Qt's painting and encoding cannot unwind: the pixels, about as much again for the encoder,
+    // and its buffers must be at hand before it starts.
+    EnsureAddressSpaceFor(u64{4} * 2 * static_cast<u64>(width) * static_cast<u64>(height) + (u64{8} << 20));
     Rect bounds;
     document.GetBounds(bounds, true);
     const Matrix view{

@@ -19,7 +19,8 @@ constexpr int kLargestPictureSide = 20000;
 bool DrawingPictureSize(Document& document, int& width, int& height);
 
 // The PNG file of the drawing, made in memory so that writing it out can replace an old file in
-// one step. False when the drawing has no picture size (above) or the picture cannot be encoded.
+// one step. False when the drawing has no picture size (above) or the picture cannot be encoded;
+// std::bad_alloc, before Qt starts, when the memory for it is not at hand.
 bool RenderDrawingPicture(Document& document, std::string& png);
 
 } // namespace velmar::platform
