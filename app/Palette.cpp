@@ -31,9 +31,6 @@ std::string PercentText(int percent) {
 std::span<const int> PaletteButtons() {
     return kButtons;
 }
-std::span<const int> ZoomSteps() {
-    return kZoomSteps;
-}
 
 void ShowZoomField() {
     platform::MainWindow* window = GetMainWindow();

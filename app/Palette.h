@@ -9,8 +9,6 @@ constexpr int kZoomField = 1045;
 
 // The palette buttons in tool order (ToolSelect .. ToolEllipse).
 std::span<const int> PaletteButtons();
-// The entries of the zoom list, in percent.
-std::span<const int> ZoomSteps();
 
 // Shows the current zoom in the zoom field when the field shows another number.
 void ShowZoomField();

@@ -23,7 +23,6 @@ void ReportError(const std::string& text) {
 }
 
 int CliUi::Message(const std::string& text, u32 flags) {
-    reported_ = true;
     ReportError(text);
     // Questions are answered "no": a script cannot confirm anything.
     u32 buttons = flags & platform::kMsgButtonMask;

@@ -10,11 +10,6 @@ namespace velmar::cli {
 class CliUi : public platform::Ui {
 public:
     int Message(const std::string& text, u32 flags) override;
-    // Whether any message was shown.
-    bool Reported() const { return reported_; }
-
-private:
-    bool reported_ = false;
 };
 
 // Notices whether the engine shows a message while it lives, passing each on to the Ui in force

@@ -71,8 +71,9 @@ bool Iso(Document& document, Args args, std::string& error) {
         {"from-left", FromLeft}, {"from-right", FromRight}, {"from-top1", FromTop1}, {"from-top2", FromTop2},
     };
     for (const auto& [word, mode] : modes) {
+        const int chosen = mode; // clang 14 lambdas cannot capture a structured binding
         if (args[0] == word)
-            return RefusalFails(error, [&] { IsoProjectSelection(document, mode); });
+            return RefusalFails(error, [&] { IsoProjectSelection(document, chosen); });
     }
     error = "unbekannte Richtung '" + args[0] +
             "' (left, right, top1, top2, from-left, from-right, from-top1, from-top2)";
@@ -92,7 +93,8 @@ template <int Entry> bool ObjectCommand(Document& document, Args, std::string&) 
 bool ArrangeStep(Document& document, Args args, std::string& error) {
     long step = 0;
     // The four steps of the stacking menu; any other number would be cut to int or do nothing.
-    if (!ReadInteger(args[0], step) || (step != -111 && step != -1 && step != 1 && step != 111)) {
+    if (!ReadInteger(args[0], step) ||
+        (step != ArrangeToBottom && step != ArrangeDownOne && step != ArrangeUpOne && step != ArrangeToTop)) {
         error = "'" + args[0] + "' ist kein Schritt (-111, -1, 1, 111)";
         return false;
     }

@@ -1,4 +1,5 @@
 #include "core/Matrix.h"
+#include "core/Angles.h"
 
 #include <cmath>
 
@@ -28,7 +29,7 @@ void Matrix::PreScale(double sx, double sy) {
 
 void Matrix::Rotate(double degrees) {
     // The drawing format's rotations were always computed with pi cut to ten decimals.
-    const double radians = degrees / 180.0 * 3.1415926535;
+    const double radians = RotationRadians(degrees);
     const double c = std::cos(radians);
     const double s = std::sin(radians);
     auto turn = [c, s](double& x, double& y) {

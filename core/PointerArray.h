@@ -1,4 +1,6 @@
-// Non-owning lists of graphic objects and the element arrays of a path.
+// Lists of graphic objects and the element arrays of a path. A PointerArray itself owns nothing:
+// a Group's list of children is owned by the group, which destroys them; every other list (the
+// selection, snapshots) only points.
 #pragma once
 
 #include "core/GrowArray.h"

@@ -38,9 +38,6 @@ struct Rect {
         if (y < bottom)
             bottom = y;
     }
-    constexpr bool Contains(double x, double y) const {
-        return x >= left && x <= right && y >= bottom && y <= top;
-    }
 };
 
 // Start values of a bounds computation: inverted, so that the first real box replaces them.

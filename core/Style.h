@@ -11,9 +11,6 @@ constexpr u32 kStyleColourMask = 0x00FFFFFFu;
 constexpr u32 StyleColour(u32 word) {
     return word & kStyleColourMask;
 }
-constexpr bool StyleIsOn(u32 word) {
-    return (word >> 24) != 0;
-}
 // Keeps the switch byte.
 constexpr u32 WithStyleColour(u32 word, u32 colour) {
     return (word & ~kStyleColourMask) | (colour & kStyleColourMask);

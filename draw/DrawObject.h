@@ -10,6 +10,9 @@ namespace velmar {
 namespace platform {
 class DeviceContext;
 }
+namespace raster {
+struct KnownFill;
+}
 
 class GraphicObject;
 class Group;
@@ -21,7 +24,10 @@ class TextObject;
 void DrawObject(GraphicObject& object, platform::DeviceContext& dc, Matrix view, u32 drawFlags);
 
 // Fill, own stroke and the blue selection hairline; with DrawNodes only the node overlay.
-void DrawPath(PathObject& path, platform::DeviceContext& dc, Matrix view, u32 drawFlags);
+// knownFill: the spans of the fill that the hidden-object pass found for the device's raster
+// target, filled there instead of tracing the whole fill.
+void DrawPath(PathObject& path, platform::DeviceContext& dc, Matrix view, u32 drawFlags,
+              const raster::KnownFill* knownFill = nullptr);
 void DrawText(TextObject& text, platform::DeviceContext& dc, Matrix view, u32 drawFlags);
 // Every child, first to last, unless the container is hidden (also layers and the document).
 void DrawGroup(Group& group, platform::DeviceContext& dc, Matrix view, u32 drawFlags);

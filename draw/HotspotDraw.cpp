@@ -1,9 +1,10 @@
 // DrawHotspot: the frame of the area, blue when selected, light red otherwise.
 #include "model/Hotspot.h"
 
+#include "core/Pixel.h"
 #include "draw/DrawObject.h"
-#include "draw/Pixel.h"
 #include "platform/DeviceContext.h"
+#include "raster/RasterTarget.h"
 
 namespace velmar {
 
@@ -13,7 +14,8 @@ void DrawHotspot(Hotspot& hotspot, platform::DeviceContext& dc, Matrix view) {
     view.Apply(x1, y1);
     view.Apply(x2, y2);
     // Whole pixels, in the units of the device's traces.
-    const int scale = dc.TraceScale();
+    const raster::RasterTarget* target = dc.AsRasterTarget();
+    const int scale = target ? target->TraceScale() : 1;
     const int l = ToPixel(x1) * scale, t = ToPixel(y1) * scale, r = ToPixel(x2) * scale,
               b = ToPixel(y2) * scale;
     const platform::DevicePoint frame[] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};

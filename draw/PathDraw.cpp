@@ -5,10 +5,11 @@
 #include "draw/DashPen.h"
 #include "draw/DrawFlags.h"
 #include "draw/NodeHandles.h"
-#include "draw/PathPixels.h"
 #include "model/Document.h"
 #include "platform/DeviceContext.h"
 #include "platform/DeviceTrace.h"
+#include "raster/PathPixels.h"
+#include "raster/RasterTarget.h"
 
 namespace velmar {
 
@@ -19,7 +20,8 @@ constexpr u32 kBlack = 0;
 
 } // namespace
 
-void DrawPath(PathObject& path, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
+void DrawPath(PathObject& path, platform::DeviceContext& dc, Matrix view, u32 drawFlags,
+              const raster::KnownFill* knownFill) {
     const u32 n = path.CountNodes();
     if (n == 0)
         return;
@@ -27,7 +29,9 @@ void DrawPath(PathObject& path, platform::DeviceContext& dc, Matrix view, u32 dr
     platform::DevicePoint* pixels = trace.Points();
     u8* instructions = trace.Types();
     // The node marks are whole pixels; fills and strokes take the device's finer points.
-    PathPixels(path, view, pixels, instructions, (drawFlags & DrawNodes) ? 1 : dc.TraceScale());
+    raster::RasterTarget* target = dc.AsRasterTarget();
+    const int scale = (drawFlags & DrawNodes) || !target ? 1 : target->TraceScale();
+    raster::PathPixels(path, view, pixels, instructions, scale);
     if (drawFlags & DrawNodes) {
         DrawNodeHandles(path, dc, pixels);
         return;
@@ -36,9 +40,11 @@ void DrawPath(PathObject& path, platform::DeviceContext& dc, Matrix view, u32 dr
     const bool textOutline = drawFlags & DrawTextOutline;
     const bool selected = path.IsSelected();
     if (conceptDisplay ? textOutline : (path.HasFill() && n > 2)) {
+        const u32 colour = conceptDisplay ? kBlack : path.GetFillColor();
         dc.SelectNullPen();
-        dc.SelectSolidBrush(conceptDisplay ? kBlack : path.GetFillColor());
-        dc.FillTrace(pixels, instructions, n);
+        dc.SelectSolidBrush(colour);
+        if (!knownFill || !target || !target->FillKnown(pixels, instructions, n, *knownFill, colour))
+            dc.FillTrace(pixels, instructions, n);
     }
     if (!path.HasStroke() && !conceptDisplay && !(textOutline && selected))
         return;

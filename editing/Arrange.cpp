@@ -73,7 +73,7 @@ public:
     }
 
 private:
-    bool IsSelectedChild(u32 o) const { return parent_.ChildAt(o)->IsSelected() != 0; }
+    bool IsSelectedChild(u32 o) const { return parent_.ChildAt(o)->IsSelected(); }
 
     // The highest or the lowest unselected child, or -1. Arranging changes no selected flag, and
     // unselected children never pass each other, so this child is the same during the whole step.

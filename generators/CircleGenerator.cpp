@@ -1,6 +1,7 @@
 // Circles and counter-clockwise arcs from Bézier quarters and one bisected remainder.
 #include "generators/CircleGenerator.h"
 
+#include "core/Angles.h"
 #include "generators/AddGeneratedPath.h"
 
 #include <cmath>
@@ -17,7 +18,6 @@ namespace velmar {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr int kBisectionSteps = 100;
 // A sweep of exactly 90, 180 or 270 degrees leaves no remainder after its quarters; a remainder
 // this small (rounding of end − start) would only give a segment that runs along the tangent and

@@ -101,15 +101,6 @@ double ParseLength(const char* text) {
     return value;
 }
 
-bool IsKnownLengthUnit(const char* unit) {
-    if (!unit)
-        return false;
-    for (const LengthUnit& u : kUnits)
-        if (u.name == unit)
-            return true;
-    return false;
-}
-
 String FormatNumberG(double value) {
     char buffer[64];
     const std::to_chars_result written =

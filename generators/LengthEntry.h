@@ -13,9 +13,6 @@ namespace velmar {
 // Text without a number gives 0.
 double ParseLength(const char* text);
 
-// Whether unit is one of the table's unit texts (exact, case-sensitive).
-bool IsKnownLengthUnit(const char* unit);
-
 // "%g mm" with a decimal point ("2.5 mm").
 String FormatLength(double millimetres);
 

@@ -1,6 +1,7 @@
 // Sine waves from the fixed quarter table, with axes and ticks.
 #include "generators/SineGenerator.h"
 
+#include "core/Angles.h"
 #include "generators/AddGeneratedPath.h"
 
 #include <algorithm>
@@ -15,9 +16,7 @@ namespace velmar {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = 1.5707963267949; // as the table writes it
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kLargestSineAngle = 720.0;
 
 double ClampSineAngle(double degrees) {

@@ -1,6 +1,7 @@
 // Spirals fitted quarter turn by quarter turn.
 #include "generators/SpiralGenerator.h"
 
+#include "core/Angles.h"
 #include "generators/AddGeneratedPath.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ namespace velmar {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kSmallestGrowth = 1.0;
 constexpr double kLargestGrowth = 1000.0;
 constexpr double kSmallestLogFactor = 1.01;

@@ -64,12 +64,13 @@ Layer* Document::NewLayer(const char* name, const char* options) {
     }
     layer->SetName(name);
     layer->SetHidden(options && std::strchr(options, 'v') != nullptr);
+    layer->SetLocked(options && std::strchr(options, 'e') != nullptr);
     return layer;
 }
 
 bool Document::AddObject(GraphicObject* obj) {
     Layer* layer = obj ? CurrentLayer() : nullptr;
-    if (!layer)
+    if (!layer || layer->IsLocked())
         return false;
     layer->Insert(obj, this, false, 0, -1, 0);
     Deselect(*this, nullptr);
@@ -106,7 +107,7 @@ u32 Document::SelectInRect(PointerArray& selection, Rect r, u32 mode) {
     // entry of each (as a search from the front finds it).
     std::vector<bool> wasSelected(selection.Count());
     for (u32 i = 0; i < selection.Count(); ++i)
-        wasSelected[i] = selection[i]->IsSelected() != 0;
+        wasSelected[i] = selection[i]->IsSelected();
     PointerArray appended;
     const u32 answer = SelectChildrenInRect(appended, r, mode);
     std::unordered_set<const GraphicObject*> dropped;

@@ -39,14 +39,14 @@ u64 GraphicObject::HeldBytes() const {
 void GraphicObject::SetSelected(bool on) {
     SetFlag(FlagSelected, on);
 }
-u32 GraphicObject::IsSelected() const {
-    return flags_ & FlagSelected;
+bool GraphicObject::IsSelected() const {
+    return (flags_ & FlagSelected) != 0;
 }
 void GraphicObject::SetHidden(bool on) {
     SetFlag(FlagHidden, on);
 }
-u32 GraphicObject::IsHidden() const {
-    return flags_ & FlagHidden;
+bool GraphicObject::IsHidden() const {
+    return (flags_ & FlagHidden) != 0;
 }
 
 void GraphicObject::Attach(Document* doc, GraphicObject* parent, u32 id) {
@@ -69,7 +69,7 @@ u32 GraphicObject::SelectInRect(PointerArray& selection, Rect r, u32 mode) {
         return 0;
     if (bounds.left < r.left || bounds.right > r.right || bounds.top > r.top || bounds.bottom < r.bottom)
         return 0;
-    const bool selected = IsSelected() != 0;
+    const bool selected = IsSelected();
     auto add = [&] {
         selection.Append(this);
         SetSelected(true);
@@ -137,16 +137,16 @@ u32 GraphicObject::GetStrokeColor() const {
     return 0;
 }
 void GraphicObject::SetStroke(bool) {}
-u32 GraphicObject::HasStroke() const {
-    return 0;
+bool GraphicObject::HasStroke() const {
+    return false;
 }
 void GraphicObject::SetFillColor(u32) {}
 u32 GraphicObject::GetFillColor() const {
-    return 0;
+    return false;
 }
 void GraphicObject::SetFill(bool) {}
-u32 GraphicObject::HasFill() const {
-    return 0;
+bool GraphicObject::HasFill() const {
+    return false;
 }
 void GraphicObject::SetPenWidth(double) {}
 double GraphicObject::GetPenWidth() const {
@@ -183,11 +183,11 @@ void GraphicObject::CopyStyleFrom(GraphicObject* other) {
         return;
     name_.Assign(other->GetName());
     SetStrokeColor(other->GetStrokeColor());
-    SetStroke(other->HasStroke() != 0);
+    SetStroke(other->HasStroke());
     SetPenWidth(other->GetPenWidth());
     SetDashPattern(other->GetDashPattern());
     SetFillColor(other->GetFillColor());
-    SetFill(other->HasFill() != 0);
+    SetFill(other->HasFill());
 }
 
 Document* GraphicObject::GetDocument() {

@@ -1,5 +1,5 @@
 // GraphicObject: the common base of every element of a drawing and its virtual operations.
-// Every slot has a harmless default, so any operation may be called on any object.
+// Every operation has a harmless default, so any operation may be called on any object.
 #pragma once
 
 #include "core/Matrix.h"
@@ -17,6 +17,7 @@ class Document;
 constexpr u32 FlagSelected = 1;
 constexpr u32 FlagHidden = 2;
 constexpr u32 FlagConceptMode = 4; // on the document only
+constexpr u32 FlagLocked = 8;      // on layers only
 
 class GraphicObject {
 public:
@@ -24,53 +25,53 @@ public:
     GraphicObject& operator=(const GraphicObject&) = delete;
     virtual ~GraphicObject() = default;
 
-    // 0: one-line description for the status bar; returns the text of out.
+    // One-line description for the status bar; returns the text of out.
     virtual const char* Describe(String& out) const;
-    // 1-6, 46, 47: the operations that belong to a layer above the model are free functions there,
-    // each an overload set given to Visit (model/Visit.h): DrawObject (draw/), WriteNative
+    // The operations that belong to a layer above the model are free functions there, each an
+    // overload set given to Visit (model/Visit.h): DrawObject (draw/), WriteNative
     // (nativeformat/), WriteExchange and ReadExchange (exchange/), WriteSvg and Render (output/),
     // WrapAroundCylinder and RotateInPlane (transforms/).
-    // 7: sets or clears the selected bit (containers: also on every child).
+    // Sets or clears the selected bit (containers: also on every child).
     virtual void SetSelected(bool on);
-    // 8: the selected bit.
-    virtual u32 IsSelected() const;
-    // 9: sets or clears the hidden bit.
+    // The selected bit.
+    virtual bool IsSelected() const;
+    // Sets or clears the hidden bit.
     virtual void SetHidden(bool on);
-    // 10: the hidden bit.
-    virtual u32 IsHidden() const;
-    // 11: records the container and gives the object its id (0 draws one from doc's counter).
+    // The hidden bit.
+    virtual bool IsHidden() const;
+    // Records the container and gives the object its id (0 draws one from doc's counter).
     virtual void Attach(Document* doc, GraphicObject* parent, u32 id);
-    // 12: position among the direct children, -1 when absent.
+    // Position among the direct children, -1 when absent.
     virtual int IndexOf(const GraphicObject* child) const;
-    // 13: rubber-band selection by bounds inside r; mode 0/12 add, 4 toggle, 8 remove.
+    // Rubber-band selection by bounds inside r; mode 0/12 add, 4 toggle, 8 remove.
     virtual u32 SelectInRect(PointerArray& selection, Rect r, u32 mode);
-    // 14: number of leaves.
+    // Number of leaves.
     virtual u32 CountObjects() const;
-    // 15: the class of the object; operations above the model dispatch on it through Visit.
+    // The class of the object; operations above the model dispatch on it through Visit.
     virtual ObjectKind Kind() const;
     // The kind as the number that files carry.
     u32 GetKind() const { return static_cast<u32>(Kind()); }
-    // 16: bounding box; 0 = no extent, out untouched.
+    // Bounding box; 0 = no extent, out untouched.
     virtual u32 GetBounds(Rect& out, bool withPen);
-    // 17: search by exact (byte-wise) name.
+    // Search by exact (byte-wise) name.
     virtual GraphicObject* FindByName(const char* name, bool includeHidden);
-    // 18: search by id.
+    // Search by id.
     virtual GraphicObject* FindById(u32 id, bool includeHidden);
-    // 19: removes and destroys a direct child; 1 when done.
+    // Removes and destroys a direct child; 1 when done.
     virtual u32 RemoveChild(GraphicObject* child, bool includeHidden);
-    // 20: object under a document point; tolerance in document units (the document: in pixels).
+    // Object under a document point; tolerance in document units (the document: in pixels).
     virtual GraphicObject* HitTest(double x, double y, double tolerance);
-    // 21: maps all geometry through m.
+    // Maps all geometry through m.
     virtual void Transform(Matrix m);
-    // 22-36: stroke, fill, pen and dash style; no-ops on objects without style.
+    // Stroke, fill, pen and dash style; no-ops on objects without style.
     virtual void SetStrokeColor(u32 colour);
     virtual u32 GetStrokeColor() const;
     virtual void SetStroke(bool on);
-    virtual u32 HasStroke() const;
+    virtual bool HasStroke() const;
     virtual void SetFillColor(u32 colour);
     virtual u32 GetFillColor() const;
     virtual void SetFill(bool on);
-    virtual u32 HasFill() const;
+    virtual bool HasFill() const;
     virtual void SetPenWidth(double width);
     virtual double GetPenWidth() const;
     // The eight dash bytes as one value, d0 in the lowest byte.
@@ -80,21 +81,21 @@ public:
     // Copies the bytes out and returns GetDashCount; objects without style leave them untouched.
     virtual u32 GetDashDot(u8* d0, u8* d1, u8* d2, u8* d3, u8* d4, u8* d5, u8* d6, u8* d7) const;
     virtual u32 GetDashCount() const;
-    // 37-42: text content and font; no-ops except on texts.
+    // Text content and font; no-ops except on texts.
     virtual void SetText(const char* text);
     virtual void SetTextSize(double size);
     virtual void SetTextPosition(double x, double y);
     virtual void SetTextFont(const char* face);
     virtual void SetTextBold(bool on);
     virtual void SetTextItalic(bool on);
-    // 43: takes over the content of another object of the same kind; 1 when done.
+    // Takes over the content of another object of the same kind; 1 when done.
     virtual u32 Append(GraphicObject* other);
-    // 44: cuts off the second subpath as a new object; null when there is none.
+    // Cuts off the second subpath as a new object; null when there is none.
     virtual GraphicObject* SplitOff();
-    // 45: copies name, stroke colour and switch, pen width, dash, fill colour and switch.
+    // Copies name, stroke colour and switch, pen width, dash, fill colour and switch.
     virtual void CopyStyleFrom(GraphicObject* other);
 
-    // History support, after the 48 operations of the drawing.
+    // History support.
     // A copy of the object's own content (id, flags, name, parent, geometry, style, text); a
     // container comes back without children. Null for the document.
     virtual GraphicObject* Clone() const;

@@ -31,12 +31,14 @@ struct ContentChange {
 };
 
 struct LayerLook {
-    GraphicObject* layer = nullptr;
+    Layer* layer = nullptr;
     String name;
     bool hidden = false;
+    bool locked = false;
 
     bool operator==(const LayerLook& other) const {
-        return layer == other.layer && hidden == other.hidden && name.View() == other.name.View();
+        return layer == other.layer && hidden == other.hidden && locked == other.locked &&
+               name.View() == other.name.View();
     }
 };
 
@@ -52,8 +54,9 @@ struct LayersLook {
 LayersLook LookOfLayers(Document& document) {
     LayersLook look;
     look.current = document.GetCurrentLayerIndex();
-    for (GraphicObject* layer : document.Children())
-        look.layers.push_back({layer, layer->GetName(), layer->IsHidden() != 0});
+    for (u32 i = 0; i < document.LayerCount(); ++i)
+        if (Layer* layer = document.LayerAt(i))
+            look.layers.push_back({layer, layer->GetName(), layer->IsHidden() != 0, layer->IsLocked()});
     return look;
 }
 
@@ -61,6 +64,7 @@ void ApplyLook(Document& document, const LayersLook& look) {
     for (const LayerLook& layer : look.layers) {
         layer.layer->SetName(layer.name.CStr());
         layer.layer->SetHidden(layer.hidden);
+        layer.layer->SetLocked(layer.locked);
     }
     document.SetCurrentLayerIndex(look.current);
 }
@@ -159,6 +163,24 @@ struct RecordedStep {
 
 History::History(Document& document) : document_(document) {}
 
+void History::NotifyDrawing(const RecordedStep* step) const {
+    if (!drawingListener_)
+        return;
+    if (!step) {
+        drawingListener_({}, true);
+        return;
+    }
+    ObjectList touched;
+    for (const ContentChange& content : step->contents)
+        touched.push_back(content.object);
+    for (const ContainerChange& change : step->changes) {
+        touched.push_back(change.container);
+        touched.insert(touched.end(), change.before.begin(), change.before.end());
+        touched.insert(touched.end(), change.after.begin(), change.after.end());
+    }
+    drawingListener_(touched, false);
+}
+
 History::~History() = default;
 
 bool History::Undo() {
@@ -168,6 +190,7 @@ bool History::Undo() {
     step.TakeBack(document_);
     current_ = step.serialBefore;
     ++undone_;
+    NotifyDrawing(&step);
     Notify();
     return true;
 }
@@ -179,6 +202,7 @@ bool History::Redo() {
     step.Apply(document_);
     current_ = step.serialAfter;
     --undone_;
+    NotifyDrawing(&step);
     Notify();
     return true;
 }
@@ -187,6 +211,7 @@ void History::Clear() {
     DropRedoSteps();
     steps_.clear();
     current_ = saved_ = ++serials_;
+    NotifyDrawing(nullptr);
     Notify();
 }
 
@@ -194,6 +219,7 @@ void History::MarkChanged() {
     DropRedoSteps();
     steps_.clear();
     current_ = ++serials_;
+    NotifyDrawing(nullptr);
     Notify();
 }
 
@@ -237,12 +263,15 @@ void History::Add(std::unique_ptr<RecordedStep> step) {
         // The newest step keeps the contents of before its first repeat and now ends here.
         RecordedStep& newest = *steps_.back();
         newest.selectionAfter = std::move(step->selectionAfter);
+        NotifyDrawing(step.get());
         Notify();
         return;
     }
     DropRedoSteps();
     step->serialBefore = current_;
     step->serialAfter = current_ = ++serials_;
+    // Told before the budget may drop the step and the objects it took out.
+    NotifyDrawing(step.get());
     steps_.push_back(std::move(step));
     KeepToBudget();
     Notify();
@@ -319,6 +348,10 @@ HistoryStep::HistoryStep(Document& document, const std::vector<GraphicObject*>& 
     Begin(objects);
 }
 
+HistoryStep::HistoryStep(Document& document, const std::vector<Group*>& containers) : document_(document) {
+    Begin({}, containers);
+}
+
 void HistoryStep::SetMergeKey(const char* key) {
     if (step_ && key)
         step_->mergeKey = key;
@@ -328,7 +361,7 @@ HistoryStep::~HistoryStep() {
     Commit();
 }
 
-void HistoryStep::Begin(const std::vector<GraphicObject*>& objects) {
+void HistoryStep::Begin(const std::vector<GraphicObject*>& objects, const std::vector<Group*>& lists) {
     History& history = document_.GetHistory();
     if (history.Recording())
         return;
@@ -345,6 +378,8 @@ void HistoryStep::Begin(const std::vector<GraphicObject*>& objects) {
     if (document_.LayerCount() > 0)
         addContainer(
             document_.LayerAt(std::min(document_.GetCurrentLayerIndex(), document_.LayerCount() - 1)));
+    for (Group* container : lists)
+        addContainer(container);
 
     // Every object in scope and below it gets a copy of its content; the containers among them
     // and around them are listed.

@@ -19,20 +19,22 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace velmar {
 
 class Document;
 class GraphicObject;
+class Group;
 struct RecordedStep;
 
 enum class StepScope {
     // The selected objects change, are destroyed or are replaced (transforms, styles, nodes,
     // delete, cut, group, ungroup, combine, arrange, text to path); objects may also be added.
     Selection,
-    // Objects or layers are added, layers are renamed, hidden or reordered, the current layer
-    // changes; no existing object changes (paste, generators, drawing tools).
+    // Objects or layers are added, layers are renamed, hidden, locked, reordered or removed, the
+    // current layer changes; no existing object changes (paste, generators, drawing tools).
     Insert,
     // Every object may change besides (the exchange import moves the whole drawing).
     Drawing,
@@ -70,6 +72,13 @@ public:
     // (the window title and the menu follow it).
     void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
+    // Told, after a step was recorded, taken back or redone, the objects it touched: changed,
+    // added or taken out, and the containers whose children changed. everything is true when the
+    // drawing was replaced as a whole (New, Open, a change no step takes back). What spatial
+    // indexes of the drawing keep up to date by.
+    using DrawingListener = std::function<void(std::span<GraphicObject* const> touched, bool everything)>;
+    void SetDrawingListener(DrawingListener listener) { drawingListener_ = std::move(listener); }
+
     void SetBudget(u64 bytes);
     u64 HeldBytes() const;
     u32 UndoCount() const { return static_cast<u32>(steps_.size() - undone_); }
@@ -93,6 +102,7 @@ private:
         if (listener_)
             listener_();
     }
+    void NotifyDrawing(const RecordedStep* step) const;
 
     Document& document_;
     std::vector<std::unique_ptr<RecordedStep>> steps_; // oldest first
@@ -103,6 +113,7 @@ private:
     u64 saved_ = 0;
     RecordedStep* recording_ = nullptr;
     std::function<void()> listener_;
+    DrawingListener drawingListener_;
 };
 
 // One step of the history, recorded from construction to Commit or destruction. A step opened
@@ -115,6 +126,9 @@ public:
     HistoryStep(Document& document, GraphicObject& object);
     // These objects change, are destroyed or are replaced.
     HistoryStep(Document& document, const std::vector<GraphicObject*>& objects);
+    // Objects move between these containers, besides what Insert records; no object's own
+    // content changes, so none is copied (moving many objects to another layer).
+    HistoryStep(Document& document, const std::vector<Group*>& containers);
     ~HistoryStep();
     HistoryStep(const HistoryStep&) = delete;
     HistoryStep& operator=(const HistoryStep&) = delete;
@@ -128,7 +142,7 @@ public:
     bool Commit();
 
 private:
-    void Begin(const std::vector<GraphicObject*>& objects);
+    void Begin(const std::vector<GraphicObject*>& objects, const std::vector<Group*>& lists = {});
 
     Document& document_;
     std::unique_ptr<RecordedStep> step_;

@@ -459,8 +459,8 @@ u32 PathObject::GetStrokeColor() const {
 void PathObject::SetStroke(bool on) {
     stroke_ = WithStyleSwitch(stroke_, on);
 }
-u32 PathObject::HasStroke() const {
-    return stroke_ >> 24;
+bool PathObject::HasStroke() const {
+    return (stroke_ >> 24) != 0;
 }
 void PathObject::SetFillColor(u32 colour) {
     fill_ = WithStyleColour(fill_, colour);
@@ -471,8 +471,8 @@ u32 PathObject::GetFillColor() const {
 void PathObject::SetFill(bool on) {
     fill_ = WithStyleSwitch(fill_, on);
 }
-u32 PathObject::HasFill() const {
-    return fill_ >> 24;
+bool PathObject::HasFill() const {
+    return (fill_ >> 24) != 0;
 }
 void PathObject::SetPenWidth(double width) {
     penWidth_ = width;

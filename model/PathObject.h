@@ -107,11 +107,11 @@ public:
     void SetStrokeColor(u32 colour) override;
     u32 GetStrokeColor() const override;
     void SetStroke(bool on) override;
-    u32 HasStroke() const override;
+    bool HasStroke() const override;
     void SetFillColor(u32 colour) override;
     u32 GetFillColor() const override;
     void SetFill(bool on) override;
-    u32 HasFill() const override;
+    bool HasFill() const override;
     void SetPenWidth(double width) override;
     double GetPenWidth() const override;
     void SetDashPattern(u64 pattern) override;

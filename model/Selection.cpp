@@ -2,6 +2,7 @@
 #include "model/Selection.h"
 
 #include "model/Document.h"
+#include "model/Layer.h"
 #include "model/SelectionStatus.h"
 
 namespace velmar {
@@ -52,10 +53,20 @@ void RemoveListed(Document& document, GraphicObject* object) {
 } // namespace
 
 void AddToSelection(Document& document, GraphicObject* object, bool toggle) {
-    if (!object)
+    // What a locked layer holds stays out of reach of every command on the selection.
+    if (!object || IsInLockedLayer(*object))
         return;
     if (toggle && object->IsSelected()) {
         Deselect(document, object);
+        return;
+    }
+    // An object that is neither selected nor a container, in a container that is not selected
+    // either, goes where its key puts it: it waits to join the list in one merge.
+    const GraphicObject* parent = object->GetParent();
+    if (!object->IsSelected() && !IsContainerKind(object->Kind()) && !(parent && parent->IsSelected())) {
+        document.Selection.AddWaiting(object);
+        object->SetSelected(true);
+        SelectionChanged(document);
         return;
     }
     PointerArray& selection = document.Selection;

@@ -12,7 +12,7 @@
 #include "nativeformat/NativeFrame.h"
 #include "nativeformat/NativeReader.h"
 #include "nativeformat/NativeStyleState.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 #include "nativeformat/PlainTextImport.h"
 #include "nativeformat/TextCursor.h"
 #include "platform/Clipboard.h"
@@ -61,7 +61,7 @@ std::vector<u32> LayerChildCounts(const Document& document) {
 void SelectPasted(Document& document, const std::vector<u32>& before) {
     for (u32 i = 0; i < document.LayerCount(); ++i) {
         Layer* layer = document.LayerAt(i);
-        if (!layer)
+        if (!layer || layer->IsLocked())
             continue;
         for (u32 k = i < before.size() ? before[i] : 0; k < layer->ChildCount(); ++k)
             AppendToSelection(document, layer->ChildAt(k));
@@ -75,10 +75,10 @@ String SelectionNativeText(Document& document) {
     String text;
     if (document.Selection.Count() == 0)
         return text;
-    ResetWriterState();
     text.Format("%s %s\r\n", native::kHeader, native::kVersion);
+    NativeWriter writer(text);
     for (GraphicObject* object : document.Selection)
-        WriteNative(*object, text, false);
+        writer.Write(*object);
     text.AppendFormat("\r\n%s\r\n", native::kEnd);
     return text;
 }
@@ -102,6 +102,9 @@ void CutSelection(Document& document) {
 
 void PasteClipboard(Document& document) {
     HistoryStep undoStep(document, StepScope::Insert);
+    const Layer* target = document.CurrentLayer();
+    if (!target || target->IsLocked())
+        return;
     String text;
     if (!ReadClipboard(text))
         return;

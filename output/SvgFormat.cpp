@@ -53,7 +53,24 @@ char* FormatSvgNumber(char* out, double value) {
 }
 
 char* FormatSvgCoordinate(char* out, double value) {
-    return FormatRounded(value, 4, out);
+    // Every digit before the four decimals is kept (not six significant ones as "%g" keeps), so a
+    // reader gets each point back within a ten-thousandth of a point, however far from the corner.
+    const double rounded = RoundTo(value, 4);
+    if (!std::isfinite(rounded) || std::fabs(rounded) >= 1e12)
+        return FormatG(rounded, out);
+    char* end = std::to_chars(out, out + kSvgNumberRoom, rounded, std::chars_format::fixed, 4).ptr;
+    while (end[-1] == '0')
+        --end;
+    if (end[-1] == '.')
+        --end;
+    if (end - out == 2 && out[0] == '-' && out[1] == '0')
+        *out = '0', end = out + 1;
+    return end;
+}
+
+void AppendSvgCoordinate(String& out, double value) {
+    char text[kSvgNumberRoom];
+    out.Append(text, static_cast<u32>(FormatSvgCoordinate(text, value) - text));
 }
 
 void AppendSvgNumber(String& out, double value) {

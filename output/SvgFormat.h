@@ -15,9 +15,10 @@ constexpr int kSvgNumberRoom = kGTextRoom;
 // "%g" of value (six significant digits) into out; a value that is not finite is written as 0.
 // Returns the end of the text.
 char* FormatSvgNumber(char* out, double value);
-// A point coordinate of path data: RoundTo(value, 4), then as FormatSvgNumber.
+// A point coordinate of path data: RoundTo(value, 4) with all its digits, trailing zeros dropped.
 char* FormatSvgCoordinate(char* out, double value);
 void AppendSvgNumber(String& out, double value);
+void AppendSvgCoordinate(String& out, double value);
 // level tabs, at most 20.
 void AppendSvgIndent(String& out, int level);
 // "#rrggbb" of a colour word (red in its low byte).

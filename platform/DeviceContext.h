@@ -6,8 +6,11 @@
 #include "core/Types.h"
 
 #include <cstddef>
-#include <memory>
 #include <string>
+
+namespace velmar::raster {
+class RasterTarget;
+}
 
 namespace velmar::platform {
 
@@ -22,11 +25,6 @@ constexpr u8 kTraceMoveTo = 6;
 constexpr u8 kTraceLineTo = 2;
 constexpr u8 kTraceBezierTo = 4; // three consecutive entries: two control points and the end
 constexpr u8 kTraceClose = 1;    // added to the last entry of a closed figure
-
-// A run of filled pixels [begin, end) of row y.
-struct FillSpan {
-    int y, begin, end;
-};
 
 // A font for text output: face, height in device units (negative: character height), angle of
 // the baseline in tenths of a degree, weight 400 or 700.
@@ -69,33 +67,9 @@ public:
     // Inverting mode: every pixel drawn is inverted instead of painted; drawing twice restores.
     virtual void SetInvertMode(bool on) = 0;
 
-    // Smooth drawing: StrokeTrace and FillTrace antialiased, their points finer than a pixel;
-    // lines, rectangles, ellipses and inverting drawing stay whole pixels. A device that cannot
-    // ignores it.
-    virtual void SetSmooth(bool on) { (void)on; }
-    // The points of StrokeTrace and FillTrace count in 1/TraceScale() pixel (above 1 only while
-    // smooth). Pen widths and dash lengths stay in pixels.
-    virtual int TraceScale() const { return 1; }
-
-    // A device whose fills are opaque and exactly the pixels of platform::EvenOddSpans on a raster
-    // of width × height tells so, and painting may leave out what later fills paint over. While
-    // smooth, its fills are opaque exactly where a figure covers a pixel wholly, and the even-odd
-    // spans of the figure in pixels (points divided by TraceScale) hold every such pixel.
-    virtual bool ExactFillRaster(int& width, int& height) const {
-        (void)width, (void)height;
-        return false;
-    }
-    // On such a raster: the next FillTrace fills these runs, its spans computed already, instead
-    // of tracing (they stay alive until then); null spans: the next FillTrace traces as usual.
-    // While smooth, the next FillTrace traces and paints within these runs only.
-    virtual void SpansOfNextFill(const FillSpan* spans, std::size_t count) { (void)spans, (void)count; }
-    // On such a raster: a device that paints its rows [top, bottom) alone and leaves the others
-    // untouched, with the same pixels there; several bands may paint at once on their own threads
-    // while this device waits. Null where the device cannot.
-    virtual std::unique_ptr<DeviceContext> RowBand(int top, int bottom) {
-        (void)top, (void)bottom;
-        return nullptr;
-    }
+    // The image the screen rasteriser draws into directly, with the smooth drawing switch and the
+    // row bands of the repaint; null for a device that paints no such image.
+    virtual raster::RasterTarget* AsRasterTarget() { return nullptr; }
 
     // Path recording and text output of the metafile rendering; a screen may ignore them.
     // Begins recording a path: the following MoveTo/LineTo/BezierTo/CloseFigure build it.

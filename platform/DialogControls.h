@@ -38,11 +38,6 @@ public:
     virtual void SetFocus(int id) = 0;
     // Selects the characters [start, end) of an edit field; end -1 means up to the end.
     virtual void SelectRange(int id, int start, int end) = 0;
-    // Entries of a list or combo box: removes all, appends one, reads and sets the chosen index.
-    virtual void ClearEntries(int id) { (void)id; }
-    virtual void AddEntry(int id, const std::string& text) { (void)id, (void)text; }
-    virtual int GetSelectedEntry(int id) const { return (void)id, -1; }
-    virtual void SetSelectedEntry(int id, int index) { (void)id, (void)index; }
     // Tab stops of a multi-line edit field, in dialog units (a quarter of the average character width).
     virtual void SetTabStops(int id, std::span<const int> dialogUnits) { (void)id, (void)dialogUnits; }
     // Asks for a repaint of an owner-drawn control (DialogHandler::OnDrawItem paints it).

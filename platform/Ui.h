@@ -19,6 +19,7 @@ constexpr u32 kMsgIconQuestion = 0x20;
 constexpr u32 kMsgIconWarning = 0x30;
 constexpr u32 kMsgIconInformation = 0x40;
 constexpr u32 kMsgButtonMask = 0x0F;
+constexpr u32 kMsgIconMask = 0xF0;
 
 // Buttons a message box returns.
 constexpr int kIdOk = 1;

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -110,39 +109,6 @@ void QtDialogControls::SetTabStops(int id, std::span<const int> dialogUnits) {
     QTextOption option = plain->document()->defaultTextOption();
     option.setTabs(tabs);
     plain->document()->setDefaultTextOption(option);
-}
-
-void QtDialogControls::ClearEntries(int id) {
-    QWidget* w = Find(id);
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        combo->clear();
-    else if (auto* list = qobject_cast<QListWidget*>(w))
-        list->clear();
-}
-
-void QtDialogControls::AddEntry(int id, const std::string& text) {
-    QWidget* w = Find(id);
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        combo->addItem(QString::fromStdString(text));
-    else if (auto* list = qobject_cast<QListWidget*>(w))
-        list->addItem(QString::fromStdString(text));
-}
-
-int QtDialogControls::GetSelectedEntry(int id) const {
-    QWidget* w = Find(id);
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        return combo->currentIndex();
-    if (auto* list = qobject_cast<QListWidget*>(w))
-        return list->currentRow();
-    return -1;
-}
-
-void QtDialogControls::SetSelectedEntry(int id, int index) {
-    QWidget* w = Find(id);
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        combo->setCurrentIndex(index);
-    else if (auto* list = qobject_cast<QListWidget*>(w))
-        list->setCurrentRow(index);
 }
 
 void QtDialogControls::Redraw(int id) {

@@ -26,10 +26,6 @@ public:
     void SetEnabled(int id, bool enabled) override;
     void SetFocus(int id) override;
     void SelectRange(int id, int start, int end) override;
-    void ClearEntries(int id) override;
-    void AddEntry(int id, const std::string& text) override;
-    int GetSelectedEntry(int id) const override;
-    void SetSelectedEntry(int id, int index) override;
     void SetTabStops(int id, std::span<const int> dialogUnits) override;
     void Redraw(int id) override;
     void EndDialog(int result) override;

@@ -50,7 +50,7 @@ int QtUi::CaptionedMessage(const std::string& caption, const std::string& text, 
     QMessageBox box(owner_);
     box.setWindowTitle(QString::fromUtf8(caption.c_str()));
     box.setText(QString::fromUtf8(text.c_str()));
-    switch (flags & 0xF0) {
+    switch (flags & kMsgIconMask) {
     case kMsgIconError:
         box.setIcon(QMessageBox::Critical);
         break;

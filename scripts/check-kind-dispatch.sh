@@ -10,7 +10,7 @@ shift
 source_dir="$PWD"
 
 switches=$(grep -rnE 'switch \(.*(GetKind|Kind)\(\)\)' --include='*.h' --include='*.cpp' \
-    encoding core platform model geometry nodes text draw editing transforms generators properties \
+    encoding core platform model geometry nodes text raster draw editing transforms generators properties \
     nativeformat output exchange app qt gui cli support 2>/dev/null | grep -v '^model/Visit.h:' || true)
 if [ -n "$switches" ]; then
   echo "switches on the object kind outside model/Visit.h (write an overload set for Visit):"

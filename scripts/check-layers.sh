@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 offenders=$(grep -rlE '^\s*#\s*include\s*[<"]Q[A-Za-z]+' --include='*.h' --include='*.hpp' --include='*.cpp' \
-    encoding core platform model geometry nodes draw support text nativeformat output exchange transforms generators editing properties app \
+    encoding core platform model geometry nodes raster draw support text nativeformat output exchange transforms generators editing properties app \
     tests bench fuzz 2>/dev/null |
   grep -vE '^(qt/|tests/gui/|gui/main\.cpp$)' || true)
 if [ -n "$offenders" ]; then

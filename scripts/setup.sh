@@ -9,9 +9,10 @@ packages=(
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libuemf-dev
+  libsvgpp-dev libxml2-dev libdxflib-dev python3-ezdxf
   librsvg2-bin emf2svg inkscape
   xvfb xauth
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   python3 binutils
   qpdf ghostscript libpng-dev poppler-utils libcairo2-dev
   desktop-file-utils appstream shared-mime-info libglib2.0-bin

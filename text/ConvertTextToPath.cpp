@@ -11,11 +11,11 @@ namespace {
 void CopyOutline(PathObject& path, const PathObject& outline) {
     path.SetName(outline.GetName().CStr());
     path.SetStrokeColor(outline.GetStrokeColor());
-    path.SetStroke(outline.HasStroke() != 0);
+    path.SetStroke(outline.HasStroke());
     path.SetPenWidth(outline.GetPenWidth());
     path.SetDashPattern(outline.GetDashPattern());
     path.SetFillColor(outline.GetFillColor());
-    path.SetFill(outline.HasFill() != 0);
+    path.SetFill(outline.HasFill());
     for (u32 i = 0; i < outline.CountNodes(); ++i) {
         const Point p = outline.GetNode(i);
         path.AddNode(p.x, p.y, outline.GetNodeType(i));

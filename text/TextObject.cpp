@@ -206,7 +206,7 @@ u32 TextObject::GetStrokeColor() const {
 void TextObject::SetStroke(bool on) {
     outline_.SetStroke(on);
 }
-u32 TextObject::HasStroke() const {
+bool TextObject::HasStroke() const {
     return outline_.HasStroke();
 }
 void TextObject::SetFillColor(u32 colour) {
@@ -218,7 +218,7 @@ u32 TextObject::GetFillColor() const {
 void TextObject::SetFill(bool on) {
     outline_.SetFill(on);
 }
-u32 TextObject::HasFill() const {
+bool TextObject::HasFill() const {
     return outline_.HasFill();
 }
 void TextObject::SetPenWidth(double width) {

@@ -3,14 +3,13 @@
 
 #include <cmath>
 
+#include "core/Angles.h"
 #include "core/RoundTo.h"
 #include "transforms/IsoProject3D.h"
 
 namespace velmar {
 
-namespace {
-constexpr double kPi = 3.141592653589793;
-} // namespace
+namespace {} // namespace
 
 void WrapPoints(CylinderWrapParams& params) {
     if (!params.points || params.count == 0)

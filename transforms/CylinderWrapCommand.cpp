@@ -1,6 +1,7 @@
 // The cylinder wrap of the selection.
 #include "transforms/CylinderWrapCommand.h"
 
+#include "core/Angles.h"
 #include "editing/Grouping.h"
 #include "model/Document.h"
 #include "model/History.h"
@@ -10,9 +11,7 @@
 
 namespace velmar {
 
-namespace {
-constexpr double kDegreesPerRadian = 57.29577951308232;
-} // namespace
+namespace {} // namespace
 
 double OpenCylinderDegrees(IsoSpaceDialogValues& values) {
     values.cylinderAngle = FoldCylinderAngle(values.cylinderAngle);

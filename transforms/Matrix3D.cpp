@@ -1,18 +1,11 @@
 // Matrix3D: composition and application of the rotations and scalings of isometric space.
 #include "transforms/Matrix3D.h"
 
+#include "core/Angles.h"
+
 #include <cmath>
 
 namespace velmar {
-
-namespace {
-
-// Both 3D rotations convert with π cut to ten decimals, like the flat Rotate.
-double ToRadians(double degrees) {
-    return degrees / 180.0 * 3.1415926535;
-}
-
-} // namespace
 
 void Matrix3D::Identity() {
     *this = Matrix3D();
@@ -33,8 +26,8 @@ void Matrix3D::Multiply(const Matrix3D& b) {
 }
 
 void Matrix3D::RotateX(double degrees) {
-    const double c = std::cos(ToRadians(degrees));
-    const double s = std::sin(ToRadians(degrees));
+    const double c = std::cos(RotationRadians(degrees));
+    const double s = std::sin(RotationRadians(degrees));
     Matrix3D r;
     r.m[1][1] = c;
     r.m[1][2] = -s;
@@ -44,8 +37,8 @@ void Matrix3D::RotateX(double degrees) {
 }
 
 void Matrix3D::RotateY(double degrees) {
-    const double c = std::cos(ToRadians(degrees));
-    const double s = std::sin(ToRadians(degrees));
+    const double c = std::cos(RotationRadians(degrees));
+    const double s = std::sin(RotationRadians(degrees));
     Matrix3D r;
     r.m[0][0] = c;
     r.m[0][2] = s;
@@ -55,8 +48,8 @@ void Matrix3D::RotateY(double degrees) {
 }
 
 void Matrix3D::RotateZ(double degrees) {
-    const double c = std::cos(ToRadians(degrees));
-    const double s = std::sin(ToRadians(degrees));
+    const double c = std::cos(RotationRadians(degrees));
+    const double s = std::sin(RotationRadians(degrees));
     Matrix3D r;
     r.m[0][0] = c;
     r.m[0][1] = -s;

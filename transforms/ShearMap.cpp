@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Angles.h"
 #include "transforms/DialogNumber.h"
 #include "transforms/IsoProjection.h"
 #include "transforms/SelectionCentre.h"
@@ -13,7 +14,6 @@
 namespace velmar {
 
 namespace {
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kLargestShearAngle = 80.0;
 } // namespace
 

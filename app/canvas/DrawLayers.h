@@ -2,9 +2,9 @@
 // are hidden anyway, in row bands on several threads.
 #pragma once
 
-#include "app/canvas/PixelBox.h"
 #include "core/Matrix.h"
 #include "core/Types.h"
+#include "raster/PixelBox.h"
 
 #include <vector>
 
@@ -20,7 +20,7 @@ class DeviceContext;
 // drawn, when given, receives the union of the pixel boxes of what was drawn (not known when the
 // device is no exact raster or an object lies beyond its range; empty for an empty drawing).
 void DrawLayers(Document& document, platform::DeviceContext& dc, Matrix view, u32 drawFlags,
-                PixelBox* drawn = nullptr);
+                raster::PixelBox* drawn = nullptr);
 
 // The drawable objects of object in painting order: groups opened up, hidden ones left out. Texts
 // bring their glyph outlines up to date, since drawing must only read the objects.
@@ -29,6 +29,6 @@ void CollectDrawable(GraphicObject& object, std::vector<GraphicObject*>& out);
 // Draws collected objects in order with drawFlags (0 or DrawConcept) as their Draw does; pens are
 // penScale pixels per point wide.
 void DrawObjects(const std::vector<GraphicObject*>& objects, platform::DeviceContext& dc, Matrix view,
-                 u32 drawFlags, double penScale, PixelBox* drawn = nullptr);
+                 u32 drawFlags, double penScale, raster::PixelBox* drawn = nullptr);
 
 } // namespace velmar

@@ -15,6 +15,7 @@
 #include "model/PathObject.h"
 #include "platform/CanvasWindow.h"
 #include "platform/DeviceContext.h"
+#include "raster/RasterTarget.h"
 
 namespace velmar {
 
@@ -103,7 +104,9 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
     const Matrix view = document.View.ViewMatrix;
     CanvasOverlays& overlays = TheCanvasOverlays();
     // The drawing and its page smooth when asked; the marks and guides stay whole pixels.
-    dc.SetSmooth(document.Display.SmoothDisplay != 0);
+    raster::RasterTarget* target = dc.AsRasterTarget();
+    if (target)
+        target->SetSmooth(document.Display.SmoothDisplay != 0);
     if (document.Display.ShowPageFrame)
         DrawPath(overlays.PageFrame(), dc, view, 0);
     if (document.Display.ShowCoordinateCross)
@@ -112,7 +115,8 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
     painted.document = &document;
     painted.view = view;
     DrawLayers(document, dc, view, document.IsConceptMode() ? DrawConcept : 0, &painted.box);
-    dc.SetSmooth(false);
+    if (target)
+        target->SetSmooth(false);
     if (document.Selection.Count() > 0) {
         if (CurrentTool(document) == ToolNode) {
             DrawObject(*document.Selection[0], dc, view, DrawNodes);

@@ -1,8 +1,8 @@
 // The view of the canvas: document points (y up) to pixels (y down), zoom and repaint requests.
 #pragma once
 
+#include "core/Pixel.h"
 #include "core/Point.h"
-#include "draw/Pixel.h"
 #include "model/Document.h"
 
 namespace velmar {

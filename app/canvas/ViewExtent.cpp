@@ -4,7 +4,7 @@
 
 #include "app/Palette.h"
 #include "app/canvas/View.h"
-#include "draw/Pixel.h"
+#include "core/Pixel.h"
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/Hotspot.h"
@@ -123,7 +123,8 @@ void FitPageToCanvas(Document& document) {
     view.ZoomFactor = zoom;
     view.ViewMatrix = Matrix::Identity();
     view.ViewMatrix.PreScale(PixelsPerPoint * zoom, -PixelsPerPoint * zoom);
-    double cx = (extent.left + extent.right) / 2, cy = (extent.top + extent.bottom) / 2;
+    const Point centre = extent.Centre();
+    double cx = centre.x, cy = centre.y;
     view.ViewMatrix.Apply(cx, cy);
     view.ViewMatrix.dx = ToPixel(cw / 2 - cx);
     view.ViewMatrix.dy = ToPixel(ch / 2 - cy);

@@ -2,9 +2,9 @@
 // and for fitting the page to the canvas.
 #pragma once
 
-#include "app/canvas/PixelBox.h"
 #include "core/Matrix.h"
 #include "core/Rect.h"
+#include "raster/PixelBox.h"
 
 namespace velmar {
 
@@ -19,7 +19,7 @@ Rect DrawingExtent(const Document& document);
 struct PaintedDrawing {
     const Document* document = nullptr;
     Matrix view;
-    PixelBox box;
+    raster::PixelBox box;
 };
 PaintedDrawing& LastPaintedDrawing();
 

@@ -18,12 +18,14 @@
 #include "app/panel/PropertiesPanel.h"
 #include "editing/Arrange.h"
 #include "editing/DeleteFromDocument.h"
+#include "editing/LayerCommands.h"
 #include "editing/SelectLayerObjects.h"
 #include "editing/TextToPath.h"
 #include "model/Document.h"
 #include "model/SelectionStatus.h"
 #include "nativeformat/Clipboard.h"
 #include "platform/MainWindow.h"
+#include "platform/Ui.h"
 #include "transforms/IsoProjection.h"
 
 namespace velmar {
@@ -76,13 +78,13 @@ int Run(Document& document, CommandId id) {
     case CommandId::Delete:
         return DeleteFromDocument(document, nullptr), 1;
     case CommandId::OneBack:
-        return ArrangeSelection(document, -1), 1;
+        return ArrangeSelection(document, ArrangeDownOne), 1;
     case CommandId::ToBack:
-        return ArrangeSelection(document, -111), 1;
+        return ArrangeSelection(document, ArrangeToBottom), 1;
     case CommandId::OneForward:
-        return ArrangeSelection(document, 1), 1;
+        return ArrangeSelection(document, ArrangeUpOne), 1;
     case CommandId::ToFront:
-        return ArrangeSelection(document, 111), 1;
+        return ArrangeSelection(document, ArrangeToTop), 1;
     case CommandId::TextToPath:
         return ConvertSelectedTextToPaths(document), 1;
     case CommandId::Rotate:
@@ -98,21 +100,21 @@ int Run(Document& document, CommandId id) {
     case CommandId::PlaneRotation:
         return RotatePlaneInSpace(document), 1;
     case CommandId::IsoLeft:
-        return IsoProjectSelection(document, 1), 1;
+        return IsoProjectSelection(document, ToLeft), 1;
     case CommandId::IsoRight:
-        return IsoProjectSelection(document, 2), 1;
+        return IsoProjectSelection(document, ToRight), 1;
     case CommandId::IsoTop1:
-        return IsoProjectSelection(document, 3), 1;
+        return IsoProjectSelection(document, ToTop1), 1;
     case CommandId::IsoTop2:
-        return IsoProjectSelection(document, 4), 1;
+        return IsoProjectSelection(document, ToTop2), 1;
     case CommandId::IsoBackLeft:
-        return IsoProjectSelection(document, 5), 1;
+        return IsoProjectSelection(document, FromLeft), 1;
     case CommandId::IsoBackRight:
-        return IsoProjectSelection(document, 6), 1;
+        return IsoProjectSelection(document, FromRight), 1;
     case CommandId::IsoBackTop1:
-        return IsoProjectSelection(document, 7), 1;
+        return IsoProjectSelection(document, FromTop1), 1;
     case CommandId::IsoBackTop2:
-        return IsoProjectSelection(document, 8), 1;
+        return IsoProjectSelection(document, FromTop2), 1;
     case CommandId::Properties:
         return ToggleProperties(document), 0;
     case CommandId::Concept:
@@ -153,6 +155,17 @@ bool MakesNewObjects(CommandId id) {
     }
 }
 
+// A command that would put objects into a hidden or locked layer says why instead of running.
+bool RefusedByCurrentLayer(Document& document, CommandId id) {
+    if (!MakesNewObjects(id) && id != CommandId::ImportExchange)
+        return false;
+    const String why = CurrentLayerRefusal(document);
+    if (why.IsEmpty())
+        return false;
+    ShowMessage("%s", why.CStr());
+    return true;
+}
+
 } // namespace
 
 void ToggleConceptMode(Document& document) {
@@ -171,6 +184,8 @@ void ToggleProperties(Document& document) {
 }
 
 bool DispatchCommand(Document& document, int id) {
+    if (RefusedByCurrentLayer(document, static_cast<CommandId>(id)))
+        return true;
     int repaint = 1; // what a command did before it ran out of memory is shown
     RunReportingOutOfMemory([&] {
         const u32 idsBefore = document.GetIdCounter();

@@ -1,6 +1,7 @@
 // The two printer dialogs and the page mapping of printing.
 #include "app/commands/PrintCommands.h"
 
+#include "app/commands/PrintMemory.h"
 #include "draw/DrawObject.h"
 #include "model/Document.h"
 #include "platform/Printer.h"
@@ -20,6 +21,7 @@ void ShowPrinterName(platform::DialogControls& controls) {
 } // namespace
 
 bool PrintDocument(Document& document, platform::Printer& printer) {
+    EnsureRoomToPrint(document);
     const std::string title = document.FileName.IsEmpty() ? "Neue Graphic.velMar" : document.FileName.CStr();
     return printer.PrintPage(title, [&document](platform::DeviceContext& dc,
                                                 const platform::PageGeometry& page) {

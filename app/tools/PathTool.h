@@ -2,9 +2,9 @@
 // them that follows the pointer with the button up.
 #pragma once
 
+#include "core/Pixel.h"
 #include "core/Point.h"
 #include "core/Types.h"
-#include "draw/Pixel.h"
 #include "model/Document.h"
 
 namespace velmar {

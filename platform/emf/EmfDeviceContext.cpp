@@ -2,6 +2,7 @@
 // consecutive Béziers one poly-Bézier-to, in their 16-bit form when every point fits.
 #include "platform/emf/EmfDeviceContext.h"
 
+#include "core/Angles.h"
 #include "encoding/Encoding.h"
 #include "platform/emf/EmfDevice.h"
 
@@ -14,7 +15,6 @@ namespace velmar::platform {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Text boxes for the bounds: ascent and descent as parts of the em (generous for common faces).
 constexpr double kAscent = 0.95;
 constexpr double kDescent = 0.25;

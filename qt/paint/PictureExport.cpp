@@ -3,7 +3,9 @@
 
 #include "draw/DrawObject.h"
 #include "model/Document.h"
+#include "platform/AddressSpace.h"
 #include "qt/paint/ImageDevice.h"
+#include "raster/RasterTarget.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -19,7 +21,8 @@ constexpr double kInchesPerMetre = 1 / 0.0254;
 QImage Paint(Document& document, const PictureLayout& layout, QColor background) {
     ImageDevice device(layout.width, layout.height);
     DeviceContext& dc = device.Begin(background);
-    dc.SetSmooth(document.Display.SmoothDisplay != 0);
+    if (raster::RasterTarget* target = dc.AsRasterTarget())
+        target->SetSmooth(document.Display.SmoothDisplay != 0);
     const u32 flags = 0;
     for (u32 i = 0; i < document.LayerCount(); ++i)
         DrawObject(*document.ChildAt(i), dc, layout.view, flags);
@@ -54,6 +57,11 @@ QImage TransparentPicture(const QImage& onWhite, const QImage& onBlack) {
 
 bool RenderPicture(Document& document, const PictureLayout& layout, const PictureOptions& options,
                    std::string& png) {
+    // Qt's painting and encoding cannot unwind: the pixels (three pictures for a transparent one),
+    // about as much again for the encoder, and its buffers must be at hand before it starts.
+    const u64 pictures = options.transparent ? 4 : 2;
+    EnsureAddressSpaceFor(u64{4} * pictures * static_cast<u64>(layout.width) * static_cast<u64>(layout.height) +
+                          (u64{8} << 20));
     QImage picture =
         options.transparent
             ? TransparentPicture(Paint(document, layout, Qt::white), Paint(document, layout, Qt::black))

@@ -14,7 +14,8 @@ class Document;
 namespace velmar::platform {
 
 // The PNG file of the layout's picture of the document, made in memory so that writing it out can
-// replace an old file in one step. False when the picture cannot be encoded.
+// replace an old file in one step. False when the picture cannot be encoded; std::bad_alloc,
+// before Qt starts, when the memory for it is not at hand.
 bool RenderPicture(Document& document, const PictureLayout& layout, const PictureOptions& options,
                    std::string& png);
 // The same for the options' area and size; false as well when the area is empty or the picture

@@ -53,9 +53,46 @@ QColor QtDeviceContext::ToQColor(u32 colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-QRgb QtDeviceContext::ToQRgb(u32 colour) {
-    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
+namespace {
+
+// The image and painter of a band, made before the context that draws on them.
+struct BandSurface {
+    BandSurface(uchar* bits, int width, int rows, qsizetype bytesPerLine, int top)
+        : image(bits, width, rows, bytesPerLine, QImage::Format_RGB32), painter(&image) {
+        painter.translate(0, -top);
+    }
+    QImage image;
+    QPainter painter;
+};
+
+class RowBandContext final : private BandSurface, public QtDeviceContext {
+public:
+    RowBandContext(uchar* bits, int width, int rows, qsizetype bytesPerLine, int top)
+        : BandSurface(bits, width, rows, bytesPerLine, top), QtDeviceContext(BandSurface::painter) {}
+};
+
+// The pixels of a painted image; bands of its rows paint on images of their own over the same
+// pixels.
+class ImageTarget final : public raster::RasterTarget {
+public:
+    using RasterTarget::RasterTarget;
+
+    std::unique_ptr<DeviceContext> BandDevice(int top, int bottom) override {
+        int width = 0, height = 0;
+        if (!ExactFills(width, height))
+            return nullptr;
+        top = std::clamp(top, 0, height);
+        bottom = std::clamp(bottom, top, height);
+        if (top == bottom)
+            return nullptr;
+        auto band = std::make_unique<RowBandContext>(Pixels()->RowBits(top), width, bottom - top,
+                                                     Pixels()->BytesPerLine(), top);
+        band->AsRasterTarget()->SetSmooth(Smooth());
+        return band;
+    }
+};
+
+} // namespace
 
 QtDeviceContext::QtDeviceContext(QPainter& painter) : painter_(painter) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -63,14 +100,18 @@ QtDeviceContext::QtDeviceContext(QPainter& painter) : painter_(painter) {
     // can be written straight into its pixels (the raster painter draws at once, so the order is kept). The
     // bits are taken without detaching, so they are the very pixels the painter works on. A painter moved up
     // by whole rows paints a band of a larger picture.
-    auto* image = dynamic_cast<QImage*>(painter_.device());
-    const QTransform& transform = painter_.transform();
-    const bool rowsMoved = transform.type() <= QTransform::TxTranslate && transform.dx() == 0 &&
-                           transform.dy() <= 0 && transform.dy() == std::floor(transform.dy());
-    if (image && image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1 && rowsMoved &&
-        !painter_.hasClipping())
-        fast_.emplace(const_cast<uchar*>(image->constBits()), image->width(), image->height(),
-                      image->bytesPerLine(), static_cast<int>(-transform.dy()));
+    if (auto* image = dynamic_cast<QImage*>(painter_.device())) {
+        const QTransform& transform = painter_.transform();
+        const bool rowsMoved = transform.type() <= QTransform::TxTranslate && transform.dx() == 0 &&
+                               transform.dy() <= 0 && transform.dy() == std::floor(transform.dy());
+        if (image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1 && rowsMoved &&
+            !painter_.hasClipping())
+            target_ = std::make_unique<ImageTarget>(const_cast<uchar*>(image->constBits()), image->width(),
+                                                    image->height(), image->bytesPerLine(),
+                                                    static_cast<int>(-transform.dy()));
+        else
+            target_ = std::make_unique<raster::RasterTarget>();
+    }
     PreparePainter();
 }
 
@@ -97,7 +138,25 @@ QBrush QtDeviceContext::MakeBrush() const {
     return brush_.solid ? QBrush(ToQColor(brush_.colour)) : QBrush(Qt::NoBrush);
 }
 
+bool QtDeviceContext::Smooth() {
+    const raster::RasterTarget* target = AsRasterTarget();
+    return target && target->Smooth();
+}
+
+int QtDeviceContext::TraceScale() {
+    const raster::RasterTarget* target = AsRasterTarget();
+    return target ? target->TraceScale() : 1;
+}
+
+void QtDeviceContext::PrepareSmooth() {
+    if (Smooth() == antialiased_)
+        return;
+    antialiased_ = !antialiased_;
+    painter_.setRenderHint(QPainter::Antialiasing, antialiased_);
+}
+
 void QtDeviceContext::PreparePainter() {
+    PrepareSmooth();
     if (painterCurrent_)
         return;
     painter_.setPen(MakePen());
@@ -152,41 +211,20 @@ void QtDeviceContext::SelectNullBrush() {
     painterCurrent_ = false;
 }
 
-void QtDeviceContext::Flatten(const DevicePoint* points, const u8* types, std::size_t count) {
-    // A path is filled and then stroked from the same list: flatten it once.
-    const bool same = count == tracedTypes_.size() && tracedScale_ == TraceScale() &&
-                      std::equal(types, types + count, tracedTypes_.begin()) &&
-                      std::equal(points, points + count, tracedPoints_.begin());
-    if (same)
-        return;
-    tracedPoints_.assign(points, points + count);
-    tracedTypes_.assign(types, types + count);
-    tracedScale_ = TraceScale();
-    FlattenTrace(points, types, count, figures_, tracedScale_);
-}
-
-FastRaster* QtDeviceContext::FastFill() {
-    return fast_ && !invert_ && brush_.solid ? &*fast_ : nullptr;
-}
-
-FastRaster* QtDeviceContext::FastStroke() {
-    const bool hairline = pen_.kind == PenChoice::Solid && pen_.width <= 1;
-    return fast_ && !invert_ && (hairline || dashes_) ? &*fast_ : nullptr;
+raster::RasterTarget* QtDeviceContext::Direct() {
+    return invert_ ? nullptr : AsRasterTarget();
 }
 
 void QtDeviceContext::StrokeTrace(const DevicePoint* points, const u8* types, std::size_t count) {
     if (count == 0 || pen_.kind == PenChoice::Null)
         return;
-    if (FastRaster* fast = FastStroke(); fast && WithinFastRange(points, count, TraceScale())) {
-        Flatten(points, types, count);
-        if (smooth_)
-            fast->StrokeFiguresSmooth(figures_, ToQRgb(pen_.colour), dashes_ ? &*dashes_ : nullptr);
-        else
-            fast->StrokeFigures(figures_, ToQRgb(pen_.colour), dashes_ ? &*dashes_ : nullptr);
+    const bool hairline = pen_.kind == PenChoice::Solid && pen_.width <= 1;
+    raster::RasterTarget* direct = Direct();
+    if (direct && (hairline || dashes_) &&
+        direct->Stroke(points, types, count, pen_.colour, dashes_ ? &*dashes_ : nullptr))
         return;
-    }
     PreparePainter();
-    if (smooth_) {
+    if (Smooth()) {
         // Lines are centred on the pixels their whole coordinates name, as without smoothing.
         painter_.strokePath(TraceToPath(points, types, count, TraceScale(), 0.5), painter_.pen());
         return;
@@ -202,22 +240,10 @@ void QtDeviceContext::StrokeTrace(const DevicePoint* points, const u8* types, st
 }
 
 void QtDeviceContext::FillTrace(const DevicePoint* points, const u8* types, std::size_t count) {
-    const FillSpan* known = nextFill_;
-    nextFill_ = nullptr;
     if (count == 0 || !brush_.solid)
         return;
-    if (FastRaster* fast = FastFill(); fast && known && !smooth_) {
-        fast->FillSpans(known, nextFillCount_, ToQRgb(brush_.colour));
+    if (raster::RasterTarget* direct = Direct(); direct && direct->Fill(points, types, count, brush_.colour))
         return;
-    }
-    if (FastRaster* fast = FastFill(); fast && WithinFastRange(points, count, TraceScale())) {
-        Flatten(points, types, count);
-        if (smooth_)
-            fast->FillEvenOddSmooth(figures_, ToQRgb(brush_.colour), known, known ? nextFillCount_ : 0);
-        else
-            fast->FillEvenOdd(figures_, ToQRgb(brush_.colour));
-        return;
-    }
     PreparePainter();
     painter_.fillPath(TraceToPath(points, types, count, TraceScale()), painter_.brush());
 }
@@ -241,58 +267,6 @@ void QtDeviceContext::SetInvertMode(bool on) {
     invert_ = on;
     painter_.setCompositionMode(on ? QPainter::RasterOp_NotDestination
                                    : QPainter::CompositionMode_SourceOver);
-}
-
-void QtDeviceContext::SetSmooth(bool on) {
-    smooth_ = on;
-    painter_.setRenderHint(QPainter::Antialiasing, on);
-}
-
-bool QtDeviceContext::ExactFillRaster(int& width, int& height) const {
-    if (!fast_ || invert_ || fast_->Top() != 0)
-        return false;
-    width = fast_->Width();
-    height = fast_->Bottom();
-    return true;
-}
-
-namespace {
-
-// The image and painter of a band, made before the context that draws on them.
-struct BandSurface {
-    BandSurface(uchar* bits, int width, int rows, qsizetype bytesPerLine, int top)
-        : image(bits, width, rows, bytesPerLine, QImage::Format_RGB32), painter(&image) {
-        painter.translate(0, -top);
-    }
-    QImage image;
-    QPainter painter;
-};
-
-class RowBandContext final : private BandSurface, public QtDeviceContext {
-public:
-    RowBandContext(uchar* bits, int width, int rows, qsizetype bytesPerLine, int top)
-        : BandSurface(bits, width, rows, bytesPerLine, top), QtDeviceContext(BandSurface::painter) {}
-};
-
-} // namespace
-
-std::unique_ptr<DeviceContext> QtDeviceContext::RowBand(int top, int bottom) {
-    int width = 0, height = 0;
-    if (!ExactFillRaster(width, height))
-        return nullptr;
-    top = std::clamp(top, 0, height);
-    bottom = std::clamp(bottom, top, height);
-    if (top == bottom)
-        return nullptr;
-    auto band = std::make_unique<RowBandContext>(fast_->RowBits(top), width, bottom - top,
-                                                 fast_->BytesPerLine(), top);
-    band->SetSmooth(smooth_);
-    return band;
-}
-
-void QtDeviceContext::SpansOfNextFill(const FillSpan* spans, std::size_t count) {
-    nextFill_ = spans;
-    nextFillCount_ = count;
 }
 
 void QtDeviceContext::BeginPath() {
@@ -332,6 +306,7 @@ void QtDeviceContext::SelectFont(const FontRequest& font) {
 }
 
 void QtDeviceContext::TextOut(int x, int y, const std::u16string& text) {
+    PrepareSmooth();
     QFont font(QString::fromStdString(font_.face));
     font.setPixelSize(font_.height < 0 ? -font_.height : (font_.height > 0 ? font_.height : 12));
     font.setBold(font_.weight >= 700);

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "platform/DeviceContext.h"
-#include "qt/paint/FastRaster.h"
+#include "raster/FastRaster.h"
+#include "raster/RasterTarget.h"
 
 #include <QBrush>
 #include <QList>
@@ -32,11 +33,9 @@ public:
     void Rectangle(int left, int top, int right, int bottom) override;
     void Ellipse(int left, int top, int right, int bottom) override;
     void SetInvertMode(bool on) override;
-    void SetSmooth(bool on) override;
-    int TraceScale() const override { return smooth_ ? kSmoothTraceScale : 1; }
-    bool ExactFillRaster(int& width, int& height) const override;
-    void SpansOfNextFill(const FillSpan* spans, std::size_t count) override;
-    std::unique_ptr<DeviceContext> RowBand(int top, int bottom) override;
+    // Any image painted: its pixels are written directly where the painter adds nothing to them
+    // (a plain 32-bit image, no clip, no scaling), else the painter draws everything, smooth or not.
+    raster::RasterTarget* AsRasterTarget() override { return target_.get(); }
 
     void BeginPath() override;
     void EndPath() override {}
@@ -51,12 +50,8 @@ public:
     void SelectFont(const FontRequest& font) override;
     void TextOut(int x, int y, const std::u16string& text) override;
 
-    // Sixteenths of a pixel: finer than the eye sees at the edge of a smooth shape.
-    static constexpr int kSmoothTraceScale = 16;
-
     // The colour of a colour word (red in the low byte).
     static QColor ToQColor(u32 colour);
-    static QRgb ToQRgb(u32 colour);
 
 private:
     // What was selected last; the Qt pen and brush are made from it only when the painter draws
@@ -73,28 +68,22 @@ private:
     };
     QPen MakePen() const;
     QBrush MakeBrush() const;
-    // Hands the current pen and brush to the painter before it draws.
+    // Hands the current pen and brush and the smooth switch to the painter before it draws.
     void PreparePainter();
-    // The direct rasteriser when it can stand in for the painter (plain image, normal mode).
-    FastRaster* FastFill();
-    FastRaster* FastStroke();
-    // Flattens the traced list into figures_ unless it is the list flattened last.
-    void Flatten(const DevicePoint* points, const u8* types, std::size_t count);
+    void PrepareSmooth();
+    bool Smooth();
+    int TraceScale();
+    // The raster target when it may stand in for the painter (normal mode).
+    raster::RasterTarget* Direct();
 
     QPainter& painter_;
     PenChoice pen_;
     BrushChoice brush_;
     bool painterCurrent_ = false;
     bool invert_ = false;
-    bool smooth_ = false;
-    std::optional<FastRaster> fast_;
-    std::optional<DashWalk> dashes_; // the pattern of a one-pixel dash pen
-    RasterFigures figures_;
-    const FillSpan* nextFill_ = nullptr;
-    std::size_t nextFillCount_ = 0;
-    std::vector<DevicePoint> tracedPoints_;
-    std::vector<u8> tracedTypes_;
-    int tracedScale_ = 1;
+    bool antialiased_ = false;
+    std::unique_ptr<raster::RasterTarget> target_;
+    std::optional<raster::DashWalk> dashes_; // the pattern of a one-pixel dash pen
     QPainterPath recorded_;
     QColor textColour_ = Qt::black;
     FontRequest font_;

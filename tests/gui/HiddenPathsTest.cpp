@@ -3,6 +3,7 @@
 #include "app/canvas/View.h"
 #include "qt/paint/ImageDevice.h"
 #include "qt/paint/QtDeviceContext.h"
+#include "raster/RasterTarget.h"
 #include "support/LargeDrawing.h"
 
 #include <QImage>
@@ -13,18 +14,29 @@
 namespace velmar {
 namespace {
 
-// The same drawing operations, but without telling the painter it may leave anything out.
+// The same pixels drawn directly, but without telling the painting it may leave anything out.
+class EveryPathTarget : public raster::RasterTarget {
+public:
+    using RasterTarget::RasterTarget;
+    bool ExactFills(int&, int&) const override { return false; }
+};
+
 class EveryPathContext : public platform::QtDeviceContext {
 public:
-    using QtDeviceContext::QtDeviceContext;
-    bool ExactFillRaster(int&, int&) const override { return false; }
+    EveryPathContext(QPainter& painter, QImage& image)
+        : QtDeviceContext(painter),
+          target_(image.bits(), image.width(), image.height(), image.bytesPerLine()) {}
+    raster::RasterTarget* AsRasterTarget() override { return &target_; }
+
+private:
+    EveryPathTarget target_;
 };
 
 QImage PaintEverything(Document& document, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    EveryPathContext dc(painter);
+    EveryPathContext dc(painter, image);
     PaintCanvas(document, dc, width, height);
     return image;
 }

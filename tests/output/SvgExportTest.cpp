@@ -62,7 +62,7 @@ TextObject* AddText(Document& document, const char* text, double size) {
 
 class SvgExportTest : public ::testing::Test {
 protected:
-    void SetUp() override { TheSvgExportState().Reset(); }
+    void SetUp() override { TheSvgExportName().Reset(); }
     testing::RecordingUi ui; // installed while it lives
     Document document;
 };
@@ -74,12 +74,14 @@ TEST_F(SvgExportTest, OpenPathComesOutExactly) {
     EXPECT_EQ(Svg(document),
               "<?xml version=\"1.0\"?>\r\n"
               "<!DOCTYPE svg>\r\n"
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"13.735\" height=\"13.735\">\r\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+              "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" width=\"13.735\" "
+              "height=\"13.735\">\r\n"
               "<desc>SVG-Datei von Velmar. Wenn SVG halb so kompliziert waere, waere es doppel so "
               "verbreitet.</desc>\r\n"
               "<g transform=\"scale(1.333333)\">\t<!-- Pixel zu Punkt skalieren, der Wert 1.333333 (96/72) "
               "kann bei Bedarf angepasst werden -->\r\n"
-              "\t<g id=\"Layer_1\">\r\n"
+              "\t<g id=\"Layer_1\" inkscape:groupmode=\"layer\">\r\n"
               "\t\t<path style=\"stroke: #000000; stroke-width: 0.25; fill: none;\" "
               "d=\"M 0.125 10.125 L 10.125 10.125 10.125 0.125\"/>\r\n"
               "\t</g>\r\n"
@@ -121,7 +123,8 @@ TEST_F(SvgExportTest, ShortPathsAndHotspotsWriteNothing) {
     auto* hotspot = new Hotspot;
     hotspot->SetArea(0, 0, 10, 10);
     document.AddObject(hotspot);
-    EXPECT_EQ(ElementLines(document), (std::vector<std::string>{"\t<g id=\"Layer_1\">", "\t</g>"}));
+    EXPECT_EQ(ElementLines(document),
+              (std::vector<std::string>{"\t<g id=\"Layer_1\" inkscape:groupmode=\"layer\">", "\t</g>"}));
 }
 
 TEST_F(SvgExportTest, GroupsNestAndEveryIdIsNew) {
@@ -137,13 +140,13 @@ TEST_F(SvgExportTest, GroupsNestAndEveryIdIsNew) {
     document.LayerAt(1)->SetHidden(true); // hidden layers are exported too
     const std::vector<std::string> lines = ElementLines(document);
     ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[0], "\t<g id=\"Layer_1\">");
+    EXPECT_EQ(lines[0], "\t<g id=\"Layer_1\" inkscape:groupmode=\"layer\">");
     EXPECT_EQ(lines[1], "\t\t<g id=\"Group_2\">");
     EXPECT_TRUE(lines[2].starts_with("\t\t\t<path "));
     EXPECT_EQ(lines[3], "\t\t</g>");
-    EXPECT_EQ(lines[5], "\t<g id=\"Layer_3\">");
+    EXPECT_EQ(lines[5], "\t<g id=\"Layer_3\" inkscape:groupmode=\"layer\" inkscape:label=\"second\">");
     // A second export numbers from the start again.
-    EXPECT_EQ(ElementLines(document)[0], "\t<g id=\"Layer_1\">");
+    EXPECT_EQ(ElementLines(document)[0], "\t<g id=\"Layer_1\" inkscape:groupmode=\"layer\">");
 }
 
 TEST_F(SvgExportTest, TextElements) {
@@ -180,7 +183,7 @@ TEST_F(SvgExportTest, ExportNames) {
     for (const Case& c :
          {Case{"plan.VELMAR", "plan.svg"}, Case{"a.b/plan.vel", "a.b/plan.svg"}, Case{"plan.Mar", "plan.svg"},
           Case{"plan.txt", "plan.txt"}, Case{"", "Grafik.svg"}}) {
-        TheSvgExportState().Reset();
+        TheSvgExportName().Reset();
         document.FileName.Assign(c.fileName);
         EXPECT_EQ(std::string(SvgExportName(document).View()), c.proposed) << c.fileName;
     }

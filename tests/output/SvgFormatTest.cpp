@@ -46,9 +46,14 @@ TEST(SvgNumber, CoordinatesAreRoundedToFourDecimals) {
     for (int i = 0; i < 100000; ++i) {
         const double value = unit(random) * std::pow(10.0, static_cast<int>(random() % 12) - 5);
         char coordinate[kSvgNumberRoom];
-        ASSERT_EQ(std::string(coordinate, FormatSvgCoordinate(coordinate, value)), Number(RoundTo(value, 4)))
-            << value;
+        const std::string text(coordinate, FormatSvgCoordinate(coordinate, value));
+        ASSERT_EQ(std::stod(text), RoundTo(value, 4)) << value;
+        const std::size_t dot = text.find('.');
+        ASSERT_TRUE(dot == std::string::npos || (text.size() - dot - 1 <= 4 && text.back() != '0')) << text;
     }
+    char large[kSvgNumberRoom];
+    EXPECT_EQ(std::string(large, FormatSvgCoordinate(large, 123456.78905)), "123456.7891");
+    EXPECT_EQ(std::string(large, FormatSvgCoordinate(large, -0.00001)), "0");
     char halves[kSvgNumberRoom];
     EXPECT_EQ(std::string(halves, FormatSvgCoordinate(halves, -0.00005)), "-0.0001");
 }

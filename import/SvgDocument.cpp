@@ -1,0 +1,109 @@
+// Parsing with libxml2: no network, no external entities, its own nesting limit of 256 levels.
+#include "import/SvgDocument.h"
+
+#include <libxml/parser.h>
+
+#include <climits>
+#include <cstring>
+#include <vector>
+
+namespace velmar::svg {
+
+namespace {
+
+constexpr const char* kSvgNamespace = "http://www.w3.org/2000/svg";
+constexpr const char* kXlinkNamespace = "http://www.w3.org/1999/xlink";
+
+std::string Content(const xmlNode* node) {
+    std::string text;
+    for (const xmlNode* child = node->children; child; child = child->next) {
+        if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) && child->content)
+            text += reinterpret_cast<const char*>(child->content);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string_view SvgName(const xmlNode* node) {
+    if (!node || node->type != XML_ELEMENT_NODE)
+        return {};
+    if (node->ns && node->ns->href &&
+        std::strcmp(reinterpret_cast<const char*>(node->ns->href), kSvgNamespace) != 0)
+        return {};
+    return reinterpret_cast<const char*>(node->name);
+}
+
+bool HasAttribute(const xmlNode* node, const char* name, const char* ns) {
+    return xmlHasNsProp(node, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(ns)) !=
+           nullptr;
+}
+
+std::string Attribute(const xmlNode* node, const char* name, const char* ns) {
+    const xmlAttr* attribute =
+        xmlHasNsProp(node, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(ns));
+    if (!attribute)
+        return {};
+    std::string value;
+    for (const xmlNode* child = attribute->children; child; child = child->next) {
+        if (child->content)
+            value += reinterpret_cast<const char*>(child->content);
+    }
+    return value;
+}
+
+std::string Fragment(const xmlNode* node) {
+    std::string href = Attribute(node, "href", kXlinkNamespace);
+    if (href.empty())
+        href = Attribute(node, "href");
+    return href.size() > 1 && href[0] == '#' ? href.substr(1) : std::string();
+}
+
+bool SvgDocument::Parse(std::string_view bytes, std::string& error) {
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        error = "Die Datei ist zu groß.";
+        return false;
+    }
+    doc_.reset(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                             XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA));
+    if (!doc_) {
+        const xmlError* last = xmlGetLastError();
+        if (last && last->code == XML_ERR_INTERNAL_ERROR && last->message &&
+            std::strstr(last->message, "depth"))
+            error = "Die Elemente sind tiefer als 256 Ebenen verschachtelt.";
+        else
+            error = "Die Datei ist kein lesbares XML.";
+        return false;
+    }
+    root_ = xmlDocGetRootElement(doc_.get());
+    if (SvgName(root_) != "svg") {
+        error = "Die Datei enthält keine SVG-Grafik.";
+        return false;
+    }
+    Index();
+    return true;
+}
+
+void SvgDocument::Index() {
+    // Without recursion: the tree is as deep as the parser allowed.
+    std::vector<xmlNode*> pending{root_};
+    while (!pending.empty()) {
+        xmlNode* node = pending.back();
+        pending.pop_back();
+        if (node->type != XML_ELEMENT_NODE)
+            continue;
+        if (std::string id = Attribute(node, "id"); !id.empty())
+            ids_.emplace(std::move(id), node);
+        if (SvgName(node) == "style")
+            sheet_.Add(Content(node));
+        for (xmlNode* child = node->last; child; child = child->prev)
+            pending.push_back(child);
+    }
+}
+
+xmlNode* SvgDocument::ById(std::string_view id) const {
+    const auto it = ids_.find(std::string(id));
+    return it == ids_.end() ? nullptr : it->second;
+}
+
+} // namespace velmar::svg

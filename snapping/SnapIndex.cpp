@@ -1,0 +1,492 @@
+// Snap records of the objects, their chunks in a loose grid of several levels, and the search for
+// the best snap point near a pointer.
+#include "snapping/SnapIndex.h"
+
+#include "model/Document.h"
+#include "model/Group.h"
+#include "model/PathObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace velmar {
+
+namespace {
+
+// Roles of a copied node.
+constexpr u8 kRoleAnchor = 1;
+constexpr u8 kRoleEnd = 2;      // first or last node of an open subpath
+constexpr u8 kRoleLineEnd = 4;  // a straight segment from the node before ends here
+constexpr u8 kRoleCurveEnd = 8; // a Bézier segment from three nodes before ends here
+
+constexpr u32 kChunkNodes = 64;
+constexpr double kBaseCell = 16.0; // points; level L has cells of kBaseCell·2^L
+constexpr int kLevels = 48;
+constexpr std::int64_t kCellRange = std::int64_t{1} << 27;
+constexpr int kCurvePieces = 16;
+
+u8 Instruction(u8 type) {
+    return type & 6;
+}
+
+std::vector<SnapNode> CopyNodes(const PathObject& path) {
+    const u32 n = path.CountNodes();
+    std::vector<SnapNode> nodes(n);
+    u32 start = 0;
+    while (start < n) {
+        u32 end = start + 1;
+        while (end < n && Instruction(path.GetNodeType(end)) != 6)
+            ++end;
+        u32 inCurve = 0;
+        for (u32 i = start; i < end; ++i) {
+            nodes[i].p = path.GetNode(i);
+            if (i == start) {
+                nodes[i].role = kRoleAnchor;
+            } else if (Instruction(path.GetNodeType(i)) == 4) {
+                if (++inCurve == 3) {
+                    nodes[i].role = kRoleAnchor | kRoleCurveEnd;
+                    inCurve = 0;
+                }
+            } else {
+                nodes[i].role = kRoleAnchor | kRoleLineEnd;
+                inCurve = 0;
+            }
+        }
+        if ((path.GetNodeType(end - 1) & 1) == 0) {
+            nodes[start].role |= kRoleEnd;
+            if (nodes[end - 1].role & kRoleAnchor)
+                nodes[end - 1].role |= kRoleEnd;
+        }
+        start = end;
+    }
+    return nodes;
+}
+
+bool HasArea(const Rect& r) {
+    return r.left <= r.right && r.bottom <= r.top;
+}
+
+SnapRecord MakeRecord(GraphicObject& leaf, const GraphicObject& layer) {
+    SnapRecord record;
+    record.object = &leaf;
+    record.layer = &layer;
+    Rect bounds = kEmptyBounds;
+    leaf.GetBounds(bounds, false);
+    record.centre = {(bounds.right - bounds.left) / 2 + bounds.left,
+                     (bounds.top - bounds.bottom) / 2 + bounds.bottom};
+    record.hasCentre = HasArea(bounds);
+    if (leaf.Kind() == ObjectKind::Path)
+        record.nodes = CopyNodes(static_cast<const PathObject&>(leaf));
+    return record;
+}
+
+Rect BoxOf(const std::vector<SnapNode>& nodes, u32 from, u32 to) {
+    Rect box{INFINITY, -INFINITY, -INFINITY, INFINITY};
+    for (u32 i = from; i < to; ++i) {
+        box.left = std::min(box.left, nodes[i].p.x);
+        box.right = std::max(box.right, nodes[i].p.x);
+        box.bottom = std::min(box.bottom, nodes[i].p.y);
+        box.top = std::max(box.top, nodes[i].p.y);
+    }
+    return box;
+}
+
+// The first node of the chunk that holds the segments ending in [begin, end), its box reaching
+// back to the segment starts.
+u32 ReachBack(u32 begin) {
+    return begin >= 3 ? begin - 3 : 0;
+}
+
+double DistanceToBox(Point p, const Rect& box) {
+    const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
+    const double dy = std::max({box.bottom - p.y, 0.0, p.y - box.top});
+    return std::hypot(dx, dy);
+}
+
+// A segment near the pointer: a line from p[0] to p[3], or a Bézier curve through p[0..3].
+struct NearSegment {
+    Point p[4];
+    bool curve = false;
+    u32 record = 0;
+    u32 end = 0; // the index of its end node
+    Rect box;
+};
+
+// The best candidate so far: nearer wins; within the same tie bucket the kind decides, then the
+// distance and the coordinates, so that the choice does not depend on the order of the offers.
+class SnapChoice {
+public:
+    explicit SnapChoice(const SnapQuery& query) : query_(query) {}
+
+    void Offer(Point p, SnapKind kind) {
+        const double d = std::hypot(p.x - query_.at.x, p.y - query_.at.y);
+        if (!(d <= query_.radius))
+            return;
+        const double bucket = Bucket(d);
+        if (best_ && !Better(bucket, kind, d, p))
+            return;
+        best_ = SnapHit{p, kind, d};
+        bestBucket_ = bucket;
+    }
+    // Candidates at this distance or farther cannot become the best.
+    double Reach() const {
+        if (!best_)
+            return query_.radius;
+        return query_.tie > 0 ? std::min(query_.radius, (bestBucket_ + 1) * query_.tie) : best_->distance;
+    }
+    const std::optional<SnapHit>& Best() const { return best_; }
+
+private:
+    double Bucket(double d) const { return query_.tie > 0 ? std::floor(d / query_.tie) : d; }
+    bool Better(double bucket, SnapKind kind, double d, Point p) const {
+        const SnapHit& b = *best_;
+        if (bucket != bestBucket_)
+            return bucket < bestBucket_;
+        if (kind != b.kind)
+            return kind < b.kind;
+        if (d != b.distance)
+            return d < b.distance;
+        if (p.x != b.point.x)
+            return p.x < b.point.x;
+        return p.y < b.point.y;
+    }
+
+    const SnapQuery& query_;
+    std::optional<SnapHit> best_;
+    double bestBucket_ = 0;
+};
+
+Point Mid(Point a, Point b) {
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+Point CurvePoint(const Point (&p)[4], double t) {
+    const double u = 1 - t;
+    const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+    return {a * p[0].x + b * p[1].x + c * p[2].x + d * p[3].x,
+            a * p[0].y + b * p[1].y + c * p[2].y + d * p[3].y};
+}
+
+// The points, midpoints and near segments of nodes [begin, end) of a record.
+void OfferNodes(const SnapRecord& record, u32 recordIndex, u32 begin, u32 end, SnapChoice& choice,
+                std::vector<NearSegment>& near, const SnapQuery& query) {
+    const std::vector<SnapNode>& nodes = record.nodes;
+    for (u32 i = begin; i < end; ++i) {
+        const SnapNode& node = nodes[i];
+        if (!(node.role & kRoleAnchor))
+            continue;
+        choice.Offer(node.p, (node.role & kRoleEnd) ? SnapKind::End : SnapKind::Node);
+        NearSegment segment;
+        if (node.role & kRoleLineEnd) {
+            segment.p[0] = segment.p[1] = nodes[i - 1].p;
+            segment.p[2] = segment.p[3] = node.p;
+            choice.Offer(Mid(nodes[i - 1].p, node.p), SnapKind::Midpoint);
+        } else if (node.role & kRoleCurveEnd) {
+            segment.curve = true;
+            for (int k = 0; k < 4; ++k)
+                segment.p[k] = nodes[i - 3 + k].p;
+            choice.Offer(CurvePoint(segment.p, 0.5), SnapKind::Midpoint);
+        } else {
+            continue;
+        }
+        segment.record = recordIndex;
+        segment.end = i;
+        segment.box = {std::min({segment.p[0].x, segment.p[1].x, segment.p[2].x, segment.p[3].x}),
+                       std::max({segment.p[0].y, segment.p[1].y, segment.p[2].y, segment.p[3].y}),
+                       std::max({segment.p[0].x, segment.p[1].x, segment.p[2].x, segment.p[3].x}),
+                       std::min({segment.p[0].y, segment.p[1].y, segment.p[2].y, segment.p[3].y})};
+        if (DistanceToBox(query.at, segment.box) <= query.radius)
+            near.push_back(segment);
+    }
+}
+
+double Cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// The pieces of a segment: the line itself, or the curve as a polyline.
+int Pieces(const NearSegment& s, Point (&out)[kCurvePieces + 1]) {
+    if (!s.curve) {
+        out[0] = s.p[0];
+        out[1] = s.p[3];
+        return 1;
+    }
+    for (int i = 0; i <= kCurvePieces; ++i)
+        out[i] = CurvePoint(s.p, static_cast<double>(i) / kCurvePieces);
+    return kCurvePieces;
+}
+
+void OfferCrossings(const NearSegment& s, const NearSegment& t, SnapChoice& choice) {
+    Point a[kCurvePieces + 1], b[kCurvePieces + 1];
+    const int na = Pieces(s, a), nb = Pieces(t, b);
+    for (int i = 0; i < na; ++i)
+        for (int j = 0; j < nb; ++j) {
+            const Point r{a[i + 1].x - a[i].x, a[i + 1].y - a[i].y};
+            const Point q{b[j + 1].x - b[j].x, b[j + 1].y - b[j].y};
+            const double den = Cross(r, q);
+            if (den == 0)
+                continue;
+            const Point w{b[j].x - a[i].x, b[j].y - a[i].y};
+            const double u = Cross(w, q) / den, v = Cross(w, r) / den;
+            if (u < 0 || u > 1 || v < 0 || v > 1)
+                continue;
+            choice.Offer({a[i].x + u * r.x, a[i].y + u * r.y}, SnapKind::Intersection);
+        }
+}
+
+bool BoxesMeet(const Rect& a, const Rect& b) {
+    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+bool Before(const NearSegment& s, const NearSegment& t) {
+    for (int k = 0; k < 4; ++k) {
+        if (s.p[k].x != t.p[k].x)
+            return s.p[k].x < t.p[k].x;
+        if (s.p[k].y != t.p[k].y)
+            return s.p[k].y < t.p[k].y;
+    }
+    return s.curve < t.curve;
+}
+
+// The crossings of the near segments that can still beat the best point.
+void OfferIntersections(std::vector<NearSegment>& near, SnapChoice& choice, const SnapQuery& query) {
+    const double reach = choice.Reach();
+    std::erase_if(near, [&](const NearSegment& s) { return !(DistanceToBox(query.at, s.box) < reach); });
+    for (size_t i = 0; i < near.size(); ++i)
+        for (size_t j = i + 1; j < near.size(); ++j) {
+            const NearSegment& s = near[i];
+            const NearSegment& t = near[j];
+            if (s.record == t.record && s.end == t.end)
+                continue;
+            // The same pair gives the same point bit for bit, whichever way round it was found.
+            if (BoxesMeet(s.box, t.box))
+                OfferCrossings(Before(s, t) ? s : t, Before(s, t) ? t : s, choice);
+        }
+}
+
+// The layer below the document that holds object, when object is in the document's tree.
+const GraphicObject* LayerHolding(const GraphicObject& object) {
+    const GraphicObject* child = &object;
+    for (const GraphicObject* parent = child->GetParent(); parent; parent = parent->GetParent()) {
+        if (parent->IndexOf(child) < 0)
+            return nullptr;
+        if (parent->Kind() == ObjectKind::Document)
+            return child;
+        child = parent;
+    }
+    return nullptr;
+}
+
+template <class Leaf> void ForEachLeaf(GraphicObject& root, Leaf leaf) {
+    std::vector<GraphicObject*> open{&root};
+    while (!open.empty()) {
+        GraphicObject* object = open.back();
+        open.pop_back();
+        if (IsContainerKind(object->Kind()))
+            for (GraphicObject* child : static_cast<Group*>(object)->Children())
+                open.push_back(child);
+        else
+            leaf(*object);
+    }
+}
+
+std::vector<const GraphicObject*> VisibleLayers(const Document& document) {
+    std::vector<const GraphicObject*> layers;
+    for (const GraphicObject* layer : document.Children())
+        if (!layer->IsHidden())
+            layers.push_back(layer);
+    std::sort(layers.begin(), layers.end());
+    return layers;
+}
+
+int LevelOf(const Rect& box) {
+    const double extent = std::max(box.right - box.left, box.top - box.bottom);
+    double size = kBaseCell;
+    int level = 0;
+    while (size < extent && level < kLevels - 1) {
+        size *= 2;
+        ++level;
+    }
+    return level;
+}
+
+double CellSize(int level) {
+    return std::ldexp(kBaseCell, level);
+}
+
+std::int64_t CellCoordinate(double v, double size) {
+    const double c = std::floor(v / size);
+    return static_cast<std::int64_t>(
+        std::clamp(c, static_cast<double>(-kCellRange), static_cast<double>(kCellRange - 1)));
+}
+
+u64 CellKey(int level, std::int64_t ix, std::int64_t iy) {
+    constexpr u64 mask = (u64{1} << 28) - 1;
+    return u64(level) << 56 | (u64(ix + kCellRange) & mask) << 28 | (u64(iy + kCellRange) & mask);
+}
+
+} // namespace
+
+void SnapIndex::Build(Document& document) {
+    records_.clear();
+    freeRecords_.clear();
+    byObject_.clear();
+    chunks_.clear();
+    freeChunks_.clear();
+    cells_.clear();
+    levels_ = 0;
+    for (GraphicObject* layer : document.Children())
+        ForEachLeaf(*layer, [&](GraphicObject& leaf) { Add(leaf, *layer); });
+    valid_ = true;
+}
+
+void SnapIndex::Update(std::span<GraphicObject* const> touched) {
+    if (!valid_)
+        return;
+    for (GraphicObject* object : touched)
+        if (object)
+            ForEachLeaf(*object, [&](GraphicObject& leaf) { Remove(&leaf); });
+    for (GraphicObject* object : touched) {
+        if (!object)
+            continue;
+        if (const GraphicObject* layer =
+                object->Kind() == ObjectKind::Document ? nullptr : LayerHolding(*object)) {
+            ForEachLeaf(*object, [&](GraphicObject& leaf) {
+                Remove(&leaf);
+                Add(leaf, *layer);
+            });
+        }
+    }
+}
+
+void SnapIndex::Add(GraphicObject& leaf, const GraphicObject& layer) {
+    u32 index;
+    if (!freeRecords_.empty()) {
+        index = freeRecords_.back();
+        freeRecords_.pop_back();
+        records_[index] = MakeRecord(leaf, layer);
+    } else {
+        index = static_cast<u32>(records_.size());
+        records_.push_back(MakeRecord(leaf, layer));
+    }
+    byObject_[&leaf] = index;
+    const SnapRecord& record = records_[index];
+    if (record.hasCentre)
+        AddChunk(index, 0, 0, {record.centre.x, record.centre.y, record.centre.x, record.centre.y});
+    const u32 n = static_cast<u32>(record.nodes.size());
+    for (u32 begin = 0; begin < n;) {
+        u32 end = std::min(n, begin + kChunkNodes);
+        while (end < n && !(record.nodes[end - 1].role & kRoleAnchor))
+            ++end;
+        AddChunk(index, begin, end, BoxOf(record.nodes, ReachBack(begin), end));
+        begin = end;
+    }
+}
+
+void SnapIndex::AddChunk(u32 record, u32 begin, u32 end, const Rect& box) {
+    const int level = LevelOf(box);
+    const double size = CellSize(level);
+    const u64 cell = CellKey(level, CellCoordinate((box.left + box.right) / 2, size),
+                             CellCoordinate((box.bottom + box.top) / 2, size));
+    u32 id;
+    if (!freeChunks_.empty()) {
+        id = freeChunks_.back();
+        freeChunks_.pop_back();
+    } else {
+        id = static_cast<u32>(chunks_.size());
+        chunks_.emplace_back();
+    }
+    chunks_[id] = {record, begin, end, box, cell};
+    records_[record].chunks.push_back(id);
+    cells_[cell].push_back(id);
+    levels_ |= u64{1} << level;
+}
+
+void SnapIndex::Remove(const GraphicObject* object) {
+    const auto found = byObject_.find(object);
+    if (found == byObject_.end())
+        return;
+    const u32 index = found->second;
+    byObject_.erase(found);
+    SnapRecord& record = records_[index];
+    for (u32 id : record.chunks) {
+        const auto cell = cells_.find(chunks_[id].cell);
+        if (cell != cells_.end()) {
+            std::vector<u32>& ids = cell->second;
+            const auto at = std::find(ids.begin(), ids.end(), id);
+            if (at != ids.end()) {
+                *at = ids.back();
+                ids.pop_back();
+            }
+            if (ids.empty())
+                cells_.erase(cell);
+        }
+        freeChunks_.push_back(id);
+    }
+    record = SnapRecord{};
+    freeRecords_.push_back(index);
+}
+
+std::optional<SnapHit> SnapIndex::Find(Document& document, const SnapQuery& query) {
+    if (!valid_)
+        Build(document);
+    const std::vector<const GraphicObject*> visible = VisibleLayers(document);
+    SnapChoice choice(query);
+    std::vector<NearSegment> near;
+    const Rect area{query.at.x - query.radius, query.at.y + query.radius, query.at.x + query.radius,
+                    query.at.y - query.radius};
+    for (int level = 0; level < kLevels; ++level) {
+        if (!(levels_ >> level & 1))
+            continue;
+        const double size = CellSize(level);
+        const std::int64_t x0 = CellCoordinate(area.left - size / 2, size) - 1,
+                           x1 = CellCoordinate(area.right + size / 2, size);
+        const std::int64_t y0 = CellCoordinate(area.bottom - size / 2, size) - 1,
+                           y1 = CellCoordinate(area.top + size / 2, size);
+        for (std::int64_t ix = x0; ix <= x1; ++ix)
+            for (std::int64_t iy = y0; iy <= y1; ++iy) {
+                const auto cell = cells_.find(CellKey(level, ix, iy));
+                if (cell == cells_.end())
+                    continue;
+                for (u32 id : cell->second) {
+                    const SnapChunk& chunk = chunks_[id];
+                    if (DistanceToBox(query.at, chunk.box) > query.radius)
+                        continue;
+                    const SnapRecord& record = records_[chunk.record];
+                    if (record.object == query.skip ||
+                        !std::binary_search(visible.begin(), visible.end(), record.layer))
+                        continue;
+                    if (chunk.begin == chunk.end)
+                        choice.Offer(record.centre, SnapKind::Centre);
+                    else
+                        OfferNodes(record, chunk.record, chunk.begin, chunk.end, choice, near, query);
+                }
+            }
+    }
+    OfferIntersections(near, choice, query);
+    return choice.Best();
+}
+
+std::optional<SnapHit> FindSnapByWalking(Document& document, const SnapQuery& query) {
+    SnapChoice choice(query);
+    std::vector<NearSegment> near;
+    std::vector<SnapRecord> records;
+    for (GraphicObject* layer : document.Children()) {
+        if (layer->IsHidden())
+            continue;
+        ForEachLeaf(*layer, [&](GraphicObject& leaf) {
+            if (&leaf != query.skip)
+                records.push_back(MakeRecord(leaf, *layer));
+        });
+    }
+    for (u32 i = 0; i < records.size(); ++i) {
+        if (records[i].hasCentre)
+            choice.Offer(records[i].centre, SnapKind::Centre);
+        OfferNodes(records[i], i, 0, static_cast<u32>(records[i].nodes.size()), choice, near, query);
+    }
+    OfferIntersections(near, choice, query);
+    return choice.Best();
+}
+
+} // namespace velmar
