@@ -117,7 +117,8 @@ std::string DescribeDrawingJson(Document& doc) {
         std::string objects;
         AppendObjects(*layer, "        ", objects);
         out += std::string(i ? "," : "") + "\n    {\"name\": " + Name(*layer) +
-               ", \"visible\": " + (layer->IsHidden() ? "false" : "true") + ", \"objects\": [" + objects +
+               ", \"visible\": " + (layer->IsHidden() ? "false" : "true") +
+               ", \"locked\": " + (layer->IsLocked() ? "true" : "false") + ", \"objects\": [" + objects +
                "]}";
     }
     out += std::string(doc.LayerCount() ? "\n  " : "") + "],\n  \"bounds\": " + Bounds(doc) + "\n}\n";

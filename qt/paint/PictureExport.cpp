@@ -60,7 +60,8 @@ bool RenderPicture(Document& document, const PictureLayout& layout, const Pictur
     // Qt's painting and encoding cannot unwind: the pixels (three pictures for a transparent one),
     // about as much again for the encoder, and its buffers must be at hand before it starts.
     const u64 pictures = options.transparent ? 4 : 2;
-    EnsureAddressSpaceFor(u64{4} * pictures * static_cast<u64>(layout.width) * static_cast<u64>(layout.height) +
+    EnsureAddressSpaceFor(u64{4} * pictures * static_cast<u64>(layout.width) *
+                              static_cast<u64>(layout.height) +
                           (u64{8} << 20));
     QImage picture =
         options.transparent

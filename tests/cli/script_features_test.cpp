@@ -119,12 +119,12 @@ TEST_F(ScriptFeaturesTest, InfoAsJsonListsLayersAndObjects) {
     // Python's reader checks the syntax and picks out what a script would.
     const std::string check =
         "python3 -c \"import json,sys; d=json.load(open(sys.argv[1])); l=d['layers']; "
-        "print(len(l), l[0]['name'], l[2]['visible'], l[0]['objects'][0]['kind'], "
+        "print(len(l), l[0]['name'], l[2]['visible'], l[0]['locked'], l[0]['objects'][0]['kind'], "
         "l[0]['objects'][0]['nodes'], "
         "l[0]['objects'][1]['style']['dash'], l[1]['objects'][0]['kind'], d['bounds']['right'])\" " +
         Quote(json) + " >" + Quote(Scratch("facts"));
     ASSERT_EQ(std::system(check.c_str()), 0) << run.out;
-    EXPECT_EQ(Content(Scratch("facts")), "3 Hintergrund False path 5 [6, 3] group 595\n");
+    EXPECT_EQ(Content(Scratch("facts")), "3 Hintergrund False False path 5 [6, 3] group 595\n");
 }
 
 TEST_F(ScriptFeaturesTest, AnOperationWithNothingSelectedSaysSo) {
