@@ -2,12 +2,14 @@
 #include "app/Startup.h"
 
 #include "app/Application.h"
+#include "app/DrawingAids.h"
 #include "app/StatusBar.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
 #include "app/commands/CommandId.h"
 #include "app/commands/FileCommands.h"
 #include "app/panel/PropertiesPanel.h"
+#include "app/tools/ToolSnapping.h"
 #include "model/Document.h"
 #include "platform/FileAssociation.h"
 #include "platform/MainWindow.h"
@@ -41,6 +43,8 @@ void StartEditor(platform::MainWindow& window, const std::vector<std::string>& a
     static WindowStatusHooks hooks;
     platform::SetStatusHooks(&hooks);
     SetMainWindow(&window);
+    LoadDrawingAids(TheDrawingAids());
+    FollowDrawingWithSnapIndex(TheDocument());
     // The palette reaches its buttons through the main window, which is known only from here on.
     OnPaletteInit();
     // The panel opens unless it was closed when the editor last ended.

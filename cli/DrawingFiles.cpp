@@ -12,6 +12,8 @@
 #include "output/EmfExport.h"
 #include "output/SvgExport.h"
 #include "platform/Files.h"
+#include "platform/RemovedOnSignal.h"
+#include "platform/Temporaries.h"
 #include "platform/Ui.h"
 
 #include <algorithm>
@@ -106,12 +108,16 @@ bool WriteFileOfKind(Document& doc, const std::string& path, FileKind kind, cons
 // would hold, and nothing when making it fails.
 bool MakeBytes(Document& doc, FileKind kind, const OutputOptions& options, std::string& bytes) {
     std::error_code error;
-    std::string folder = (std::filesystem::temp_directory_path(error) / "velmar-cli-XXXXXX").string();
-    if (error || !mkdtemp(folder.data())) {
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path(error);
+    std::optional<platform::RemovedOnSignal> folderRemoval;
+    const std::string folder =
+        error ? std::string() : platform::MakeScratchFolder(scratch.string(), "velmar-cli-", folderRemoval);
+    if (folder.empty()) {
         ShowMessage("Für die Ausgabe konnte kein Arbeitsordner angelegt werden.");
         return false;
     }
     const std::string path = folder + "/out" + ExtensionOf(kind);
+    const platform::RemovedOnSignal fileRemoval(path); // before it exists, as the folder
     const bool made = WriteFileOfKind(doc, path, kind, options) && platform::ReadWholeFile(path, bytes);
     std::filesystem::remove_all(folder, error);
     return made;

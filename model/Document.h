@@ -46,6 +46,7 @@ struct ToolFields {
     u32 SavedTool = 0;
     PixelPoint LastMousePixel;
     Point AnchorPoint;
+    Point PressPoint; // the document point of the press of a shape, snapped as the tool took it
     Rect SelectionBox;
     Rect WorkingBox;
     u32 HandleInUse = 0;

@@ -67,6 +67,9 @@ QKeySequence SequenceOf(const Accelerator& accelerator) {
     case AcceleratorKey::PageDown:
         key = Qt::Key_PageDown;
         break;
+    case AcceleratorKey::Function:
+        key = Qt::Key_F1 + static_cast<int>(accelerator.character) - 1;
+        break;
     }
     if (accelerator.ctrl)
         key |= Qt::CTRL;

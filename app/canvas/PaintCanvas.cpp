@@ -3,8 +3,10 @@
 #include "core/Units.h"
 
 #include "app/canvas/DrawLayers.h"
+#include "app/canvas/GridOverlay.h"
 #include "app/canvas/ViewExtent.h"
 #include "app/tools/SelectionHandles.h"
+#include "app/tools/ToolSnapping.h"
 #include "app/tools/Tools.h"
 #include "draw/DrawFlags.h"
 #include "draw/DrawObject.h"
@@ -105,6 +107,10 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
     CanvasOverlays& overlays = TheCanvasOverlays();
     // The drawing and its page smooth when asked; the marks and guides stay whole pixels.
     raster::RasterTarget* target = dc.AsRasterTarget();
+    // The grid lies below everything, always smooth.
+    if (target)
+        target->SetSmooth(true);
+    DrawGrid(document, dc, width, height);
     if (target)
         target->SetSmooth(document.Display.SmoothDisplay != 0);
     if (document.Display.ShowPageFrame)
@@ -126,6 +132,7 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
     }
     if (document.Display.ShowIsoLines)
         DrawIsoGuideLines(dc, width, height);
+    PaintSnapMarker(dc);
 }
 
 } // namespace velmar

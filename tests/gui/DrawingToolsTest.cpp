@@ -2,6 +2,7 @@
 // The view maps one point to one pixel (origin at pixel (100, 600), y up), so that every node
 // lands on whole numbers and the resulting node lists are compared exactly.
 #include "WindowFixture.h"
+#include "app/DrawingAids.h"
 
 #include "app/StatusBar.h"
 #include "app/canvas/View.h"
@@ -139,6 +140,8 @@ TEST_F(DrawingToolsTest, PathToolDropsAWaitingSegmentOnEscapeOrAPressOutsideTheC
 }
 
 TEST_F(DrawingToolsTest, PathToolSnapsToSubpathEndsButNotToLaterStarts) {
+    // The path tool's own snapping alone: snapping to objects would take the later start too.
+    TheDrawingAids().objectSnap = false;
     auto* path = new PathObject;
     path->MoveTo(0, 200);
     path->LineTo(50, 200);
