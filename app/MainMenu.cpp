@@ -91,6 +91,7 @@ constexpr MenuItem kMenu[] = {
 
     Popup("&Ansicht"),
     Item("&Eigenschaften...", CommandId::Properties),
+    Item("E&benen...", CommandId::Layers),
     Item("&Konzept", CommandId::Concept),
     Item("&Ganze Seite\tStrg+0", CommandId::FitPage),
     Item("&Vergrößern\tStrg++", CommandId::ZoomIn),
