@@ -54,7 +54,7 @@ bool RenderDrawingPicture(Document& document, std::string& png) {
         target->SetSmooth(document.Display.SmoothDisplay != 0);
     const u32 flags = 0;
     for (u32 i = 0; i < document.LayerCount(); ++i)
-        DrawObject(*document.ChildAt(i), dc, view, flags);
+        DrawObject(*document.ChildAt(i), dc, view, flags, PixelsPerPoint * document.View.ZoomFactor);
     device.End();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
