@@ -12,7 +12,6 @@
 #include "qt/QtServices.h"
 #include "qt/QtWindowSystem.h"
 
-#include <QDockWidget>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
@@ -42,7 +41,6 @@ public:
 
     Document& Doc() { return TheDocument(); }
     LayersPanel& Panel() { return *TheLayersPanel(); }
-    QDockWidget& Dock() { return *window_->findChild<QDockWidget*>("layersDock"); }
 
     void LoadSheet(u32 paths) {
         Doc().Reset();
@@ -63,11 +61,10 @@ public:
         }
     }
 
-    // The pending events delivered, the canvas and the dock painted.
+    // The pending events delivered (the dock paints then) and the canvas painted.
     void Settle() {
         platform::ProcessPendingEvents();
         window_->CanvasWidget().RenderNow();
-        Dock().repaint();
     }
 
 private:
