@@ -86,6 +86,7 @@ constexpr MenuItem kMenu[] = {
 
     Popup("&Ansicht"),
     Item("&Eigenschaften...", CommandId::Properties),
+    Item("E&benen...", CommandId::Layers),
     Item("Konzept", CommandId::Concept),
     Item("Ganze Seite\tStrg+0", CommandId::FitPage),
     kSeparator,

@@ -17,6 +17,7 @@
 #include "app/dialogs/IsoCircleDialog.h"
 #include "app/dialogs/IsoSpaceDialogs.h"
 #include "app/dialogs/TransformDialogs.h"
+#include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
 #include "editing/Arrange.h"
 #include "editing/DeleteFromDocument.h"
@@ -119,6 +120,8 @@ int Run(Document& document, CommandId id) {
         return IsoProjectSelection(document, FromTop2), 1;
     case CommandId::Properties:
         return ToggleProperties(document), 0;
+    case CommandId::Layers:
+        return ToggleLayersPanel(document), 0;
     case CommandId::Concept:
         return ToggleConceptMode(document), 1;
     case CommandId::SelectAll:
@@ -221,6 +224,7 @@ bool DispatchCommand(Document& document, int id) {
     if (repaint > 0) {
         // Commands that change the drawing may have moved or restyled the selection.
         RefreshPropertiesPanel(document);
+        RefreshLayersPanel();
         InvalidateCanvas(true);
     }
     return true;

@@ -49,6 +49,7 @@ enum class CommandId : int {
     PlaneRotation = 32818,
     SelectAll = 32860,
     FitPage = 32861,
+    Layers = 32880,
     PlaneFlat = 32900,
     PlaneLeft = 32901,
     PlaneRight = 32902,

@@ -5,6 +5,7 @@
 #include "app/Palette.h"
 #include "app/StatusBar.h"
 #include "app/dialogs/UnsavedChanges.h"
+#include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
 #include "app/tools/CanvasCursor.h"
 #include "app/tools/Tools.h"
@@ -39,6 +40,7 @@ void NewDrawing(Document& document) {
     document.Reset();
     ShowSelectTool(document);
     UpdateTitle(nullptr);
+    RefreshLayersPanel();
 }
 
 bool OpenFileByName(Document& document, const char* path) {
@@ -48,6 +50,7 @@ bool OpenFileByName(Document& document, const char* path) {
     UpdateTitle(document.FileName.CStr());
     // The style for new objects was reset with the drawing.
     RefreshPropertiesPanel(document);
+    RefreshLayersPanel();
     return true;
 }
 
