@@ -114,9 +114,9 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
     if (target)
         target->SetSmooth(document.Display.SmoothDisplay != 0);
     if (document.Display.ShowPageFrame)
-        DrawPath(overlays.PageFrame(), dc, view, 0);
+        DrawPath(overlays.PageFrame(), dc, view, 0, PixelsPerPoint * document.View.ZoomFactor);
     if (document.Display.ShowCoordinateCross)
-        DrawPath(overlays.CoordinateCross(), dc, view, 0);
+        DrawPath(overlays.CoordinateCross(), dc, view, 0, PixelsPerPoint * document.View.ZoomFactor);
     PaintedDrawing& painted = LastPaintedDrawing();
     painted.document = &document;
     painted.view = view;
@@ -125,7 +125,8 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
         target->SetSmooth(false);
     if (document.Selection.Count() > 0) {
         if (CurrentTool(document) == ToolNode) {
-            DrawObject(*document.Selection[0], dc, view, DrawNodes);
+            DrawObject(*document.Selection[0], dc, view, DrawNodes,
+                       PixelsPerPoint * document.View.ZoomFactor);
         } else if (CurrentTool(document) == ToolSelect && UpdateSelectionBox(document) > 0) {
             DrawSelectionHandles(document, dc, document.Tool.SelectionBox);
         }

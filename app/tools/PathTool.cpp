@@ -80,7 +80,7 @@ void DrawPathOnce(Document& document, PathObject& path) {
     if (!document.Windows.Canvas)
         return;
     auto dc = document.Windows.Canvas->OpenDeviceContext();
-    DrawObject(path, *dc, document.View.ViewMatrix, 0);
+    DrawObject(path, *dc, document.View.ViewMatrix, 0, PixelsPerPoint * document.View.ZoomFactor);
 }
 
 void StartSegment(Document& document, double x, double y) {

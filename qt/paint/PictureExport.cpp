@@ -27,7 +27,7 @@ QImage Paint(Document& document, const PictureLayout& layout, QColor background)
         target->SetSmooth(document.Display.SmoothDisplay != 0);
     const u32 flags = 0;
     for (u32 i = 0; i < document.LayerCount(); ++i)
-        DrawObject(*document.ChildAt(i), dc, layout.view, flags);
+        DrawObject(*document.ChildAt(i), dc, layout.view, flags, PixelsPerPoint * document.View.ZoomFactor);
     device.End();
     return device.Image();
 }
