@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/Palette.h"
 #include "app/StatusBar.h"
+#include "app/commands/RecentFiles.h"
 #include "app/dialogs/UnsavedChanges.h"
 #include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
@@ -48,6 +49,7 @@ bool OpenFileByName(Document& document, const char* path) {
         return false;
     ShowSelectTool(document);
     UpdateTitle(document.FileName.CStr());
+    AddRecentFile(document.FileName.CStr());
     // The style for new objects was reset with the drawing.
     RefreshPropertiesPanel(document);
     RefreshLayersPanel();
@@ -77,8 +79,10 @@ void SaveDrawingAs(Document& document) {
     if (!platform::CurrentFileDialogs().AskSaveFileName(NativeFileRequest(document), chosen))
         return;
     const String path = AddDefaultExtension(chosen.c_str(), ".velMar");
-    if (WriteFile(document, path.CStr()) > 0)
+    if (WriteFile(document, path.CStr()) > 0) {
         UpdateTitle(path.CStr());
+        AddRecentFile(path.CStr());
+    }
 }
 
 } // namespace velmar
