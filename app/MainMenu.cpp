@@ -34,6 +34,8 @@ constexpr MenuItem kMenu[] = {
     Item("&Tessaray-Grafik...", CommandId::ExportExchange),
     Item("&SVG-Grafik...", CommandId::ExportSvg),
     Item("&EMF-Grafik...", CommandId::ExportEmf),
+    Item("&PDF-Dokument...", CommandId::ExportPdf),
+    Item("PN&G-Bild...", CommandId::ExportPng),
     kEnd,
     kSeparator,
     Item("&Drucken...\tStrg+P", CommandId::Print),

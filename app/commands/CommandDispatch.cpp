@@ -77,6 +77,10 @@ int Run(Document& document, CommandId id) {
         return ExportSvgCommand(document), 0;
     case CommandId::ExportEmf:
         return ExportEmfCommand(document), 0;
+    case CommandId::ExportPdf:
+        return ExportPdfCommand(document), 0;
+    case CommandId::ExportPng:
+        return ExportPngCommand(document), 0;
     case CommandId::Copy:
         return CopySelection(document), 0;
     case CommandId::Paste:

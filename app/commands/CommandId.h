@@ -62,6 +62,8 @@ enum class CommandId : int {
     GridSnap = 32905,
     ObjectSnap = 32906,
     IsoCircle = 32907,
+    ExportPdf = 32920,
+    ExportPng = 32921,
 };
 
 constexpr int ToInt(CommandId id) {
