@@ -4,11 +4,14 @@
 #include "app/canvas/View.h"
 #include "app/commands/OutOfMemory.h"
 #include "app/panel/PropertiesPanel.h"
+#include "app/tools/SelectTool.h"
 #include "app/tools/Tools.h"
+#include "editing/ClickSelect.h"
 #include "editing/NodeMenu.h"
 #include "editing/ObjectMenu.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 #include "model/SelectionStatus.h"
 #include "platform/CanvasWindow.h"
 
@@ -58,12 +61,35 @@ std::vector<platform::PopupEntry> NodeMenu(const NodeSelection& nodes) {
 
 } // namespace
 
+namespace {
+
+// The object menu acts on what the user sees selected: an unselected object under the pointer
+// becomes the selection, and empty canvas clears it; a selected object keeps the selection.
+void SelectForObjectMenu(Document& document, Point click) {
+    if (document.Tool.ToolState & DragActive)
+        return;
+    GraphicObject* hit = ObjectUnder(document, click.x, click.y);
+    if (hit && hit->IsSelected())
+        return;
+    if (hit)
+        ClickSelect(document, hit, 0);
+    else if (document.Selection.Count() > 0)
+        Deselect(document, nullptr);
+    else
+        return;
+    InvalidateCanvas(true);
+}
+
+} // namespace
+
 void ShowContextMenu(Document& document, int x, int y) {
     platform::CanvasWindow* canvas = document.Windows.Canvas;
     if (!canvas)
         return;
     const Point click = PixelToDocument(document, x, y);
     const bool nodes = (document.Tool.ToolState & 4) != 0;
+    if (!nodes)
+        SelectForObjectMenu(document, click);
     const NodeSelection nodeSelection = nodes ? ReadNodeSelection(document) : NodeSelection{};
     const std::vector<platform::PopupEntry> entries = nodes ? NodeMenu(nodeSelection) : ObjectMenu(document);
     const int chosen = canvas->TrackPopupMenu(entries, x, y);

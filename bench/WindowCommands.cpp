@@ -92,9 +92,11 @@ public:
                                       from.y + (to.y - from.y) * step / 4);
         platform::SendCanvasMouse(Canvas(), MouseAction::Release, to.x, to.y);
     }
+    // On a selected object, so that the menu keeps the selection.
     void ObjectMenu(int entry) {
         platform::AnswerNextPopup(entry);
-        platform::SendCanvasMouse(Canvas(), MouseAction::RightClick, 5, 5);
+        const PixelPoint at = ObjectPixel();
+        platform::SendCanvasMouse(Canvas(), MouseAction::RightClick, at.x, at.y);
     }
 
     // A path of a layer in the middle of the drawing, not in a group; null if there is none.

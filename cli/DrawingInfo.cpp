@@ -59,8 +59,8 @@ std::string DescribeDrawing(Document& doc) {
         CountTree(*layer, counts);
         CountTree(*layer, total);
         out += "Ebene " + std::to_string(i + 1) + " \"" + std::string(layer->GetName().View()) + "\" " +
-               (layer->IsHidden() ? "verborgen" : "sichtbar") + ", " + std::to_string(layer->CountObjects()) +
-               " Objekte\n";
+               (layer->IsHidden() ? "verborgen" : "sichtbar") + (layer->IsLocked() ? ", gesperrt" : "") +
+               ", " + std::to_string(layer->CountObjects()) + " Objekte\n";
     }
     out += "Pfade: " + std::to_string(total.paths) + "\n";
     out += "Texte: " + std::to_string(total.texts) + "\n";

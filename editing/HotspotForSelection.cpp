@@ -16,7 +16,8 @@ void AddHotspotForSelection(Document& document) {
         return;
     auto* hotspot = new Hotspot;
     hotspot->SetArea(bounds.left, bounds.top, bounds.right, bounds.bottom);
-    document.AddObject(hotspot);
+    if (!document.AddObject(hotspot))
+        delete hotspot;
 }
 
 } // namespace velmar

@@ -14,7 +14,7 @@ void SelectLayerChildren(Document& document, bool visibleOnly) {
     Deselect(document, nullptr);
     for (u32 l = 0; l < document.LayerCount(); ++l) {
         Layer* layer = document.LayerAt(l);
-        if (!layer || (visibleOnly && layer->IsHidden()))
+        if (!layer || layer->IsLocked() || (visibleOnly && layer->IsHidden()))
             continue;
         // Walking the layers and their children in order yields document order already.
         for (u32 i = 0; i < layer->ChildCount(); ++i)

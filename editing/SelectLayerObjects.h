@@ -5,7 +5,7 @@ namespace velmar {
 
 class Document;
 
-// The selection becomes every direct child of every layer, in document order.
+// The selection becomes every direct child of every layer that is not locked, in document order.
 void SelectLayerObjects(Document& document);
 // The same over the visible layers only, leaving out hidden objects: what the user sees.
 void SelectVisibleObjects(Document& document);

@@ -265,7 +265,7 @@ bool ReadExchangeDocument(Document& document, const String& source) {
         text.DropLine();
     }
     Layer* layer = document.CurrentLayer();
-    if (!layer)
+    if (!layer || layer->IsLocked())
         return false;
     ReadExchangeObjects(*layer, text, m);
 

@@ -64,12 +64,13 @@ Layer* Document::NewLayer(const char* name, const char* options) {
     }
     layer->SetName(name);
     layer->SetHidden(options && std::strchr(options, 'v') != nullptr);
+    layer->SetLocked(options && std::strchr(options, 'e') != nullptr);
     return layer;
 }
 
 bool Document::AddObject(GraphicObject* obj) {
     Layer* layer = obj ? CurrentLayer() : nullptr;
-    if (!layer)
+    if (!layer || layer->IsLocked())
         return false;
     layer->Insert(obj, this, false, 0, -1, 0);
     Deselect(*this, nullptr);

@@ -90,11 +90,11 @@ public:
     // The layer new objects go into; creates the first layer when there is none. Null only when
     // no layer could be created.
     Layer* CurrentLayer();
-    // Names (and hides, with a 'v' in options) the current layer, or a new one when the current
-    // layer already holds objects.
+    // Names (and hides, with a 'v' in options, and locks, with an 'e') the current layer, or a
+    // new one when the current layer already holds objects.
     Layer* NewLayer(const char* name, const char* options);
     // Puts obj into the current layer with a new id and makes it the only selected object; false
-    // (obj left to the caller) when no layer could be created.
+    // (obj left to the caller) when no layer could be created or the current layer is locked.
     bool AddObject(GraphicObject* obj);
     // Back to an empty, unnamed drawing (New). Callers set the window title and the tool palette.
     void Reset();

@@ -17,6 +17,7 @@ class Document;
 constexpr u32 FlagSelected = 1;
 constexpr u32 FlagHidden = 2;
 constexpr u32 FlagConceptMode = 4; // on the document only
+constexpr u32 FlagLocked = 8;      // on layers only
 
 class GraphicObject {
 public:

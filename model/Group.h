@@ -30,22 +30,28 @@ public:
     // Removes and destroys, in one pass, every direct child for which doomed answers true, last
     // first. Unlike RemoveChild it leaves the selection alone: the caller has taken them out.
     template <typename Predicate> u32 DestroyChildrenIf(Predicate doomed) {
-        std::vector<GraphicObject*> gone;
+        const std::vector<GraphicObject*> gone = TakeChildrenIf(doomed);
+        for (auto child = gone.rbegin(); child != gone.rend(); ++child)
+            Discard(*child);
+        return static_cast<u32>(gone.size());
+    }
+    // Takes out, in one pass, every direct child for which taken answers true, and returns them
+    // in their order, neither destroyed nor detached (for moving them elsewhere in one go).
+    template <typename Predicate> std::vector<GraphicObject*> TakeChildrenIf(Predicate taken) {
+        std::vector<GraphicObject*> out;
         u32 kept = 0;
         const u32 n = children_.Count();
         for (u32 i = 0; i < n; ++i) {
             GraphicObject* child = children_[i];
-            if (doomed(child)) {
-                gone.push_back(child);
+            if (taken(child)) {
+                out.push_back(child);
             } else {
                 children_[kept] = child;
                 child->indexInParent_ = kept++;
             }
         }
         children_.Truncate(kept);
-        for (auto child = gone.rbegin(); child != gone.rend(); ++child)
-            Discard(*child);
-        return static_cast<u32>(gone.size());
+        return out;
     }
 
     u32 ChildCount() const { return children_.Count(); }
@@ -72,7 +78,8 @@ public:
     void Discard(GraphicObject* child);
 
     // Replaces count children from start on with the n objects of with (parents set to this
-    // group); the children taken out are neither destroyed nor detached. For the history.
+    // group); the children taken out are neither destroyed nor detached. For the history, and
+    // for moving objects that keep their ids into this group.
     void SpliceChildren(u32 start, u32 count, GraphicObject* const* with, u32 n);
 
 protected:

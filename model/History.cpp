@@ -31,12 +31,14 @@ struct ContentChange {
 };
 
 struct LayerLook {
-    GraphicObject* layer = nullptr;
+    Layer* layer = nullptr;
     String name;
     bool hidden = false;
+    bool locked = false;
 
     bool operator==(const LayerLook& other) const {
-        return layer == other.layer && hidden == other.hidden && name.View() == other.name.View();
+        return layer == other.layer && hidden == other.hidden && locked == other.locked &&
+               name.View() == other.name.View();
     }
 };
 
@@ -52,8 +54,9 @@ struct LayersLook {
 LayersLook LookOfLayers(Document& document) {
     LayersLook look;
     look.current = document.GetCurrentLayerIndex();
-    for (GraphicObject* layer : document.Children())
-        look.layers.push_back({layer, layer->GetName(), layer->IsHidden()});
+    for (u32 i = 0; i < document.LayerCount(); ++i)
+        if (Layer* layer = document.LayerAt(i))
+            look.layers.push_back({layer, layer->GetName(), layer->IsHidden() != 0, layer->IsLocked()});
     return look;
 }
 
@@ -61,6 +64,7 @@ void ApplyLook(Document& document, const LayersLook& look) {
     for (const LayerLook& layer : look.layers) {
         layer.layer->SetName(layer.name.CStr());
         layer.layer->SetHidden(layer.hidden);
+        layer.layer->SetLocked(layer.locked);
     }
     document.SetCurrentLayerIndex(look.current);
 }
@@ -344,6 +348,10 @@ HistoryStep::HistoryStep(Document& document, const std::vector<GraphicObject*>& 
     Begin(objects);
 }
 
+HistoryStep::HistoryStep(Document& document, const std::vector<Group*>& containers) : document_(document) {
+    Begin({}, containers);
+}
+
 void HistoryStep::SetMergeKey(const char* key) {
     if (step_ && key)
         step_->mergeKey = key;
@@ -353,7 +361,7 @@ HistoryStep::~HistoryStep() {
     Commit();
 }
 
-void HistoryStep::Begin(const std::vector<GraphicObject*>& objects) {
+void HistoryStep::Begin(const std::vector<GraphicObject*>& objects, const std::vector<Group*>& lists) {
     History& history = document_.GetHistory();
     if (history.Recording())
         return;
@@ -370,6 +378,8 @@ void HistoryStep::Begin(const std::vector<GraphicObject*>& objects) {
     if (document_.LayerCount() > 0)
         addContainer(
             document_.LayerAt(std::min(document_.GetCurrentLayerIndex(), document_.LayerCount() - 1)));
+    for (Group* container : lists)
+        addContainer(container);
 
     // Every object in scope and below it gets a copy of its content; the containers among them
     // and around them are listed.

@@ -26,14 +26,15 @@ namespace velmar {
 
 class Document;
 class GraphicObject;
+class Group;
 struct RecordedStep;
 
 enum class StepScope {
     // The selected objects change, are destroyed or are replaced (transforms, styles, nodes,
     // delete, cut, group, ungroup, combine, arrange, text to path); objects may also be added.
     Selection,
-    // Objects or layers are added, layers are renamed, hidden or reordered, the current layer
-    // changes; no existing object changes (paste, generators, drawing tools).
+    // Objects or layers are added, layers are renamed, hidden, locked, reordered or removed, the
+    // current layer changes; no existing object changes (paste, generators, drawing tools).
     Insert,
     // Every object may change besides (the exchange import moves the whole drawing).
     Drawing,
@@ -125,6 +126,9 @@ public:
     HistoryStep(Document& document, GraphicObject& object);
     // These objects change, are destroyed or are replaced.
     HistoryStep(Document& document, const std::vector<GraphicObject*>& objects);
+    // Objects move between these containers, besides what Insert records; no object's own
+    // content changes, so none is copied (moving many objects to another layer).
+    HistoryStep(Document& document, const std::vector<Group*>& containers);
     ~HistoryStep();
     HistoryStep(const HistoryStep&) = delete;
     HistoryStep& operator=(const HistoryStep&) = delete;
@@ -138,7 +142,7 @@ public:
     bool Commit();
 
 private:
-    void Begin(const std::vector<GraphicObject*>& objects);
+    void Begin(const std::vector<GraphicObject*>& objects, const std::vector<Group*>& lists = {});
 
     Document& document_;
     std::unique_ptr<RecordedStep> step_;

@@ -1,4 +1,4 @@
-// Layer: rubber-band selection and hit testing pass through to its children.
+// Layer: rubber-band selection and hit testing pass through to its children unless it is locked.
 #include "model/Layer.h"
 
 namespace velmar {
@@ -8,11 +8,23 @@ GraphicObject* Layer::Clone() const {
 }
 
 u32 Layer::SelectInRect(PointerArray& selection, Rect r, u32 mode) {
-    return SelectChildrenInRect(selection, r, mode);
+    return IsEditable() ? SelectChildrenInRect(selection, r, mode) : 0;
 }
 
 GraphicObject* Layer::HitTest(double x, double y, double tolerance) {
-    return HitChildren(x, y, tolerance);
+    return IsLocked() ? nullptr : HitChildren(x, y, tolerance);
+}
+
+const Layer* LayerOf(const GraphicObject& object) {
+    for (const GraphicObject* up = &object; up; up = up->GetParent())
+        if (up->Kind() == ObjectKind::Layer)
+            return static_cast<const Layer*>(up);
+    return nullptr;
+}
+
+bool IsInLockedLayer(const GraphicObject& object) {
+    const Layer* layer = LayerOf(object);
+    return layer && layer->IsLocked();
 }
 
 } // namespace velmar

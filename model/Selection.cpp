@@ -2,6 +2,7 @@
 #include "model/Selection.h"
 
 #include "model/Document.h"
+#include "model/Layer.h"
 #include "model/SelectionStatus.h"
 
 namespace velmar {
@@ -52,7 +53,8 @@ void RemoveListed(Document& document, GraphicObject* object) {
 } // namespace
 
 void AddToSelection(Document& document, GraphicObject* object, bool toggle) {
-    if (!object)
+    // What a locked layer holds stays out of reach of every command on the selection.
+    if (!object || IsInLockedLayer(*object))
         return;
     if (toggle && object->IsSelected()) {
         Deselect(document, object);

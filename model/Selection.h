@@ -16,7 +16,8 @@ int CompareOrderKeys(const U32Array& a, const U32Array& b);
 u32 InsertionPosition(const PointerArray& selection, const U32Array& key);
 
 // Adds object in document order (toggle: removes it when already selected). A child whose group
-// directly precedes it is not added; a container added removes its listed direct children.
+// directly precedes it is not added, nor an object of a locked layer; a container added removes
+// its listed direct children.
 void AddToSelection(Document& document, GraphicObject* object, bool toggle);
 
 // Removes object from the selection and clears its selected bit; null empties the selection.

@@ -61,7 +61,7 @@ std::vector<u32> LayerChildCounts(const Document& document) {
 void SelectPasted(Document& document, const std::vector<u32>& before) {
     for (u32 i = 0; i < document.LayerCount(); ++i) {
         Layer* layer = document.LayerAt(i);
-        if (!layer)
+        if (!layer || layer->IsLocked())
             continue;
         for (u32 k = i < before.size() ? before[i] : 0; k < layer->ChildCount(); ++k)
             AppendToSelection(document, layer->ChildAt(k));
@@ -91,6 +91,9 @@ void CutSelection(Document& document) {
 
 void PasteClipboard(Document& document) {
     HistoryStep undoStep(document, StepScope::Insert);
+    const Layer* target = document.CurrentLayer();
+    if (!target || target->IsLocked())
+        return;
     String text;
     if (!ReadClipboard(text))
         return;

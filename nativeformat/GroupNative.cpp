@@ -55,14 +55,15 @@ void WriteDocumentNative(Document& doc, String& out, bool resetState) {
     out.Append(" ");
     out.Append(native::kVersion);
     out.Append("\r\n");
-    for (GraphicObject* layer : doc.Children()) {
-        // A hidden layer keeps its state: the reader hides a layer whose options hold a 'v'.
+    for (GraphicObject* child : doc.Children()) {
+        // A hidden or locked layer keeps its state: the reader reads it from the options.
+        const auto* layer = static_cast<const Layer*>(child);
         out.Append("\r\nLayer ");
-        out.Append(layer->IsHidden() ? native::kHiddenLayerOptions : native::kLayerOptions);
+        out.Append(native::LayerOptions(layer->IsHidden() != 0, layer->IsLocked()));
         out.Append(" ");
         out.Append(layer->GetName());
         out.Append("\r\n");
-        WriteNative(*layer, out, false);
+        WriteNative(*child, out, false);
     }
     out.Append("\r\n");
     out.Append(native::kEnd);

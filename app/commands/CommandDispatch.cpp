@@ -18,12 +18,14 @@
 #include "app/panel/PropertiesPanel.h"
 #include "editing/Arrange.h"
 #include "editing/DeleteFromDocument.h"
+#include "editing/LayerCommands.h"
 #include "editing/SelectLayerObjects.h"
 #include "editing/TextToPath.h"
 #include "model/Document.h"
 #include "model/SelectionStatus.h"
 #include "nativeformat/Clipboard.h"
 #include "platform/MainWindow.h"
+#include "platform/Ui.h"
 #include "transforms/IsoProjection.h"
 
 namespace velmar {
@@ -153,6 +155,17 @@ bool MakesNewObjects(CommandId id) {
     }
 }
 
+// A command that would put objects into a hidden or locked layer says why instead of running.
+bool RefusedByCurrentLayer(Document& document, CommandId id) {
+    if (!MakesNewObjects(id) && id != CommandId::ImportExchange)
+        return false;
+    const String why = CurrentLayerRefusal(document);
+    if (why.IsEmpty())
+        return false;
+    ShowMessage("%s", why.CStr());
+    return true;
+}
+
 } // namespace
 
 void ToggleConceptMode(Document& document) {
@@ -171,6 +184,8 @@ void ToggleProperties(Document& document) {
 }
 
 bool DispatchCommand(Document& document, int id) {
+    if (RefusedByCurrentLayer(document, static_cast<CommandId>(id)))
+        return true;
     int repaint = 1; // what a command did before it ran out of memory is shown
     RunReportingOutOfMemory([&] {
         const u32 idsBefore = document.GetIdCounter();

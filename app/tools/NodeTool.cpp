@@ -30,18 +30,27 @@ PathObject* OnlySelectedPath(Document& document) {
     return document.Selection.Count() == 1 ? As<PathObject>(document.Selection[0]) : nullptr;
 }
 
-// The points of the path at the press of a node drag, from which the drag's one undo step is
-// recorded at the release (the drag itself moves the nodes step by step).
-PointArray& PointsAtPress() {
-    static PointArray points;
-    return points;
+// The nodes of the path as the press found them: the drag's one undo step is recorded from
+// them at the release (the drag itself moves the nodes step by step), and Escape puts them back
+// with their marks.
+struct NodesAtPress {
+    PathObject* path = nullptr;
+    PointArray points;
+    ByteArray types;
+    PointArray grabbed; // the points when the drag began, after the press marked its nodes
+};
+
+NodesAtPress& TheNodesAtPress() {
+    static NodesAtPress nodes;
+    return nodes;
 }
 
 void RecordNodeDrag(Document& document, PathObject& path) {
+    const NodesAtPress& press = TheNodesAtPress();
     PointArray dragged = path.Points();
-    if (PointsAtPress().Count() != dragged.Count())
+    if (press.path != &path || press.grabbed.Count() != dragged.Count())
         return;
-    path.Points() = PointsAtPress();
+    path.Points() = press.grabbed;
     HistoryStep step(document, path);
     path.Points() = std::move(dragged);
 }
@@ -87,7 +96,7 @@ void GrabNode(Document& document, PathObject& path, NearNode node, double x, dou
         path.SelectNode(node.index, false);
         InvalidateCanvas(true);
     }
-    PointsAtPress() = path.Points();
+    TheNodesAtPress().grabbed = path.Points();
     tool.AnchorPoint = {x, y};
     tool.ToolState |= DragActive | MovingFlag;
     CaptureMouse(document);
@@ -143,6 +152,7 @@ void NodeToolPress(Document& document, u32 flags, double x, double y) {
     if (!path)
         return;
     tool.ToolState &= ~(RubberBand | MovingFlag);
+    TheNodesAtPress() = {path, path->Points(), path->Types(), {}};
     path->DeselectHandles();
     const NearNode node = NodeWithinReach(document, *path, x, y);
     if (node.index < 0) {
@@ -175,6 +185,15 @@ void NodeToolMove(Document& document, int px, int py, double x, double y) {
         XorDrawPath(*path, document);
         tool.AnchorPoint = {x, y};
     }
+}
+
+void NodeToolCancel(Document& document) {
+    NodesAtPress& press = TheNodesAtPress();
+    if (press.path && press.path == OnlySelectedPath(document)) {
+        press.path->Points() = press.points;
+        press.path->Types() = press.types;
+    }
+    press = {};
 }
 
 void NodeToolRelease(Document& document) {

@@ -16,6 +16,8 @@ void NodeToolMove(Document& document, int px, int py, double x, double y);
 // Release of a gesture (DragActive was set and is already cleared).
 void NodeToolRelease(Document& document);
 
+// Escape during a gesture: the path's nodes and their marks as the press found them.
+void NodeToolCancel(Document& document);
 // The path's outline and node marks inverted on the canvas; drawing it twice leaves no trace.
 void XorDrawPath(PathObject& path, Document& document);
 

@@ -63,6 +63,8 @@ PathObject* PathToExtend(Document& document) {
     if (PathObject* path = SelectedPath(document))
         return path;
     Deselect(document, nullptr);
+    if (RefusesNewObject(document))
+        return nullptr;
     auto path = std::make_unique<PathObject>();
     ApplyCurrentStyle(*path, document.Style);
     if (!document.AddObject(path.get()))

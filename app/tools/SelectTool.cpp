@@ -99,14 +99,13 @@ void StartMoveDrag(Document& document, u32 handle, double x, double y) {
     document.View.DragMatrix = Matrix::Identity();
 }
 
-// An outline within the tolerance first, then the inside of a filled shape.
+} // namespace
+
 GraphicObject* ObjectUnder(Document& document, double x, double y) {
     if (GraphicObject* hit = document.HitTest(x, y, kSelectTolerance))
         return hit;
     return HitTestInside(document, x, y);
 }
-
-} // namespace
 
 void SelectToolPress(Document& document, u32 flags, double x, double y) {
     ToolFields& tool = document.Tool;
@@ -125,9 +124,13 @@ void SelectToolPress(Document& document, u32 flags, double x, double y) {
         }
         const bool ctrlOnly = (flags & kMouseCtrl) && !(flags & kMouseShift);
         const bool unchanged = ctrlOnly && document.Selection.Count() > 0;
+        const bool wasSelected = hit->IsSelected();
         ClickSelect(document, hit, flags);
         if (!unchanged)
             InvalidateCanvas(true);
+        // The object the press selected is grabbed at once, with the selection it joined.
+        if (!wasSelected && hit->IsSelected() && UpdateSelectionBox(document) > 0)
+            StartMoveDrag(document, HandleCentre, x, y);
         return;
     }
     if (!(flags & (kMouseShift | kMouseCtrl)) && document.Selection.Count() > 0) {

@@ -7,6 +7,11 @@
 namespace velmar {
 
 class Document;
+class GraphicObject;
+
+// The object a click at document point (x, y) selects: an outline within the tolerance first,
+// then the inside of a filled shape; null for empty canvas.
+GraphicObject* ObjectUnder(Document& document, double x, double y);
 
 // Press at document point (x, y) (LastMousePixel holds the pixel).
 void SelectToolPress(Document& document, u32 flags, double x, double y);

@@ -74,6 +74,8 @@ void ShapeToolRelease(Document& document) {
     const double y1 = std::min(press.y, tool.AnchorPoint.y), y2 = std::max(press.y, tool.AnchorPoint.y);
     tool.ToolState &= ~RubberBand;
     InvalidateCanvas(true);
+    if (RefusesNewObject(document))
+        return;
     auto path = std::make_unique<PathObject>();
     if (IsEllipseTool(document))
         BuildEllipse(*path, x1, y1, x2, y2);

@@ -17,6 +17,8 @@ namespace {
 constexpr double kTextHitPixels = 5.0;
 
 void PlaceText(Document& document, double x, double y) {
+    if (RefusesNewObject(document))
+        return;
     auto text = std::make_unique<TextObject>();
     const CurrentStyle& style = document.Style;
     text->SetText("Text");

@@ -3,6 +3,7 @@
 
 #include "app/StatusBar.h"
 #include "core/RoundTo.h"
+#include "editing/LayerCommands.h"
 #include "model/GraphicObject.h"
 #include "platform/CanvasWindow.h"
 
@@ -36,6 +37,14 @@ void ApplyCurrentStyle(GraphicObject& object, const CurrentStyle& style) {
     }
     if (style.FillOn)
         object.SetFillColor(style.FillColor);
+}
+
+bool RefusesNewObject(Document& document) {
+    const String why = CurrentLayerRefusal(document);
+    if (why.IsEmpty())
+        return false;
+    SetStatusText(why.CStr());
+    return true;
 }
 
 void ShowToolStatus(const char* format, double a, double b) {

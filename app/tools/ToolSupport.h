@@ -20,6 +20,10 @@ class GraphicObject;
 // current fill colour while the fill switch is on; the object's fill switch stays as it is.
 void ApplyCurrentStyle(GraphicObject& object, const CurrentStyle& style);
 
+// Whether the current layer takes no new object because it is hidden or locked; then the status
+// bar says so.
+bool RefusesNewObject(Document& document);
+
 // A status message with two numbers for format's two "%g", each rounded to two decimals and
 // shown with a decimal comma.
 void ShowToolStatus(const char* format, double a, double b);

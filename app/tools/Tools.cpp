@@ -5,6 +5,7 @@
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
 #include "app/tools/CanvasCursor.h"
+#include "app/tools/GestureCancel.h"
 #include "app/tools/NodeTool.h"
 #include "app/tools/PathTool.h"
 #include "app/tools/SelectTool.h"
@@ -136,8 +137,7 @@ void OnKeyDown(Document& document, int key, u32 flags) {
             SetTool(document, ToolScroll);
         }
     } else if (key == kKeyEscape) {
-        if (CurrentTool(document) == ToolPath)
-            PathToolCancel(document);
+        CancelGesture(document);
     } else if (key == kKeyDelete) {
         DeleteFromDocument(document, nullptr);
         InvalidateCanvas(true);
@@ -157,6 +157,8 @@ void OnLButtonDown(Document& document, u32 flags, int x, int y) {
     if (tool.ToolState & DragActive) {
         tool.ToolState &= ~DragActive;
         ReleaseMouse(document);
+    } else {
+        RememberGestureStart(document);
     }
     tool.LastMousePixel = {x, y};
     const Point p = PixelToDocument(document, x, y);

@@ -109,9 +109,12 @@ TEST_F(SelectionBoxTest, RubberBandModes) {
     EXPECT_FALSE(a->IsSelected());
 }
 
-TEST_F(SelectionBoxTest, RubberBandAlsoReachesHiddenLayers) {
-    Layer* hidden = document.NewLayer("H", "v");
-    PathObject* a = Put(document, *hidden, MakeRect(10, 10, 20, 20));
+// What cannot be seen or is locked is not selected; the visible, unlocked layer still is.
+TEST_F(SelectionBoxTest, RubberBandLeavesHiddenAndLockedLayersAlone) {
+    Layer* open = document.NewLayer("O", "EVP");
+    PathObject* a = Put(document, *open, MakeRect(10, 10, 20, 20));
+    Put(document, *document.NewLayer("H", "EvP"), MakeRect(10, 10, 20, 20));
+    Put(document, *document.NewLayer("L", "eVP"), MakeRect(10, 10, 20, 20));
     RubberBandSelect(document, {0, 0}, {50, 50}, 0);
     EXPECT_EQ(Listed(), (std::vector<GraphicObject*>{a}));
     EXPECT_EQ(hooks.status, "Pfad mit 5 Knoten");

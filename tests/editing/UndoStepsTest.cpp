@@ -5,6 +5,8 @@
 #include "app/commands/ExportCommands.h"
 #include "editing/Arrange.h"
 #include "editing/DeleteFromDocument.h"
+#include "editing/LayerCommands.h"
+#include "editing/MoveToLayer.h"
 #include "editing/NodeMenu.h"
 #include "editing/ObjectMenu.h"
 #include "editing/SelectLayerObjects.h"
@@ -306,6 +308,23 @@ const StepCase kSteps[] = {
      [](Document& d) {
          ExecPropertyCommand(d, "SetStrokeColor 00FF00\nSetPenWidth 2\nSetName n", true, nullptr);
      }},
+    {"MoveToLayer",
+     [](Document& d) {
+         Select(d, {"T", "c", "a"});
+     },
+     [](Document& d) { MoveSelectionToLayer(d, 1); }},
+    {"LayerNew", [](Document& d) { SetCurrentLayer(d, 0); }, [](Document& d) { AddLayerAbove(d, ""); }},
+    {"LayerRename", Nothing, [](Document& d) { RenameLayer(d, 0, "Umriss"); }},
+    {"LayerMove", [](Document& d) { SetCurrentLayer(d, 0); }, [](Document& d) { MoveLayer(d, 0, 1); }},
+    {"LayerHide", SelectAll, [](Document& d) { SetLayerHidden(d, 0, true); }},
+    {"LayerLock", SelectAll, [](Document& d) { SetLayerLocked(d, 1, true); }},
+    {"LayerShowAll",
+     [](Document& d) {
+         d.LayerAt(0)->SetHidden(true);
+         d.LayerAt(1)->SetHidden(true);
+     },
+     ShowAllLayers},
+    {"LayerDelete", SelectAll, [](Document& d) { DeleteLayer(d, 0); }},
 };
 
 // All steps one after the other on one drawing: undo walks back through every state, redo forwards.
@@ -343,6 +362,54 @@ TEST_F(EditingTest, UndoAndRedoWalkThroughAChainOfSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfStep, UndoStepsTest, ::testing::ValuesIn(kSteps),
+                         [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+
+// Every command kind, run with the selection it is meant for, never changes what a locked layer
+// holds: its objects cannot be selected, and it is the current layer that new objects would go to.
+class LockedLayerTest : public EditingTest, public ::testing::WithParamInterface<StepCase> {};
+
+std::string ContentOf(Layer& layer) {
+    String native;
+    WriteNative(layer, native, true);
+    std::string content(native.View());
+    AppendLeaves(layer, content);
+    return content;
+}
+
+TEST_P(LockedLayerTest, NoCommandReachesALockedLayer) {
+    TextClipboard clipboard;
+    std::string drawing = kDrawing;
+    drawing.replace(drawing.find("Layer EVP Second"), 16, "Layer eVP Second");
+    ASSERT_TRUE(LoadNativeText(document, drawing));
+    document.GetHistory().Clear();
+    Layer& locked = *document.LayerAt(1);
+    ASSERT_TRUE(locked.IsLocked());
+    ASSERT_EQ(document.CurrentLayer(), &locked);
+    const std::string before = ContentOf(locked);
+
+    GetParam().prepare(document);
+    for (GraphicObject* object : document.Selection)
+        EXPECT_NE(LayerOf(*object), &locked) << object->GetName().CStr() << " was selected";
+    GetParam().command(document);
+    EXPECT_EQ(ContentOf(locked), before);
+    EXPECT_EQ(document.LayerAt(1), &locked);
+}
+
+// Not the operations on layers themselves, nor those that start from an empty drawing.
+bool IsObjectCommand(const StepCase& step) {
+    const std::string name = step.name;
+    return name.rfind("Layer", 0) != 0 && name.find("Empty") == std::string::npos;
+}
+
+std::vector<StepCase> ObjectCommands() {
+    std::vector<StepCase> commands;
+    for (const StepCase& step : kSteps)
+        if (IsObjectCommand(step))
+            commands.push_back(step);
+    return commands;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommandKind, LockedLayerTest, ::testing::ValuesIn(ObjectCommands()),
                          [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 
 #include "app/tools/Tools.h"
+#include "model/Selection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,13 +46,33 @@ TEST_F(ContextMenuTest, GroupsTwoSelectedObjects) {
     PathObject* b = AddRectangle(200, 500, 250, 550);
     AddToSelectionForTest(a);
     AddToSelectionForTest(b);
-    const auto entries = RightClick({400, 300}, "Gruppieren");
+    // On one of the selected objects the menu keeps the whole selection.
+    const auto entries = RightClick(PixelOf(100, 520), "Gruppieren");
     EXPECT_TRUE(entries.at("Gruppieren"));
     EXPECT_FALSE(entries.at("Kopieren"));
     EXPECT_FALSE(entries.at("Gruppe auflösen"));
     ASSERT_EQ(Doc().Selection.Count(), 1u);
     EXPECT_EQ(Doc().Selection[0]->Kind(), ObjectKind::Group);
     EXPECT_EQ(Doc().CountObjects(), 2u);
+}
+
+TEST_F(ContextMenuTest, RightClickSelectsTheObjectUnderThePointerOrDeselectsOnEmptyCanvas) {
+    PathObject* a = AddRectangle(100, 500, 150, 550);
+    AddRectangle(200, 500, 250, 550);
+    Deselect(Doc(), nullptr);
+    AddToSelectionForTest(a);
+    // On an unselected object: it alone is selected, and the menu acts on it.
+    auto entries = RightClick(PixelOf(200, 520), "Löschen");
+    EXPECT_TRUE(entries.at("Löschen"));
+    EXPECT_FALSE(entries.at("Gruppieren"));
+    EXPECT_EQ(Doc().CountObjects(), 1u);
+    EXPECT_EQ(Doc().Selection.Count(), 0u);
+    // On empty canvas the selection goes first, so nothing unseen can be deleted.
+    AddToSelectionForTest(a);
+    entries = RightClick({600, 100}, "Löschen");
+    EXPECT_FALSE(entries.at("Löschen"));
+    EXPECT_EQ(Doc().Selection.Count(), 0u);
+    EXPECT_EQ(Doc().CountObjects(), 1u);
 }
 
 TEST_F(ContextMenuTest, NodeToolsShowTheNodeMenu) {

@@ -110,6 +110,58 @@ TEST_F(DirectManipulationTest, DraggingASelectedObjectMovesTheSelectionLikeTheCe
     EXPECT_GT(BoundsOf(line).left, 310);
 }
 
+TEST_F(DirectManipulationTest, PressAndDragOnAnUnselectedObjectSelectsAndMovesItInOneStep) {
+    const QPoint way(60, 35);
+    PathObject* byHandle = AddRectangle(100, 400, 200, 500);
+    Settle();
+    Press(PixelOf(150, 450));
+    MoveTo(PixelOf(150, 450) + way);
+    Release(PixelOf(150, 450) + way);
+    const Rect expected = BoundsOf(byHandle);
+
+    PathObject* grabbed = AddRectangle(100, 400, 200, 500);
+    PathObject* other = AddRectangle(300, 400, 400, 500);
+    ASSERT_FALSE(grabbed->IsSelected());
+    Settle();
+    History& history = Doc().GetHistory();
+    history.Clear();
+    const QPoint inside = PixelOf(120, 430);
+    Press(inside);
+    EXPECT_TRUE(grabbed->IsSelected());
+    EXPECT_FALSE(other->IsSelected());
+    MoveTo(inside + way / 2);
+    MoveTo(inside + way);
+    Release(inside + way);
+    ExpectBox(BoundsOf(grabbed), expected.left, expected.bottom, expected.right, expected.top);
+    ExpectBox(BoundsOf(other), 300, 400, 400, 500);
+    EXPECT_EQ(history.UndoCount(), 1u);
+    ASSERT_TRUE(history.Undo());
+    ExpectBox(BoundsOf(grabbed), 100, 400, 200, 500);
+
+    // Shift adds the pressed object and drags the whole selection; a plain click only selects.
+    Deselect(Doc(), nullptr);
+    AddToSelectionForTest(other);
+    Settle();
+    Press(inside, Qt::ShiftModifier);
+    MoveTo(inside + way, Qt::ShiftModifier);
+    Release(inside + way, Qt::ShiftModifier);
+    EXPECT_EQ(Doc().Selection.Count(), 2u);
+    EXPECT_GT(BoundsOf(other).left, 310);
+    EXPECT_GT(BoundsOf(grabbed).left, 110);
+    Deselect(Doc(), nullptr);
+    Settle();
+    const Rect still = BoundsOf(other);
+    history.Clear();
+    Click(PixelOf(still.left + 20, still.bottom + 30));
+    EXPECT_TRUE(other->IsSelected());
+    ExpectBox(BoundsOf(other), still.left, still.bottom, still.right, still.top);
+    EXPECT_EQ(history.UndoCount(), 0u);
+    // On empty canvas the press still starts a rubber band.
+    Press(PixelOf(600, 100));
+    EXPECT_TRUE(Doc().Tool.ToolState & RubberBand);
+    Release(PixelOf(600, 100));
+}
+
 TEST_F(DirectManipulationTest, PressAndReleaseOnOneOfSeveralSelectedObjectsSelectsItAlone) {
     PathObject* a = AddRectangle(100, 400, 200, 500);
     PathObject* b = AddRectangle(300, 400, 400, 500);

@@ -3,6 +3,7 @@
 #include "model/Hotspot.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
+#include "model/Selection.h"
 
 #include <gtest/gtest.h>
 
@@ -191,7 +192,7 @@ TEST(Document, ConceptModeIsFlagBitFour) {
     EXPECT_EQ(doc.GetFlags(), 0u);
 }
 
-TEST(Document, SelectInRectAsksEveryLayerAndTakesGroupsWhole) {
+TEST(Document, SelectInRectAsksEveryOpenLayerAndTakesGroupsWhole) {
     Document doc;
     PathObject* inside = NewLine(1, 1, 2, 2);
     doc.AddObject(inside);
@@ -199,11 +200,13 @@ TEST(Document, SelectInRectAsksEveryLayerAndTakesGroupsWhole) {
     group->Insert(NewLine(3, 3, 4, 4), &doc, false, 0, -1, 0);
     group->Insert(NewLine(3, 3, 40, 4), &doc, false, 0, -1, 0);
     doc.CurrentLayer()->Insert(group, &doc, false, 0, -1, 0);
-    doc.NewLayer("Zwei", "EvP"); // hidden layers take part too
+    doc.NewLayer("Zwei", "EVP");
     PathObject* other = NewLine(5, 5, 6, 6);
     doc.AddObject(other);
-    doc.Selection.Clear();
-    other->SetSelected(false);
+    // Hidden and locked layers take no part.
+    doc.NewLayer("Verborgen", "EvP")->Insert(NewLine(5, 5, 6, 6), &doc, false, 0, -1, 0);
+    doc.NewLayer("Gesperrt", "eVP")->Insert(NewLine(5, 5, 6, 6), &doc, false, 0, -1, 0);
+    Deselect(doc, nullptr);
 
     EXPECT_EQ(doc.SelectInRect(doc.Selection, Rect{0, 10, 10, 0}, 0), 1u);
     ASSERT_EQ(doc.Selection.Count(), 2u);

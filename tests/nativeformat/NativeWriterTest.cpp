@@ -6,6 +6,7 @@
 #include "model/PathObject.h"
 #include "nativeformat/NativeAttributes.h"
 #include "nativeformat/NativeNodes.h"
+#include "nativeformat/NativeReader.h"
 #include "nativeformat/NativeStyleState.h"
 #include "nativeformat/ObjectNative.h"
 #include "text/TextObject.h"
@@ -103,6 +104,36 @@ TEST(NativeWriter, HiddenLayerStaysHidden) {
     EXPECT_EQ(Written(doc).substr(20), Crlf("\nLayer EVP A\nHotspot p ") +
                                            std::string(doc.LayerAt(0)->ChildAt(0)->GetName().View()) +
                                            Crlf(" 0 1 1 0\n\nLayer EvP B\n\nVelmarEnd\n"));
+}
+
+// Hidden and locked layers are written so that the reader gives them back as they were.
+TEST(NativeWriter, LayerOptionsKeepVisibilityAndLockThroughAReread) {
+    struct Case {
+        bool hidden;
+        bool locked;
+        const char* options;
+    };
+    const Case cases[] = {
+        {false, false, "EVP"}, {true, false, "EvP"}, {false, true, "eVP"}, {true, true, "evP"}};
+    Document doc;
+    for (const Case& c : cases) {
+        Layer* layer = doc.NewLayer(c.options, "EVP");
+        layer->SetHidden(c.hidden);
+        layer->SetLocked(c.locked);
+        layer->Insert(Line(0, 0, 1, 1), &doc, false, 0, -1, 0);
+    }
+    const std::string text = Written(doc);
+    Document reread;
+    ASSERT_TRUE(LoadNativeText(reread, text.c_str()));
+    ASSERT_EQ(reread.LayerCount(), 4u);
+    for (u32 i = 0; i < 4; ++i) {
+        const Case& c = cases[i];
+        EXPECT_NE(text.find(Crlf("\nLayer ") + c.options + " " + c.options + Crlf("\n")), std::string::npos)
+            << text;
+        EXPECT_EQ(reread.LayerAt(i)->IsHidden() != 0, c.hidden) << c.options;
+        EXPECT_EQ(reread.LayerAt(i)->IsLocked(), c.locked) << c.options;
+    }
+    EXPECT_EQ(Written(reread), text);
 }
 
 TEST(NativeWriter, GroupsWriteTheirContentsBetweenGroupLines) {
