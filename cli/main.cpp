@@ -35,7 +35,7 @@ const char kHelp[] =
     "\n"
     "Befehle:\n"
     "  convert EIN AUS [--plain] [--aliased] [--to FORMAT] [--page SEITE]\n"
-    "        liest EIN (.velMar .g .jgs) und schreibt AUS (.velMar .svg .emf .g .jgs .png .pdf)\n"
+    "        liest EIN (.velMar .g .jgs .svg .dxf) und schreibt AUS (.velMar .svg .emf .g .jgs .png .pdf)\n"
     "  info EIN\n"
     "        Ebenen, Anzahl der Objekte und Umriss der Zeichnung\n"
     "  apply [--to FORMAT] EIN AUS OP [ARG...] [OP ...]\n"
@@ -130,7 +130,7 @@ FileKind OutputKind(const QCommandLineParser& parser, const QCommandLineOption& 
 // Checks the input file name of a command before anything is read.
 int CheckInput(const std::string& in) {
     if (!IsStandardStream(in) && !CanRead(KindOfFile(in)))
-        return Usage("'" + in + "' ist kein lesbares Dateiformat (.velMar, .g, .jgs)");
+        return Usage("'" + in + "' ist kein lesbares Dateiformat (.velMar, .g, .jgs, .svg, .dxf)");
     return 0;
 }
 

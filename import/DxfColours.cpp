@@ -9,7 +9,8 @@ namespace velmar {
 namespace {
 
 u32 Rgb(double r, double g, double b) {
-    const auto byte = [](double v) { return static_cast<u32>(std::lround(v)); };
+    // The palette cuts its shades off, as 127 for half of 255.
+    const auto byte = [](double v) { return static_cast<u32>(v + 1e-9); };
     return byte(r) << 16 | byte(g) << 8 | byte(b);
 }
 

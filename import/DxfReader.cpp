@@ -28,11 +28,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <istream>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <numbers>
-#include <streambuf>
 #include <vector>
 
 namespace velmar {
@@ -61,10 +60,11 @@ struct Resolved {
 };
 
 struct Item {
-    enum class Kind { Path, Filled, Text, Insert } kind = Kind::Path;
+    enum class Kind { Path, Filled, Text, Insert, Omitted } kind = Kind::Path;
     StyleRef style;
-    std::unique_ptr<PathObject> path; // Path, Filled
-    DxfText text;                     // Text
+    LeftOut omitted = LeftOut::DxfOther; // Omitted
+    std::unique_ptr<PathObject> path;    // Path, Filled
+    DxfText text;                        // Text
     // Insert
     std::string block;
     Point at;
@@ -84,15 +84,6 @@ struct LayerInfo {
     double weight = kDefaultLineWeight;
     std::string linetype = "CONTINUOUS";
     bool hidden = false;
-};
-
-// Reads the bytes without copying them.
-class MemoryBuffer : public std::streambuf {
-public:
-    explicit MemoryBuffer(std::string_view bytes) {
-        char* begin = const_cast<char*>(bytes.data());
-        setg(begin, begin, begin + bytes.size());
-    }
 };
 
 Matrix Then(Matrix first, const Matrix& second) {
@@ -118,6 +109,13 @@ public:
     bool full = false;
 
     void processCodeValuePair(unsigned int code, const std::string& value) override {
+        if (code == 0 && closingBlock_) {
+            // The block's last entity may reach us after its end: it belongs to the block still.
+            Flush();
+            items_ = &model;
+            discarded_.clear();
+            closingBlock_ = false;
+        }
         if (code == 0)
             entity_ = value;
         else if (code == 2 && entity_ == "DIMENSION")
@@ -167,17 +165,13 @@ public:
         if (ToUpper(data.name).rfind("*PAPER_SPACE", 0) == 0)
             items_ = &discarded_;
     }
-    void endBlock() override {
-        Flush();
-        items_ = &model;
-        discarded_.clear();
-    }
+    void endBlock() override { closingBlock_ = true; }
 
     void addPoint(const DL_PointData&) override { Count(LeftOut::DxfPoint); }
     void addXLine(const DL_XLineData&) override { Count(LeftOut::DxfOther); }
     void addRay(const DL_RayData&) override { Count(LeftOut::DxfOther); }
-    void addTrace(const DL_TraceData&) override { Count(LeftOut::DxfSolid); }
-    void addSolid(const DL_SolidData&) override { Count(LeftOut::DxfSolid); }
+    void addTrace(const DL_TraceData& d) override { AddQuadrilateral(d); }
+    void addSolid(const DL_SolidData& d) override { AddQuadrilateral(d); }
     void add3dFace(const DL_3dFaceData&) override { Count(LeftOut::DxfSolid); }
     void addLeader(const DL_LeaderData&) override { Count(LeftOut::DxfOther); }
     void addImage(const DL_ImageData&) override { Count(LeftOut::Image); }
@@ -221,7 +215,7 @@ public:
     }
 
     void addPolyline(const DL_PolylineData& d) override {
-        if (!Begin({d.elevation}))
+        if (!Begin({}))
             return;
         polyline_ = std::make_unique<PathObject>();
         polylineClosed_ = (d.flags & 1) != 0;
@@ -363,7 +357,6 @@ public:
 
     void endEntity() override { Flush(); }
     void endSequence() override { Flush(); }
-    void endSection() override { Flush(); }
 
     // Finishes the entity that collects parts (polyline, spline, hatch).
     void Flush() {
@@ -426,7 +419,7 @@ private:
         const auto it = fonts.find(ToUpper(style));
         const std::string font = it == fonts.end() ? std::string() : it->second;
         // An SHX font or one the system does not have: the default face.
-        return font.empty() || ResolveFontFamily(font) != font ? "Arial" : font;
+        return font.empty() ? "Arial" : ResolveFontFamily(font + ", Arial");
     }
 
     // Starts an entity: finishes the one before, takes the attributes, counts it. False when it
@@ -452,9 +445,34 @@ private:
         return true;
     }
 
+    // Counts an entity that is left out; inside blocks only when an insert places it (the points
+    // of a block are construction points and are not counted).
     void Count(LeftOut kind) {
         Flush();
-        tree_.Report().Add(kind);
+        if (items_ == &model) {
+            tree_.Report().Add(kind);
+        } else if (kind != LeftOut::DxfPoint) {
+            Item item;
+            item.kind = Item::Kind::Omitted;
+            item.omitted = kind;
+            Push(std::move(item));
+        }
+    }
+
+    // A SOLID or TRACE: corners 1, 2, 4, 3 in this order around, filled.
+    void AddQuadrilateral(const DL_TraceData& d) {
+        if (!Begin({d.x[0], d.y[0], d.x[1], d.y[1], d.x[2], d.y[2], d.x[3], d.y[3]}))
+            return;
+        Item item;
+        item.kind = Item::Kind::Filled;
+        item.style = style_;
+        item.path = std::make_unique<PathObject>();
+        item.path->MoveTo(d.x[0], d.y[0]);
+        item.path->LineTo(d.x[1], d.y[1]);
+        item.path->LineTo(d.x[3], d.y[3]);
+        item.path->LineTo(d.x[2], d.y[2]);
+        item.path->ClosePath();
+        Push(std::move(item));
     }
 
     void Push(Item item) { items_->push_back(std::move(item)); }
@@ -591,6 +609,7 @@ private:
     ImportTree& tree_;
     std::vector<Item>* items_ = &model;
     std::vector<Item> discarded_;
+    bool closingBlock_ = false;
     StyleRef style_;
     std::string entity_;
     std::string dimensionBlock_;
@@ -744,6 +763,9 @@ private:
             case Item::Kind::Insert:
                 PlaceInsert(item, m, r, into, depth);
                 break;
+            case Item::Kind::Omitted:
+                tree_.Report().Add(item.omitted);
+                break;
             }
         }
     }
@@ -793,8 +815,12 @@ private:
     std::map<std::string, Group*> layerGroups_;
 };
 
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
 bool LooksLikeDxf(std::string_view bytes, std::string& error) {
-    if (bytes.substr(0, 22) == "AutoCAD Binary DXF\r\n\x1a") {
+    if (bytes.starts_with("AutoCAD Binary DXF")) {
         error = "Binäre DXF-Dateien werden nicht gelesen.";
         return false;
     }
@@ -816,13 +842,16 @@ bool ReadDxf(std::string_view bytes, ImportTree& tree, std::string& error) {
     if (!LooksLikeDxf(bytes, error))
         return false;
     Collector dxf(tree);
-    MemoryBuffer buffer(bytes);
-    std::istream stream(&buffer);
+    // The library reads streams of C files alike, and only those tell every group (the block of a
+    // dimension comes in one); the bytes are read in place, not copied.
+    std::unique_ptr<std::FILE, FileCloser> file(fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r"));
+    if (!file) {
+        error = "Die Datei ist keine DXF-Zeichnung.";
+        return false;
+    }
     try {
         DL_Dxf reader;
-        if (!reader.in(stream, &dxf)) {
-            error = "Die Datei ist keine DXF-Zeichnung.";
-            return false;
+        while (reader.readDxfGroups(file.get(), &dxf)) {
         }
         dxf.Flush();
     } catch (const std::bad_alloc&) {
