@@ -22,6 +22,8 @@ constexpr MenuItem kMenu[] = {
     Item("&Öffnen...", CommandId::Open),
     Popup("&Importieren"),
     Item("Tessaray-Grafik...", CommandId::ImportExchange),
+    Item("&SVG-Grafik…", CommandId::ImportSvg),
+    Item("&DXF-Zeichnung…", CommandId::ImportDxf),
     kEnd,
     kSeparator,
     Item("&Speichern", CommandId::Save),

@@ -49,6 +49,8 @@ enum class CommandId : int {
     PlaneRotation = 32818,
     SelectAll = 32860,
     FitPage = 32861,
+    ImportSvg = 32880,
+    ImportDxf = 32881,
 };
 
 constexpr int ToInt(CommandId id) {

@@ -4,10 +4,12 @@
 #include "app/Application.h"
 #include "app/Palette.h"
 #include "app/StatusBar.h"
+#include "app/commands/ImportCommands.h"
 #include "app/dialogs/UnsavedChanges.h"
 #include "app/panel/PropertiesPanel.h"
 #include "app/tools/CanvasCursor.h"
 #include "app/tools/Tools.h"
+#include "import/PictureImport.h"
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
 #include "platform/DialogControls.h"
@@ -42,10 +44,12 @@ void NewDrawing(Document& document) {
 }
 
 bool OpenFileByName(Document& document, const char* path) {
-    if (LoadFile(document, path) == 0)
+    // An SVG picture or a DXF drawing becomes a new, unnamed drawing: saving asks for a name.
+    const bool picture = PictureFormatOfName(path).has_value();
+    if (picture ? !OpenPictureFile(document, path) : LoadFile(document, path) == 0)
         return false;
     ShowSelectTool(document);
-    UpdateTitle(document.FileName.CStr());
+    UpdateTitle(picture ? nullptr : document.FileName.CStr());
     // The style for new objects was reset with the drawing.
     RefreshPropertiesPanel(document);
     return true;
@@ -54,8 +58,11 @@ bool OpenFileByName(Document& document, const char* path) {
 void OpenDrawing(Document& document) {
     if (!ConfirmDiscardChanges(document))
         return;
+    platform::FileDialogRequest request = NativeFileRequest(document);
+    request.filters.insert(request.filters.end() - 1,
+                           {PictureFileFilter(PictureFormat::Svg), PictureFileFilter(PictureFormat::Dxf)});
     std::string path;
-    if (platform::CurrentFileDialogs().AskOpenFileName(NativeFileRequest(document), path))
+    if (platform::CurrentFileDialogs().AskOpenFileName(request, path))
         OpenFileByName(document, path.c_str());
 }
 
