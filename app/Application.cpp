@@ -1,6 +1,7 @@
 // The document lives for the whole run; the main window is attached once it exists.
 #include "app/Application.h"
 
+#include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
 #include "model/Document.h"
 #include "platform/MainWindow.h"
@@ -27,8 +28,10 @@ platform::MainWindow* GetMainWindow() {
 
 void SetMainWindow(platform::MainWindow* window) {
     // The panel is a window of its owner and goes with it.
-    if (window != MainWindowSlot())
+    if (window != MainWindowSlot()) {
         DiscardPropertiesPanel(TheDocument());
+        DiscardLayersPanel();
+    }
     MainWindowSlot() = window;
     TheDocument().Windows.Canvas = window ? &window->Canvas() : nullptr;
 }

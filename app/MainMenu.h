@@ -18,11 +18,11 @@ struct MenuItem {
 std::span<const MenuItem> MainMenuItems();
 
 // Key of an accelerator in the window system's neutral form.
-enum class AcceleratorKey { Character, Delete, PageUp, PageDown };
+enum class AcceleratorKey { Character, Delete, PageUp, PageDown, Function };
 
 struct Accelerator {
     AcceleratorKey key;
-    unsigned character; // the Unicode character for AcceleratorKey::Character
+    unsigned character; // the Unicode character for AcceleratorKey::Character, n for Fn
     bool ctrl;
     bool shift;
     bool alt;

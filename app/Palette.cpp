@@ -2,6 +2,7 @@
 #include "app/Palette.h"
 
 #include "app/Application.h"
+#include "app/DrawingAids.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
 #include "app/tools/Tools.h"
@@ -18,6 +19,7 @@ namespace velmar {
 namespace {
 
 constexpr int kButtons[] = {1004, 1005, 1006, 1007, 1008, 11111, 11112, 11113};
+constexpr int kPlaneButtons[] = {1070, 1071, 1072, 1073};
 constexpr int kZoomSteps[] = {10, 25, 50, 75, 100, 150, 200, 300, 400, 500, 700, 1000, 2000, 4000, 6000};
 
 std::string PercentText(int percent) {
@@ -30,6 +32,9 @@ std::string PercentText(int percent) {
 
 std::span<const int> PaletteButtons() {
     return kButtons;
+}
+std::span<const int> PlaneButtons() {
+    return kPlaneButtons;
 }
 
 void ShowZoomField() {
@@ -46,6 +51,7 @@ void OnPaletteInit() {
     if (platform::MainWindow* window = GetMainWindow())
         window->Palette().SetChecked(kButtons[0], true);
     ShowZoomField();
+    ShowDrawingAids();
 }
 
 void OnPaletteCommand(int id, bool checked) {
@@ -53,6 +59,9 @@ void OnPaletteCommand(int id, bool checked) {
         for (u32 tool = 0; tool < std::size(kButtons); ++tool)
             if (kButtons[tool] == id)
                 SetTool(TheDocument(), tool);
+    for (int plane = 0; plane < static_cast<int>(std::size(kPlaneButtons)); ++plane)
+        if (kPlaneButtons[plane] == id)
+            SetFacePlane(*FacePlaneFromNumber(plane));
     if (platform::MainWindow* window = GetMainWindow())
         window->FocusFrame();
 }

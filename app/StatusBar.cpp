@@ -68,6 +68,10 @@ void SetStatusText(const char* text) {
     SetField(kStatusMessageField, text);
 }
 
+void SetStatusField(int id, const char* text) {
+    SetField(id, text);
+}
+
 void UpdateTitle(const char* fileName) {
     platform::MainWindow* window = GetMainWindow();
     if (!window)

@@ -6,6 +6,8 @@ namespace velmar {
 constexpr int kStatusPointField = 1009;
 constexpr int kStatusMmField = 1010;
 constexpr int kStatusMessageField = 1011;
+constexpr int kStatusPlaneField = 1012; // the face plane
+constexpr int kStatusSnapField = 1013;  // what the pointer snapped to
 
 // Document coordinates in points, shown with two decimals and decimal commas.
 void ShowPointCoordinates(double x, double y);
@@ -14,6 +16,8 @@ void ShowMmCoordinates(double x, double y);
 void ShowStatus(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The text into the message field; null clears it.
 void SetStatusText(const char* text);
+// The text into the field id; null clears it.
+void SetStatusField(int id, const char* text);
 // "<file name> - Velmar", or "Velmar" for an unnamed drawing.
 void UpdateTitle(const char* fileName);
 

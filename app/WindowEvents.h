@@ -16,6 +16,7 @@ constexpr u32 kMouseLeftButton = 1;
 constexpr u32 kMouseRightButton = 2;
 constexpr u32 kMouseShift = 4;
 constexpr u32 kMouseCtrl = 8;
+constexpr u32 kMouseAlt = 16; // leaves the pointer free of snapping
 
 // Key codes of the key handlers.
 constexpr int kKeyEscape = 0x1B;

@@ -21,10 +21,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
-#include <zlib.h>
 
 namespace velmar {
 namespace {
@@ -90,20 +91,27 @@ BENCHMARK(BM_RubberBandHalfWithModifier)
     ->Unit(benchmark::kMillisecond);
 
 // Adding every object of a flat layer to the selection one by one, last first (each one goes
-// to the front of the list).
+// to the front of the list) or in a shuffled order (order 1), then reading the list.
 void BM_AddToSelectionEach(benchmark::State& state) {
     std::unique_ptr<Document> document;
     for (auto _ : state) {
         state.PauseTiming();
         document = FlatLayer(static_cast<int>(state.range(0)));
         Layer* layer = document->CurrentLayer();
-        state.ResumeTiming();
+        std::vector<GraphicObject*> order;
         for (u32 i = layer->ChildCount(); i-- > 0;)
-            AddToSelection(*document, layer->ChildAt(i), false);
-        benchmark::DoNotOptimize(document->Selection.Count());
+            order.push_back(layer->ChildAt(i));
+        if (state.range(1) == 1)
+            std::shuffle(order.begin(), order.end(), std::minstd_rand(5));
+        state.ResumeTiming();
+        for (GraphicObject* object : order)
+            AddToSelection(*document, object, false);
+        benchmark::DoNotOptimize(document->Selection[0]);
     }
 }
-BENCHMARK(BM_AddToSelectionEach)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddToSelectionEach)
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // One path of range(0) small square subpaths, split into as many paths.
 void BM_Uncombine(benchmark::State& state) {
@@ -216,7 +224,7 @@ std::string ManyLayersFile(int count) {
         bench::FillLayer(document, 1);
     }
     String out;
-    WriteNative(document, out, true);
+    WriteNative(document, out);
     return std::string(out.CStr(), out.Length());
 }
 
@@ -251,21 +259,20 @@ void BM_PackExchange(benchmark::State& state) {
 }
 BENCHMARK(BM_PackExchange)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The same text through compress2 at level 9 in one piece, for comparison.
+// The same text packed in one piece on this thread, as where the threads fail.
 void BM_PackExchangeInOnePiece(benchmark::State& state) {
     Document document;
     bench::LargeDrawingShape shape;
     shape.paths = static_cast<u32>(state.range(0));
     bench::BuildLargeDrawing(document, shape);
     const String text = WriteExchangeDocument(document);
-    std::vector<Bytef> packed(compressBound(text.Length()));
-    uLongf length = 0;
+    cBytes packed;
     for (auto _ : state) {
-        length = packed.size();
-        compress2(packed.data(), &length, reinterpret_cast<const Bytef*>(text.CStr()), text.Length(), 9);
-        benchmark::DoNotOptimize(packed.data());
+        PackContainer(packed, text.CStr(), text.Length(), LargeTextPacking::InOnePiece);
+        benchmark::DoNotOptimize(packed.Data());
     }
-    state.counters["packed"] = static_cast<double>(length);
+    state.counters["ratio"] = static_cast<double>(packed.Length()) / text.Length();
+    state.counters["packed"] = static_cast<double>(packed.Length());
 }
 BENCHMARK(BM_PackExchangeInOnePiece)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 // /1000000 figures for the cost of a ten times larger drawing.
 #include "nativeformat/NativeFile.h"
 #include "nativeformat/NativeReader.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 #include "support/LargeDrawing.h"
 
 #include <benchmark/benchmark.h>
@@ -47,7 +47,7 @@ void BM_WriteNative(benchmark::State& state) {
     u64 bytes = 0;
     for (auto _ : state) {
         String text;
-        WriteNative(doc, text, true);
+        WriteNative(doc, text);
         bytes += text.Length();
         benchmark::DoNotOptimize(text.CStr());
     }

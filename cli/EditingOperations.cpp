@@ -71,8 +71,9 @@ bool Iso(Document& document, Args args, std::string& error) {
         {"from-left", FromLeft}, {"from-right", FromRight}, {"from-top1", FromTop1}, {"from-top2", FromTop2},
     };
     for (const auto& [word, mode] : modes) {
+        const int chosen = mode; // clang 14 lambdas cannot capture a structured binding
         if (args[0] == word)
-            return RefusalFails(error, [&] { IsoProjectSelection(document, mode); });
+            return RefusalFails(error, [&] { IsoProjectSelection(document, chosen); });
     }
     error = "unbekannte Richtung '" + args[0] +
             "' (left, right, top1, top2, from-left, from-right, from-top1, from-top2)";
@@ -163,25 +164,25 @@ const RegisterApplyOperations registration{
     {"select-all", 0, 0, SelectAll},
     {"select-name", 1, 1, SelectName},
     {"deselect", 0, 0, DeselectAll},
-    {"iso", 1, 1, Iso},
-    {"group", 0, 0, GroupObjects},
-    {"ungroup", 0, 0, ObjectCommand<ObjectMenuUngroup>},
-    {"combine", 0, 0, ObjectCommand<ObjectMenuCombine>},
-    {"uncombine", 0, 0, ObjectCommand<ObjectMenuUncombine>},
-    {"text-to-path", 0, 0, ObjectCommand<ObjectMenuTextToPath>},
-    {"hotspot", 0, 0, ObjectCommand<ObjectMenuHotspot>},
-    {"delete", 0, 0, ObjectCommand<ObjectMenuDelete>},
-    {"arrange", 1, 1, ArrangeStep},
-    {"property", 1, 1, Property},
-    {"nodes-select", 1, kAnyNumberOfArgs, NodesSelect},
-    {"node-insert", 2, 2, NodeInsert},
-    {"node-join-line", 0, 0, NodeCommand<NodeMenuJoinLine>},
-    {"node-join-intersection", 0, 0, NodeCommand<NodeMenuJoinIntersection>},
-    {"node-delete", 0, 0, NodeCommand<NodeMenuDelete>},
-    {"node-split", 0, 0, NodeCommand<NodeMenuSplit>},
-    {"node-to-curve", 0, 0, NodeCommand<NodeMenuToCurve>},
-    {"node-to-line", 0, 0, NodeCommand<NodeMenuToLine>},
-    {"node-reduce", 0, 0, NodeCommand<NodeMenuAutoReduce>},
+    {"iso", 1, 1, Iso, kOnSelection},
+    {"group", 0, 0, GroupObjects, kOnSelection},
+    {"ungroup", 0, 0, ObjectCommand<ObjectMenuUngroup>, kOnSelection},
+    {"combine", 0, 0, ObjectCommand<ObjectMenuCombine>, kOnSelection},
+    {"uncombine", 0, 0, ObjectCommand<ObjectMenuUncombine>, kOnSelection},
+    {"text-to-path", 0, 0, ObjectCommand<ObjectMenuTextToPath>, kOnSelection},
+    {"hotspot", 0, 0, ObjectCommand<ObjectMenuHotspot>, kOnSelection},
+    {"delete", 0, 0, ObjectCommand<ObjectMenuDelete>, kOnSelection},
+    {"arrange", 1, 1, ArrangeStep, kOnSelection},
+    {"property", 1, 1, Property, kOnSelection},
+    {"nodes-select", 1, kAnyNumberOfArgs, NodesSelect, kOnSelection},
+    {"node-insert", 2, 2, NodeInsert, kOnSelection},
+    {"node-join-line", 0, 0, NodeCommand<NodeMenuJoinLine>, kOnSelection},
+    {"node-join-intersection", 0, 0, NodeCommand<NodeMenuJoinIntersection>, kOnSelection},
+    {"node-delete", 0, 0, NodeCommand<NodeMenuDelete>, kOnSelection},
+    {"node-split", 0, 0, NodeCommand<NodeMenuSplit>, kOnSelection},
+    {"node-to-curve", 0, 0, NodeCommand<NodeMenuToCurve>, kOnSelection},
+    {"node-to-line", 0, 0, NodeCommand<NodeMenuToLine>, kOnSelection},
+    {"node-reduce", 0, 0, NodeCommand<NodeMenuAutoReduce>, kOnSelection},
 };
 
 } // namespace

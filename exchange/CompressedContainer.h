@@ -17,8 +17,13 @@ constexpr u64 ContainerBound(u32 n) {
     return u64{n} + (n + u64{1000}) / 1000 + 16;
 }
 
+// How a large text is deflated: in blocks on several threads, or in one piece on this one.
+enum class LargeTextPacking { InBlocks, InOnePiece };
+
 // out receives the container of the n bytes of text; false (out unusable) when it cannot be made.
-bool PackContainer(cBytes& out, const char* text, u32 n);
+// A large text goes in blocks unless asked otherwise, and in one piece when the blocks fail.
+bool PackContainer(cBytes& out, const char* text, u32 n,
+                   LargeTextPacking packing = LargeTextPacking::InBlocks);
 // True when bytes starts with the magic; stops at the first mismatch, so a shorter zero-terminated
 // buffer is never read past its end.
 bool IsContainer(const u8* bytes);

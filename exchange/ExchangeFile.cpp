@@ -58,7 +58,7 @@ bool ReadExchangeBytes(const char* path, cBytes& bytes) {
 } // namespace
 
 String ExchangeExportName(const Document& document) {
-    String& name = TheExchangeState().lastName;
+    String& name = TheExchangeRun().LastName();
     if (name.IsEmpty())
         name = ProposedExportName(document.FileName, "g");
     if (name.IsEmpty())
@@ -67,7 +67,7 @@ String ExchangeExportName(const Document& document) {
 }
 
 String ExchangeImportName() {
-    return TheExchangeState().lastName;
+    return TheExchangeRun().LastName();
 }
 
 bool ExportExchangeFile(Document& document, const String& chosenName, bool packed) {

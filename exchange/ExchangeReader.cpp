@@ -104,35 +104,6 @@ void PaintPath(PathObject* path, char paint, const Matrix& m, const ExchangeStat
     }
 }
 
-// A text line. The mode is the number behind the "T" ("T1" 1, "T2" 2), except for "T3" and "Td".
-void ReadText(Group& container, Document* doc, std::string_view keyword, std::string_view line,
-              const Matrix& m, PointerArray& added) {
-    const char variant = keyword.size() > 1 ? keyword[1] : 0;
-    u32 mode = 0;
-    if (variant != '3' && variant != 'd')
-        mode = static_cast<u32>(ParseExchangeInt(keyword.substr(1)));
-    auto text = std::make_unique<TextObject>();
-    TextObject* placed = text.get();
-    container.Insert(text.release(), doc, false, 0, -1, 0);
-    added.Append(placed);
-    placed->SetExchangeTextMode(mode);
-    ExchangeState& state = TheExchangeState();
-    state.relativePlacement = variant == 'd';
-    ReadExchangeTextLine(*placed, line, m);
-    state.relativePlacement = false;
-}
-
-void ReadHotspot(Group& container, Document* doc, ExchangeCursor& text, const Matrix& m,
-                 PointerArray& added) {
-    auto hotspot = std::make_unique<Hotspot>();
-    ReadExchangeHotspotLines(*hotspot, text, m);
-    // One without a usable rectangle is dropped before it ever enters the drawing.
-    if (hotspot->GetName().IsEmpty() && doc)
-        return;
-    added.Append(hotspot.get());
-    container.Insert(hotspot.release(), doc, false, 0, -1, 0);
-}
-
 // Adds the objects read, which are the container's last children in this order, to the selection
 // in one step: one search for their place instead of one per object keeps a large import linear.
 void SelectRead(Document* doc, const Group& container, const PointerArray& added) {
@@ -160,9 +131,50 @@ void SelectRead(Document* doc, const Group& container, const PointerArray& added
 
 } // namespace
 
-void ReadExchangeObjects(Group& container, ExchangeCursor& text, const Matrix& m) {
+ExchangeReader::ExchangeReader() {
+    const ExchangeCarryOver carried = TheExchangeRun().Take();
+    state_.bold = carried.bold;
+    state_.italic = carried.italic;
+    state_.textCursor = carried.textCursor;
+    state_.ResetReader();
+}
+
+ExchangeReader::~ExchangeReader() {
+    TheExchangeRun().Leave({state_.bold, state_.italic, state_.textCursor});
+}
+
+// A text line. The mode is the number behind the "T" ("T1" 1, "T2" 2), except for "T3" and "Td".
+void ExchangeReader::ReadText(Group& container, Document* doc, std::string_view keyword,
+                              std::string_view line, const Matrix& m, PointerArray& added) {
+    const char variant = keyword.size() > 1 ? keyword[1] : 0;
+    u32 mode = 0;
+    if (variant != '3' && variant != 'd')
+        mode = static_cast<u32>(ParseExchangeInt(keyword.substr(1)));
+    auto text = std::make_unique<TextObject>();
+    TextObject* placed = text.get();
+    container.Insert(text.release(), doc, false, 0, -1, 0);
+    added.Append(placed);
+    placed->SetExchangeTextMode(mode);
+    ExchangeState& state = state_;
+    state.relativePlacement = variant == 'd';
+    ReadTextLine(*placed, line, m);
+    state.relativePlacement = false;
+}
+
+void ExchangeReader::ReadHotspot(Group& container, Document* doc, ExchangeCursor& text, const Matrix& m,
+                                 PointerArray& added) {
+    auto hotspot = std::make_unique<Hotspot>();
+    ReadHotspotLines(*hotspot, text, m);
+    // One without a usable rectangle is dropped before it ever enters the drawing.
+    if (hotspot->GetName().IsEmpty() && doc)
+        return;
+    added.Append(hotspot.get());
+    container.Insert(hotspot.release(), doc, false, 0, -1, 0);
+}
+
+void ExchangeReader::ReadObjects(Group& container, ExchangeCursor& text, const Matrix& m) {
     Document* doc = container.GetDocument();
-    ExchangeState& state = TheExchangeState();
+    ExchangeState& state = state_;
     PointerArray added;
     PathObject* current = nullptr;
     std::size_t lengthBefore = static_cast<std::size_t>(-1);
@@ -195,11 +207,11 @@ void ReadExchangeObjects(Group& container, ExchangeCursor& text, const Matrix& m
                 container.Insert(path.release(), doc, false, 0, -1, 0);
                 added.Append(current);
             }
-            ReadExchangePathLine(*current, line, m);
+            ReadPathLine(*current, line, m);
             break;
         case 'C':
             if (current)
-                ReadExchangePathLine(*current, line, m);
+                ReadPathLine(*current, line, m);
             break;
         case 'B':
         case 'F':
@@ -244,8 +256,7 @@ void ReadExchangeObjects(Group& container, ExchangeCursor& text, const Matrix& m
     SelectRead(doc, container, added);
 }
 
-bool ReadExchangeDocument(Document& document, const String& source) {
-    ResetExchangeReader();
+bool ExchangeReader::ReadDocument(Document& document, const String& source) {
     Matrix m;
     ExchangeCursor text(source.View());
     if (!text.FirstLine().starts_with("% JGS")) {
@@ -267,7 +278,7 @@ bool ReadExchangeDocument(Document& document, const String& source) {
     Layer* layer = document.CurrentLayer();
     if (!layer || layer->IsLocked())
         return false;
-    ReadExchangeObjects(*layer, text, m);
+    ReadObjects(*layer, text, m);
 
     Rect bounds = kEmptyBounds;
     document.GetBounds(bounds, false);
@@ -275,6 +286,10 @@ bool ReadExchangeDocument(Document& document, const String& source) {
     if (hasExtent && (bounds.left != 0 || bounds.bottom != 0))
         document.Transform(Matrix{1, 0, 0, 1, -bounds.left, -bounds.bottom});
     return true;
+}
+
+bool ReadExchangeDocument(Document& document, const String& text) {
+    return ExchangeReader().ReadDocument(document, text);
 }
 
 } // namespace velmar

@@ -1,9 +1,19 @@
-// The exchange format's program-wide state and its resets.
+// The exchange format's running state, its resets, and the state of the run.
 #include "exchange/ExchangeState.h"
 
 #include <cstring>
+#include <mutex>
 
 namespace velmar {
+
+namespace {
+
+std::mutex& CarryOverLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
 
 void ExchangeState::ResetWriter() {
     strokeColour = 0xFFFFFFFFu;
@@ -27,20 +37,24 @@ void ExchangeState::ResetReader() {
     angle = 0;
 }
 
-void ExchangeState::ResetAll() {
-    *this = ExchangeState();
+ExchangeCarryOver ExchangeRun::Take() const {
+    std::lock_guard<std::mutex> hold(CarryOverLock());
+    return carried_;
 }
 
-ExchangeState& TheExchangeState() {
-    static ExchangeState state;
-    return state;
+void ExchangeRun::Leave(const ExchangeCarryOver& carried) {
+    std::lock_guard<std::mutex> hold(CarryOverLock());
+    carried_ = carried;
 }
 
-void ResetExchangeWriter() {
-    TheExchangeState().ResetWriter();
+void ExchangeRun::Reset() {
+    Leave(ExchangeCarryOver());
+    lastName_.Clear();
 }
-void ResetExchangeReader() {
-    TheExchangeState().ResetReader();
+
+ExchangeRun& TheExchangeRun() {
+    static ExchangeRun run;
+    return run;
 }
 
 } // namespace velmar

@@ -1,10 +1,14 @@
-// The exchange writer's document frame and the style, point and text lines the objects share.
+// The exchange writer's document frame, its dispatch on the kind, and the style, point and text
+// lines the objects share.
 #include "exchange/ExchangeWriter.h"
 
 #include "exchange/ExchangeState.h"
-#include "exchange/ObjectExchange.h"
 #include "geometry/PointMath.h"
 #include "model/Document.h"
+#include "model/Hotspot.h"
+#include "model/PathObject.h"
+#include "model/Visit.h"
+#include "text/TextObject.h"
 
 #include <charconv>
 #include <cmath>
@@ -70,32 +74,31 @@ void EndExchangeLine(String& out) {
     out.Append("\r\n", 2);
 }
 
-void WriteStrokeStyle(String& record, u32 colour, double width, u64 dash, u32 count) {
-    ExchangeState& state = TheExchangeState();
-    if (colour != state.strokeColour) {
+void ExchangeWriter::WriteStrokeStyle(String& record, u32 colour, double width, u64 dash, u32 count) {
+    if (colour != state_.strokeColour) {
         AppendRgbLine(record, "GS", "RGBS", colour);
-        state.strokeColour = colour;
+        state_.strokeColour = colour;
     }
     const i32 w = ExchangeRound(width * kUnitsPerPoint);
-    if (w != state.penWidth) {
+    if (w != state_.penWidth) {
         record.Append("W");
         AppendExchangeNumber(record, w);
         EndExchangeLine(record);
-        state.penWidth = w;
+        state_.penWidth = w;
     }
     u8 bytes[8];
     for (int i = 0; i < 8; ++i)
         bytes[i] = static_cast<u8>(dash >> (8 * i));
     if (count > 8)
         count = 8;
-    bool same = static_cast<i32>(count) == state.dashCount;
+    bool same = static_cast<i32>(count) == state_.dashCount;
     for (u32 i = 0; same && i < count; ++i)
-        same = bytes[i] == state.dash[i];
+        same = bytes[i] == state_.dash[i];
     if (same)
         return;
     for (int i = 0; i < 8; ++i)
-        state.dash[i] = bytes[i];
-    state.dashCount = static_cast<i32>(count);
+        state_.dash[i] = bytes[i];
+    state_.dashCount = static_cast<i32>(count);
     record.Append("D");
     for (u32 i = 0; i < count; i += 2) {
         AppendExchangeNumber(record, ExchangeRound(bytes[i] * kUnitsPerPoint));
@@ -105,12 +108,11 @@ void WriteStrokeStyle(String& record, u32 colour, double width, u64 dash, u32 co
     EndExchangeLine(record);
 }
 
-void WriteFillColour(String& record, u32 colour) {
-    ExchangeState& state = TheExchangeState();
-    if (colour == state.fillColour)
+void ExchangeWriter::WriteFillColour(String& record, u32 colour) {
+    if (colour == state_.fillColour)
         return;
     AppendRgbLine(record, "GF", "RGBF", colour);
-    state.fillColour = colour;
+    state_.fillColour = colour;
 }
 
 void FlushPointLine(String& record, std::vector<ExchangePoint>& list, bool newSubpath) {
@@ -126,29 +128,27 @@ void FlushPointLine(String& record, std::vector<ExchangePoint>& list, bool newSu
     list.clear();
 }
 
-void WriteTextRotation(String& record, double m11, double m12) {
+void ExchangeWriter::WriteTextRotation(String& record, double m11, double m12) {
     const double a = PolarAngle(100 * m11, 100 * m12);
     const i32 t = ExchangeRound(a * 1800 / std::numbers::pi);
-    ExchangeState& state = TheExchangeState();
-    if (t == state.angle)
+    if (t == state_.angle)
         return;
     record.Append("TR");
     AppendExchangeNumber(record, t);
     EndExchangeLine(record);
-    state.angle = t;
+    state_.angle = t;
 }
 
-void WriteTextFont(String& record, const char* face, double size, bool bold, bool italic) {
+void ExchangeWriter::WriteTextFont(String& record, const char* face, double size, bool bold, bool italic) {
     const char* written = ExchangeFace(face);
     const i32 h = ExchangeRound(size * kUnitsPerPoint);
-    ExchangeState& state = TheExchangeState();
-    if (state.face == written && h == state.textHeight && u8{bold} == state.bold &&
-        u8{italic} == state.italic)
+    if (state_.face == written && h == state_.textHeight && u8{bold} == state_.bold &&
+        u8{italic} == state_.italic)
         return;
-    state.face.Assign(written);
-    state.textHeight = h;
-    state.bold = bold;
-    state.italic = italic;
+    state_.face.Assign(written);
+    state_.textHeight = h;
+    state_.bold = bold;
+    state_.italic = italic;
     record.Append("TF");
     AppendExchangeNumber(record, bold && italic ? 3 : bold ? 1 : italic ? 2 : 0);
     AppendExchangeNumber(record, h);
@@ -157,8 +157,27 @@ void WriteTextFont(String& record, const char* face, double size, bool bold, boo
     EndExchangeLine(record);
 }
 
-String WriteExchangeDocument(Document& document) {
-    ResetExchangeWriter();
+ExchangeWriter::ExchangeWriter() {
+    const ExchangeCarryOver carried = TheExchangeRun().Take();
+    state_.bold = carried.bold;
+    state_.italic = carried.italic;
+    state_.textCursor = carried.textCursor;
+    state_.ResetWriter();
+}
+
+ExchangeWriter::~ExchangeWriter() {
+    TheExchangeRun().Leave({state_.bold, state_.italic, state_.textCursor});
+}
+
+void ExchangeWriter::Write(GraphicObject& object, String& out, Matrix m) {
+    Visit(
+        object, [&](PathObject& path) { WritePath(path, out, m); },
+        [&](TextObject& text) { WriteText(text, out, m); },
+        [&](Hotspot& hotspot) { WriteHotspot(hotspot, out, m); },
+        [&](Group& group) { WriteGroup(group, out, m); });
+}
+
+String ExchangeWriter::WriteDocument(Document& document) {
     String text;
     text.Reserve(100000);
     Rect bounds = kEmptyBounds;
@@ -188,9 +207,13 @@ String WriteExchangeDocument(Document& document) {
         AppendExchangeNumber(text, std::int64_t{h} + 40);
         EndExchangeLine(text);
     }
-    WriteExchange(document, text, m);
+    Write(document, text, m);
     text.Append("%end ");
     return text;
+}
+
+String WriteExchangeDocument(Document& document) {
+    return ExchangeWriter().WriteDocument(document);
 }
 
 } // namespace velmar

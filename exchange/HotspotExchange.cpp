@@ -2,12 +2,11 @@
 #include "exchange/ExchangeReader.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/ExchangeWriter.h"
-#include "exchange/ObjectExchange.h"
 #include "model/Hotspot.h"
 
 namespace velmar {
 
-void WriteHotspotExchange(Hotspot& hotspot, String& out, Matrix m) {
+void ExchangeWriter::WriteHotspot(Hotspot& hotspot, String& out, Matrix m) {
     String name(hotspot.GetName().View().substr(0, 21));
     name.ReplaceChar(' ', '_');
     name.ReplaceChar('\t', '_');
@@ -27,12 +26,7 @@ void WriteHotspotExchange(Hotspot& hotspot, String& out, Matrix m) {
     EndExchangeLine(out);
 }
 
-void ReadHotspotExchange(Hotspot& hotspot, const String& text, Matrix m) {
-    ExchangeCursor cursor(text.View());
-    ReadExchangeHotspotLines(hotspot, cursor, m);
-}
-
-void ReadExchangeHotspotLines(Hotspot& hotspot, ExchangeCursor& text, const Matrix& m) {
+void ExchangeReader::ReadHotspotLines(Hotspot& hotspot, ExchangeCursor& text, const Matrix& m) {
     hotspot.SetName("");
     char mode = Hotspot::kDefaultMode;
     std::string_view name;

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 #include <zlib.h>
@@ -36,7 +38,12 @@ void DeflateBlock(Block& block, const u8* window, std::size_t windowLength, bool
         deflateEnd(&stream);
         return;
     }
-    block.packed.resize(deflateBound(&stream, static_cast<uLong>(block.length)) + 16);
+    try {
+        block.packed.resize(deflateBound(&stream, static_cast<uLong>(block.length)) + 16);
+    } catch (const std::bad_alloc&) { // on a helper thread: leaves the block failed
+        deflateEnd(&stream);
+        return;
+    }
     stream.next_in = const_cast<Bytef*>(block.data);
     stream.avail_in = static_cast<uInt>(block.length);
     stream.next_out = block.packed.data();
@@ -90,17 +97,25 @@ bool DeflateInBlocks(u8* dest, std::size_t* destLength, const u8* source, std::s
         };
         const unsigned threads =
             std::min({platform::UsableProcessors(), kMostThreads, static_cast<unsigned>(blocks.size())});
-        std::vector<std::thread> helpers;
-        for (unsigned t = 1; t < threads; ++t)
-            helpers.emplace_back(work);
-        work();
-        for (std::thread& helper : helpers)
-            helper.join();
+        {
+            // Threads that cannot start leave their blocks to the others; the helpers that run
+            // are joined on every way out.
+            std::vector<std::jthread> helpers;
+            helpers.reserve(threads);
+            for (unsigned t = 1; t < threads; ++t) {
+                try {
+                    helpers.emplace_back(work);
+                } catch (const std::system_error&) {
+                    break;
+                }
+            }
+            work();
+        }
         for (const Block& block : blocks)
             if (!block.ok)
                 return false;
         return Join(dest, destLength, blocks);
-    } catch (const std::exception&) { // no memory or no thread: the caller packs in one piece
+    } catch (const std::exception&) { // no memory: the caller packs in one piece
         return false;
     }
 }

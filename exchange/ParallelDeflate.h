@@ -14,8 +14,8 @@ namespace velmar {
 constexpr std::size_t kParallelDeflateBlock = 1u << 18;
 
 // Writes the zlib stream of the n bytes at source to dest, which has room for *destLength bytes;
-// *destLength receives the stream's length. False when it does not fit or memory or threads run
-// out.
+// *destLength receives the stream's length. False when it does not fit or memory runs out; when
+// threads run out, fewer do the work.
 bool DeflateInBlocks(u8* dest, std::size_t* destLength, const u8* source, std::size_t n);
 
 } // namespace velmar

@@ -2,14 +2,13 @@
 #include "exchange/ExchangeReader.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/ExchangeWriter.h"
-#include "exchange/ObjectExchange.h"
 #include "model/PathObject.h"
 
 #include <vector>
 
 namespace velmar {
 
-void WritePathExchange(PathObject& path, String& out, Matrix m) {
+void ExchangeWriter::WritePath(PathObject& path, String& out, Matrix m) {
     const u32 count = path.CountNodes();
     if (count < 2)
         return;
@@ -75,11 +74,7 @@ void WritePathExchange(PathObject& path, String& out, Matrix m) {
     out.Append(record);
 }
 
-void ReadPathExchange(PathObject& path, const String& line, Matrix m) {
-    ReadExchangePathLine(path, line.View(), m);
-}
-
-void ReadExchangePathLine(PathObject& path, std::string_view line, const Matrix& m) {
+void ExchangeReader::ReadPathLine(PathObject& path, std::string_view line, const Matrix& m) {
     const std::string_view keyword = FirstWord(line);
     DropWord(line);
     const auto nextPoint = [&] {

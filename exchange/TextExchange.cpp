@@ -4,14 +4,13 @@
 #include "exchange/ExchangeState.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/ExchangeWriter.h"
-#include "exchange/ObjectExchange.h"
 #include "text/TextObject.h"
 
 #include <string>
 
 namespace velmar {
 
-void WriteTextExchange(TextObject& text, String& out, Matrix m) {
+void ExchangeWriter::WriteText(TextObject& text, String& out, Matrix m) {
     if (text.GetText().IsEmpty())
         return;
     String record;
@@ -30,12 +29,8 @@ void WriteTextExchange(TextObject& text, String& out, Matrix m) {
     out.Append(record);
 }
 
-void ReadTextExchange(TextObject& text, const String& line, Matrix m) {
-    ReadExchangeTextLine(text, line.View(), m);
-}
-
-void ReadExchangeTextLine(TextObject& text, std::string_view line, const Matrix& m) {
-    ExchangeState& state = TheExchangeState();
+void ExchangeReader::ReadTextLine(TextObject& text, std::string_view line, const Matrix& m) {
+    ExchangeState& state = state_;
     DropWord(line);
     double x = NextInt(line);
     double y = NextInt(line);

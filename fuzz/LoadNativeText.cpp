@@ -3,7 +3,7 @@
 #include "fuzz/SilentUi.h"
 #include "model/Document.h"
 #include "nativeformat/NativeReader.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +16,7 @@ velmar::String ReadAndWrite(std::string_view text) {
     auto doc = std::make_unique<velmar::Document>();
     velmar::String out;
     if (velmar::LoadNativeText(*doc, text))
-        WriteNative(*doc, out, true);
+        WriteNative(*doc, out);
     return out;
 }
 

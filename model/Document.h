@@ -7,8 +7,10 @@
 #include "core/PointerArray.h"
 #include "core/Rect.h"
 #include "core/String.h"
+#include "core/Style.h"
 #include "model/Group.h"
 #include "model/History.h"
+#include "model/SelectionList.h"
 
 namespace velmar {
 
@@ -45,6 +47,7 @@ struct ToolFields {
     u32 SavedTool = 0;
     PixelPoint LastMousePixel;
     Point AnchorPoint;
+    Point PressPoint; // the document point of the press of a shape, snapped as the tool took it
     Rect SelectionBox;
     Rect WorkingBox;
     u32 HandleInUse = 0;
@@ -52,16 +55,10 @@ struct ToolFields {
     GraphicObject* PressedObject = nullptr;
 };
 
-// Style and text defaults that the drawing tools give to new objects.
-struct CurrentStyle {
+// The style and text defaults that the drawing tools give to new objects.
+struct CurrentStyle : Style {
     static constexpr double kResetPenWidth = 1.0; // pen width after New
 
-    u32 StrokeColor = 0;
-    u32 StrokeOn = 1;
-    double PenWidth = 0.25;
-    u8 Dash[8] = {};
-    u32 FillColor = 0xAAAAAA;
-    u32 FillOn = 1;
     String Font{"Arial"};
     double TextSize = 12.0;
     u8 Bold = 0;
@@ -133,7 +130,7 @@ public:
     CurrentStyle Style;
     DisplayOptions Display;
     DocumentWindows Windows;
-    PointerArray Selection; // non-owning, in document order
+    SelectionList Selection; // non-owning, in document order
 
 private:
     static constexpr u32 kNoLayer = 0xFFFFFFFFu;

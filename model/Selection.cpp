@@ -60,6 +60,15 @@ void AddToSelection(Document& document, GraphicObject* object, bool toggle) {
         Deselect(document, object);
         return;
     }
+    // An object that is neither selected nor a container, in a container that is not selected
+    // either, goes where its key puts it: it waits to join the list in one merge.
+    const GraphicObject* parent = object->GetParent();
+    if (!object->IsSelected() && !IsContainerKind(object->Kind()) && !(parent && parent->IsSelected())) {
+        document.Selection.AddWaiting(object);
+        object->SetSelected(true);
+        SelectionChanged(document);
+        return;
+    }
     PointerArray& selection = document.Selection;
     U32Array key;
     object->DocumentOrderKey(key);

@@ -6,8 +6,7 @@
 
 #include "model/Visit.h"
 #include "nativeformat/NativeFrame.h"
-#include "nativeformat/NativeStyleState.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 #include "text/TextObject.h"
 
 namespace velmar {
@@ -26,10 +25,8 @@ u32 GenerousNativeSize(const Document& doc) {
 
 } // namespace
 
-void WriteGroupNative(Group& group, String& out, bool resetState) {
-    if (resetState)
-        ResetWriterState();
-    auto leaf = [&](GraphicObject& object) { WriteNative(object, out, false); };
+void NativeWriter::WriteGroup(Group& group) {
+    auto leaf = [&](GraphicObject& object) { Write(object); };
     // Empty groups, layers and documents below the top are left out.
     for (GraphicObject* child : group.Children()) {
         Visit(
@@ -38,36 +35,36 @@ void WriteGroupNative(Group& group, String& out, bool resetState) {
             [&](Group& inner) {
                 if (inner.CountObjects() < 1)
                     return;
-                out.Append("\r\nGroup ");
-                out.Append(inner.GetName());
-                out.Append("\r\n");
-                WriteNative(inner, out, false);
-                out.Append("GroupEnd\r\n");
+                out_.Append("\r\nGroup ");
+                out_.Append(inner.GetName());
+                out_.Append("\r\n");
+                WriteGroup(inner);
+                out_.Append("GroupEnd\r\n");
             });
     }
 }
 
-void WriteDocumentNative(Document& doc, String& out, bool resetState) {
-    (void)resetState; // a file text always starts from the reset state
-    ResetWriterState();
-    out.Reserve(GenerousNativeSize(doc));
-    out.Assign(native::kHeader);
-    out.Append(" ");
-    out.Append(native::kVersion);
-    out.Append("\r\n");
+void NativeWriter::WriteDocument(Document& doc) {
+    // A file text always starts from the reset state.
+    state_ = NativeStyleState();
+    out_.Reserve(GenerousNativeSize(doc));
+    out_.Assign(native::kHeader);
+    out_.Append(" ");
+    out_.Append(native::kVersion);
+    out_.Append("\r\n");
     for (GraphicObject* child : doc.Children()) {
         // A hidden or locked layer keeps its state: the reader reads it from the options.
         const auto* layer = static_cast<const Layer*>(child);
-        out.Append("\r\nLayer ");
-        out.Append(native::LayerOptions(layer->IsHidden() != 0, layer->IsLocked()));
-        out.Append(" ");
-        out.Append(layer->GetName());
-        out.Append("\r\n");
-        WriteNative(*child, out, false);
+        out_.Append("\r\nLayer ");
+        out_.Append(native::LayerOptions(layer->IsHidden(), layer->IsLocked()));
+        out_.Append(" ");
+        out_.Append(layer->GetName());
+        out_.Append("\r\n");
+        Write(*child);
     }
-    out.Append("\r\n");
-    out.Append(native::kEnd);
-    out.Append("\r\n");
+    out_.Append("\r\n");
+    out_.Append(native::kEnd);
+    out_.Append("\r\n");
 }
 
 } // namespace velmar

@@ -2,14 +2,11 @@
 #include "model/Hotspot.h"
 
 #include "nativeformat/NativeNumber.h"
-#include "nativeformat/NativeStyleState.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 
 namespace velmar {
 
-void WriteHotspotNative(Hotspot& hotspot, String& out, bool resetState) {
-    if (resetState)
-        ResetWriterState();
+void NativeWriter::WriteHotspot(Hotspot& hotspot) {
     if (hotspot.GetName().IsEmpty()) {
         String name;
         name.Format("H_%x", HotspotNameCounter::Next());
@@ -17,14 +14,14 @@ void WriteHotspotNative(Hotspot& hotspot, String& out, bool resetState) {
     }
     if (hotspot.GetName() == "start")
         hotspot.SetMode('v');
-    out.Append("Hotspot ");
-    out.Append(hotspot.GetMode());
-    out.Append(' ');
+    out_.Append("Hotspot ");
+    out_.Append(hotspot.GetMode());
+    out_.Append(' ');
     // The name is one field of the line.
     String name = hotspot.GetName();
     name.ReplaceChar(' ', '_');
     name.ReplaceChar('\t', '_');
-    out.Append(name);
+    out_.Append(name);
     const Rect& area = hotspot.GetArea();
     char numbers[4 * (kNumberTextRoom + 1) + 2];
     char* end = numbers;
@@ -34,7 +31,7 @@ void WriteHotspotNative(Hotspot& hotspot, String& out, bool resetState) {
     }
     *end++ = '\r';
     *end++ = '\n';
-    out.Append(numbers, static_cast<u32>(end - numbers));
+    out_.Append(numbers, static_cast<u32>(end - numbers));
 }
 
 } // namespace velmar

@@ -1,10 +1,10 @@
-// Attribute lines with their compression against the shared state.
+// Attribute lines, each written only when it changes the writer's state.
 #include "nativeformat/NativeAttributes.h"
 
 #include "core/RoundTo.h"
 #include "core/Style.h"
 #include "nativeformat/NativeNumber.h"
-#include "nativeformat/NativeStyleState.h"
+#include "nativeformat/NativeWriter.h"
 
 #include <cstring>
 
@@ -55,41 +55,37 @@ void AppendNumberLine(String& out, const char* keyword, const double* numbers, i
     out.Append(line, static_cast<u32>(end - line));
 }
 
-u32 WriteStrokeColor(String& out, u32 colour) {
-    NativeStyleState& state = TheNativeStyleState();
+u32 NativeWriter::WriteStrokeColor(u32 colour) {
     colour = StyleColour(colour);
-    if (colour == state.strokeColor)
+    if (colour == state_.strokeColor)
         return 0;
-    state.strokeColor = colour;
-    return AppendColourLine(out, "StrokeColor", colour, 6);
+    state_.strokeColor = colour;
+    return AppendColourLine(out_, "StrokeColor", colour, 6);
 }
 
-u32 WriteFillColor(String& out, u32 colour) {
-    NativeStyleState& state = TheNativeStyleState();
+u32 NativeWriter::WriteFillColor(u32 colour) {
     colour = StyleColour(colour);
-    if (colour == state.fillColor)
+    if (colour == state_.fillColor)
         return 0;
-    state.fillColor = colour;
-    return AppendColourLine(out, "FillColor", colour, 1);
+    state_.fillColor = colour;
+    return AppendColourLine(out_, "FillColor", colour, 1);
 }
 
-u32 WritePenWidth(String& out, double width) {
-    NativeStyleState& state = TheNativeStyleState();
-    if (width == state.penWidth)
+u32 NativeWriter::WritePenWidth(double width) {
+    if (width == state_.penWidth)
         return 0;
-    state.penWidth = width;
-    u32 before = out.Length();
+    state_.penWidth = width;
+    u32 before = out_.Length();
     double rounded = RoundTo(width, 2);
-    AppendNumberLine(out, "PenWidth", &rounded, 1);
-    return out.Length() - before;
+    AppendNumberLine(out_, "PenWidth", &rounded, 1);
+    return out_.Length() - before;
 }
 
-u32 WriteDash(String& out, u64 pattern) {
-    NativeStyleState& state = TheNativeStyleState();
+u32 NativeWriter::WriteDash(u64 pattern) {
     pattern = NormalisedDash(pattern);
-    if (pattern == NormalisedDash(state.dash))
+    if (pattern == NormalisedDash(state_.dash))
         return 0;
-    state.dash = pattern;
+    state_.dash = pattern;
     char line[64] = "PenDash";
     char* end = line + 7;
     if (DashByte(pattern, 0) == 0 || DashByte(pattern, 1) == 0) {
@@ -109,51 +105,48 @@ u32 WriteDash(String& out, u64 pattern) {
     }
     *end++ = '\r';
     *end++ = '\n';
-    out.Append(line, static_cast<u32>(end - line));
+    out_.Append(line, static_cast<u32>(end - line));
     return static_cast<u32>(end - line);
 }
 
-u32 WriteFont(String& out, const String& name, bool bold, bool italic) {
-    NativeStyleState& state = TheNativeStyleState();
-    bool due = state.fontName.View() != name.View() || state.bold != bold || state.italic != italic;
-    state.fontName = name;
-    state.bold = bold;
-    state.italic = italic;
+u32 NativeWriter::WriteFont(const String& name, bool bold, bool italic) {
+    bool due = state_.fontName.View() != name.View() || state_.bold != bold || state_.italic != italic;
+    state_.fontName = name;
+    state_.bold = bold;
+    state_.italic = italic;
     if (!due)
         return 0;
     const char* style = bold ? (italic ? "bi" : "b") : (italic ? "i" : "n");
-    u32 before = out.Length();
-    out.Append("TextFont ");
-    out.Append(style);
-    out.Append(' ');
-    out.Append(name);
-    out.Append("\r\n");
-    return out.Length() - before;
+    u32 before = out_.Length();
+    out_.Append("TextFont ");
+    out_.Append(style);
+    out_.Append(' ');
+    out_.Append(name);
+    out_.Append("\r\n");
+    return out_.Length() - before;
 }
 
-u32 WriteTextSize(String& out, double size) {
-    NativeStyleState& state = TheNativeStyleState();
-    bool due = RoundTo(size, 2) != RoundTo(state.textSize, 2);
-    state.textSize = size;
+u32 NativeWriter::WriteTextSize(double size) {
+    bool due = RoundTo(size, 2) != RoundTo(state_.textSize, 2);
+    state_.textSize = size;
     if (!due)
         return 0;
-    u32 before = out.Length();
+    u32 before = out_.Length();
     double rounded = RoundTo(size, 1);
-    AppendNumberLine(out, "TextSize", &rounded, 1);
-    return out.Length() - before;
+    AppendNumberLine(out_, "TextSize", &rounded, 1);
+    return out_.Length() - before;
 }
 
-u32 WriteTextTransform(String& out, const std::array<double, 4>& m) {
-    NativeStyleState& state = TheNativeStyleState();
+u32 NativeWriter::WriteTextTransform(const std::array<double, 4>& m) {
     std::array<double, 4> rounded;
     for (int i = 0; i < 4; ++i)
         rounded[i] = RoundTo(m[i], 4);
-    if (rounded == state.textTransform)
+    if (rounded == state_.textTransform)
         return 0;
-    state.textTransform = rounded;
-    u32 before = out.Length();
-    AppendNumberLine(out, "TextTransform", rounded.data(), 4);
-    return out.Length() - before;
+    state_.textTransform = rounded;
+    u32 before = out_.Length();
+    AppendNumberLine(out_, "TextTransform", rounded.data(), 4);
+    return out_.Length() - before;
 }
 
 } // namespace velmar

@@ -3,7 +3,7 @@
 
 #include "model/Document.h"
 #include "nativeformat/NativeReader.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
 #include "platform/WriteReport.h"
@@ -79,7 +79,7 @@ std::size_t LoadFile(Document& doc, const char* path) {
 
 std::size_t WriteFile(Document& doc, const char* path) {
     String text;
-    WriteNative(doc, text, true);
+    WriteNative(doc, text);
     if (const platform::WriteResult written = platform::WriteWholeFile(path, text.View()); !written) {
         platform::ReportWriteFailure(path, written,
                                      "Die Datei '%s' konnte nicht zum Schreiben geöffnet werden.");

@@ -111,7 +111,7 @@ void Insert(ReadLevel& level, Document& doc, GraphicObject* object) {
     level.container->Insert(object, &doc, level.select, 0, 0, 0);
 }
 
-void FinishPath(ReadLevel& level, Document& doc, char letter) {
+void FinishPath(ReadLevel& level, Document& doc, char letter, const NativeStyleState& style) {
     if (!level.path)
         return;
     std::unique_ptr<PathObject> path = std::move(level.path);
@@ -122,7 +122,7 @@ void FinishPath(ReadLevel& level, Document& doc, char letter) {
     Insert(level, doc, object);
     object->SetName(level.pendingName.CStr());
     level.pendingName.Clear();
-    ApplyNativeStyle(*object, letter, TheNativeStyleState());
+    ApplyNativeStyle(*object, letter, style);
 }
 
 PathObject& BuildingPath(ReadLevel& level) {
@@ -180,13 +180,12 @@ void ReadHotspot(ReadLevel& level, Document& doc, LineTokens& tokens) {
     hotspot->SetArea(x1, y1, x2, y2);
 }
 
-void ReadText(ReadLevel& level, Document& doc, LineTokens& tokens) {
+void ReadText(ReadLevel& level, Document& doc, LineTokens& tokens, const NativeStyleState& style) {
     std::string_view letter = tokens.Next();
     double x = tokens.NextNumber();
     double y = tokens.NextNumber();
     std::string_view text = tokens.RestAfterSeparator();
-    GraphicObject* object =
-        MakeNativeText(letter.empty() ? '\0' : letter.front(), x, y, text, TheNativeStyleState());
+    GraphicObject* object = MakeNativeText(letter.empty() ? '\0' : letter.front(), x, y, text, style);
     Insert(level, doc, object);
     object->SetName(level.pendingName.CStr());
     level.pendingName.Clear();
@@ -209,11 +208,10 @@ bool HasNativeHeader(std::string_view text) {
     return word == native::kHeader;
 }
 
-int ReadNative(Group& container, TextCursor& text, bool select) {
+int ReadNative(Group& container, TextCursor& text, bool select, NativeStyleState& style) {
     Document* doc = container.GetDocument();
     if (!doc)
         return 0;
-    NativeStyleState& style = TheNativeStyleState();
     std::vector<ReadLevel> levels;
     levels.push_back({&container, select, nullptr, String(), 0});
     int dissolved = 0; // open groups beyond the depth bound, read into the deepest real one
@@ -273,11 +271,11 @@ int ReadNative(Group& container, TextCursor& text, bool select) {
             break;
         }
         if (word.size() == 1 && (word == "B" || word == "F" || word == "S" || word == "N")) {
-            FinishPath(level, *doc, word.front());
+            FinishPath(level, *doc, word.front(), style);
         } else if (word == "PathObject" || word == "TextObject") {
             level.pendingName = String(tokens.RestAfterSeparator());
         } else if (word == "Text") {
-            ReadText(level, *doc, tokens);
+            ReadText(level, *doc, tokens, style);
         } else if (word == "Hotspot") {
             ReadHotspot(level, *doc, tokens);
         } else if (word == "Group") {
@@ -327,10 +325,10 @@ void ReportMissingHeader(std::string_view text) {
 }
 
 void ReadNativeRecords(Document& doc, TextCursor& text, bool select) {
-    ResetWriterState();
+    NativeStyleState style;
     while (!text.AtEnd()) {
         Layer* layer = doc.CurrentLayer();
-        if (!layer || ReadNative(*layer, text, select) == 0)
+        if (!layer || ReadNative(*layer, text, select, style) == 0)
             break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "model/Group.h"
 
+#include "nativeformat/NativeStyleState.h"
 #include "nativeformat/TextCursor.h"
 
 #include <string_view>
@@ -28,7 +29,8 @@ void ReportMissingHeader(std::string_view text);
 void ReadNativeRecords(Document& doc, TextCursor& text, bool select);
 // Reads records into container until the text ends, the end line comes, or a line needs the
 // caller (a layer line, or the end of a group). 1 tells the caller to go on, 0 to stop. With
-// select, objects put directly into container are also selected.
-int ReadNative(Group& container, TextCursor& text, bool select);
+// select, objects put directly into container are also selected. style is the attribute state of
+// the read, which goes on from one call to the next.
+int ReadNative(Group& container, TextCursor& text, bool select, NativeStyleState& style);
 
 } // namespace velmar

@@ -1,18 +1,9 @@
-// The shared attribute state of the native writer and reader.
+// The style that the native reader's state gives to a new object.
 #include "nativeformat/NativeStyleState.h"
 
 #include "model/GraphicObject.h"
 
 namespace velmar {
-
-NativeStyleState& TheNativeStyleState() {
-    static NativeStyleState state;
-    return state;
-}
-
-void ResetWriterState() {
-    TheNativeStyleState().Reset();
-}
 
 void ApplyNativeStyle(GraphicObject& object, char letter, const NativeStyleState& state) {
     object.SetFill(letter == 'B' || letter == 'F');

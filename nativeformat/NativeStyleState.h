@@ -1,5 +1,6 @@
-// The attributes last written to, or read from, a native text. The writer emits an attribute line
-// only when a value differs from this state; the reader gives every new object the state it holds.
+// The attributes last written to, or read from, a native text. A writer emits an attribute line
+// only when a value differs from its state; a reader gives every new object the state it holds.
+// Each writer and each read of a text has a state of its own, starting from these values.
 #pragma once
 
 #include "core/String.h"
@@ -19,8 +20,6 @@ struct NativeStyleState {
     bool italic = false;
     double textSize = 12.0;
     std::array<double, 4> textTransform{1, 0, 0, 1}; // m11, m12, m21, m22
-
-    void Reset() { *this = NativeStyleState(); }
 };
 
 class GraphicObject;
@@ -28,9 +27,5 @@ class GraphicObject;
 // Gives a path or text read from a file the style of the state: fill on for the paint letters B
 // and F, stroke on for B and S, and the colours, pen width and dash of the state.
 void ApplyNativeStyle(GraphicObject& object, char letter, const NativeStyleState& state);
-
-// The one state shared by writer and reader; a text is written or read from one reset to its end.
-NativeStyleState& TheNativeStyleState();
-void ResetWriterState();
 
 } // namespace velmar

@@ -4,8 +4,7 @@
 
 #include "nativeformat/NativeAttributes.h"
 #include "nativeformat/NativeNodes.h"
-#include "nativeformat/NativeStyleState.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 
 namespace velmar {
 
@@ -26,30 +25,28 @@ void ClearStrayCloseBits(PathObject& path) {
 
 } // namespace
 
-void WritePathNative(PathObject& path, String& out, bool resetState) {
-    if (resetState)
-        ResetWriterState();
+void NativeWriter::WritePath(PathObject& path) {
     if (path.CountNodes() < 2)
         return;
     ClearStrayCloseBits(path);
-    out.Append("\r\n");
+    out_.Append("\r\n");
     if (!path.GetName().IsEmpty()) {
-        out.Append("PathObject ");
-        out.Append(path.GetName());
-        out.Append("\r\n");
+        out_.Append("PathObject ");
+        out_.Append(path.GetName());
+        out_.Append("\r\n");
     }
     bool stroke = path.HasStroke();
     bool fill = path.HasFill();
     if (stroke) {
-        WriteStrokeColor(out, path.GetStrokeColor());
-        WritePenWidth(out, path.GetPenWidth());
-        WriteDash(out, path.GetDashPattern());
+        WriteStrokeColor(path.GetStrokeColor());
+        WritePenWidth(path.GetPenWidth());
+        WriteDash(path.GetDashPattern());
     }
     if (fill)
-        WriteFillColor(out, path.GetFillColor());
-    AppendNodes(out, path.Points().Data(), path.Types().Data(), path.CountNodes(), false);
+        WriteFillColor(path.GetFillColor());
+    AppendNodes(out_, path.Points().Data(), path.Types().Data(), path.CountNodes(), false);
     char paint[] = {PaintLetter(fill, stroke), '\r', '\n'};
-    out.Append(paint, 3);
+    out_.Append(paint, 3);
 }
 
 } // namespace velmar

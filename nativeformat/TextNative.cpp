@@ -3,49 +3,46 @@
 
 #include "nativeformat/NativeAttributes.h"
 #include "nativeformat/NativeNumber.h"
-#include "nativeformat/NativeStyleState.h"
 #include "nativeformat/NativeText.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 
 namespace velmar {
 
-void WriteTextNative(TextObject& object, String& out, bool resetState) {
-    if (resetState)
-        ResetWriterState();
+void NativeWriter::WriteText(TextObject& object) {
     if (object.GetText().IsEmpty())
         return;
-    out.Append("\r\n");
+    out_.Append("\r\n");
     if (!object.GetName().IsEmpty()) {
-        out.Append("TextObject ");
-        out.Append(object.GetName());
-        out.Append("\r\n");
+        out_.Append("TextObject ");
+        out_.Append(object.GetName());
+        out_.Append("\r\n");
     }
     bool fill = object.HasFill();
     bool stroke = object.HasStroke();
     if (fill)
-        WriteFillColor(out, object.GetFillColor());
+        WriteFillColor(object.GetFillColor());
     if (stroke) {
-        WriteStrokeColor(out, object.GetStrokeColor());
-        WritePenWidth(out, object.GetPenWidth());
-        WriteDash(out, object.GetDashPattern());
+        WriteStrokeColor(object.GetStrokeColor());
+        WritePenWidth(object.GetPenWidth());
+        WriteDash(object.GetDashPattern());
     }
-    WriteFont(out, object.GetFontName(), object.IsBold(), object.IsItalic());
-    WriteTextSize(out, object.GetSize());
+    WriteFont(object.GetFontName(), object.IsBold(), object.IsItalic());
+    WriteTextSize(object.GetSize());
     const Matrix& m = object.GetTextMatrix();
-    WriteTextTransform(out, {m.m11, m.m12, m.m21, m.m22});
+    WriteTextTransform({m.m11, m.m12, m.m21, m.m22});
 
     char head[8 + 2 * (kNumberTextRoom + 1)] = {'T', 'e', 'x', 't', ' ', PaintLetter(fill, stroke), ' '};
     char* end = FormatRounded(object.GetPosition().x, 4, head + 7);
     *end++ = ' ';
     end = FormatRounded(object.GetPosition().y, 4, end);
     *end++ = ' ';
-    out.Append(head, static_cast<u32>(end - head));
+    out_.Append(head, static_cast<u32>(end - head));
     // The text stays on its line.
     String text = object.GetText();
     text.ReplaceChar('\r', ' ');
     text.ReplaceChar('\n', ' ');
-    out.Append(text);
-    out.Append("\r\n");
+    out_.Append(text);
+    out_.Append("\r\n");
 }
 
 GraphicObject* MakeNativeText(char letter, double x, double y, std::string_view text,

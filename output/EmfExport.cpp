@@ -3,8 +3,8 @@
 
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
+#include "output/DeviceRenderer.h"
 #include "output/ExportName.h"
-#include "output/ObjectRender.h"
 #include "output/RenderState.h"
 #include "platform/Files.h"
 #include "platform/MetafileContext.h"
@@ -26,18 +26,13 @@ constexpr int kViewportExtent = 1;
 
 } // namespace
 
-EmfExportState& TheEmfExportState() {
-    static EmfExportState state;
-    return state;
+RememberedExportName& TheEmfExportName() {
+    static RememberedExportName name;
+    return name;
 }
 
 String EmfExportName(const Document& document) {
-    EmfExportState& state = TheEmfExportState();
-    if (state.lastName.IsEmpty())
-        state.lastName = ProposedExportName(document.FileName, "emf");
-    if (state.lastName.IsEmpty())
-        state.lastName.Assign("Grafik.emf");
-    return state.lastName;
+    return TheEmfExportName().Propose(document.FileName, "emf", "Grafik.emf");
 }
 
 Matrix EmfMatrix(const Rect& b) {
@@ -49,13 +44,13 @@ void RenderEmf(Document& document, platform::MetafileContext& dc) {
     Rect bounds = kEmptyBounds;
     document.GetBounds(bounds, true);
     const bool empty = bounds.left > bounds.right || bounds.bottom > bounds.top;
-    ResetRenderState();
+    DeviceRenderer renderer(dc);
     dc.SetAnisotropicMapping(kWindowExtent, kWindowExtent, kViewportExtent, kViewportExtent);
     dc.SetTextAlignLeftBaseline();
     dc.SetTransparentBackground();
     // A drawing without extent draws nothing, and its bounds must not reach the coordinates.
     if (!empty)
-        Render(document, dc, EmfMatrix(bounds));
+        renderer.Render(document, EmfMatrix(bounds));
     dc.SelectStockObjects();
 }
 

@@ -4,6 +4,7 @@
 #include "core/Matrix.h"
 #include "core/Rect.h"
 #include "core/String.h"
+#include "output/ExportName.h"
 
 namespace velmar {
 
@@ -13,15 +14,8 @@ namespace platform {
 class MetafileContext;
 }
 
-// Program-wide state of the metafile export.
-struct EmfExportState {
-    // Proposed in the save dialog; set once, from the first drawing exported.
-    String lastName;
-
-    void Reset() { *this = EmfExportState(); }
-};
-
-EmfExportState& TheEmfExportState();
+// The name the save dialog proposes, for the whole run.
+RememberedExportName& TheEmfExportName();
 
 // The name the save dialog proposes (and from then on keeps proposing).
 String EmfExportName(const Document& document);

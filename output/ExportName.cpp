@@ -37,4 +37,13 @@ String ProposedExportName(const String& fileName, const char* extension) {
     return proposed;
 }
 
+const String& RememberedExportName::Propose(const String& fileName, const char* extension,
+                                            const char* fallback) {
+    if (name_.IsEmpty())
+        name_ = ProposedExportName(fileName, extension);
+    if (name_.IsEmpty())
+        name_.Assign(fallback);
+    return name_;
+}
+
 } // namespace velmar

@@ -9,4 +9,17 @@ namespace velmar {
 // extension (given without its dot); any other name unchanged.
 String ProposedExportName(const String& fileName, const char* extension);
 
+// The name an export command proposes: taken from the first drawing exported, then kept for the
+// rest of the run.
+class RememberedExportName {
+public:
+    // The remembered name; the first call takes it from fileName (as ProposedExportName), or
+    // fallback when that is empty.
+    const String& Propose(const String& fileName, const char* extension, const char* fallback);
+    void Reset() { name_.Clear(); }
+
+private:
+    String name_;
+};
+
 } // namespace velmar

@@ -2,46 +2,41 @@
 #include "model/Group.h"
 #include "model/Layer.h"
 #include "model/Visit.h"
-#include "output/ObjectSvg.h"
-#include "output/SvgExport.h"
 #include "output/SvgFormat.h"
+#include "output/SvgWriter.h"
 #include "text/TextObject.h"
 
 #include <charconv>
 
 namespace velmar {
 
-namespace {
-
-void AppendOpeningTag(String& out, bool layer, const String& label, int level) {
+void SvgWriter::AppendOpeningTag(bool layer, const String& label, int level) {
     char number[16];
-    const auto end = std::to_chars(number, number + sizeof number, ++TheSvgExportState().nextId, 16).ptr;
-    AppendSvgIndent(out, level);
-    out.Append("<g id=\"");
-    out.Append(layer ? "Layer" : "Group");
-    out.Append("_");
-    out.Append(number, static_cast<u32>(end - number));
-    out.Append("\"");
+    const auto end = std::to_chars(number, number + sizeof number, ++nextId_, 16).ptr;
+    AppendSvgIndent(out_, level);
+    out_.Append("<g id=\"");
+    out_.Append(layer ? "Layer" : "Group");
+    out_.Append("_");
+    out_.Append(number, static_cast<u32>(end - number));
+    out_.Append("\"");
     // Layers are marked the way drawing programs read them, so they and their names come back.
     if (layer)
-        out.Append(" inkscape:groupmode=\"layer\"");
+        out_.Append(" inkscape:groupmode=\"layer\"");
     if (layer && !label.IsEmpty()) {
-        out.Append(" inkscape:label=\"");
-        AppendSvgEscaped(out, label.View(), true);
-        out.Append("\"");
+        out_.Append(" inkscape:label=\"");
+        AppendSvgEscaped(out_, label.View(), true);
+        out_.Append("\"");
     }
-    out.Append(">\r\n");
+    out_.Append(">\r\n");
 }
 
-} // namespace
-
-void WriteGroupSvg(Group& group, String& out, Matrix m, int indent) {
-    auto leaf = [&](GraphicObject& object) { WriteSvg(object, out, m, indent); };
+void SvgWriter::WriteGroup(Group& group, Matrix m, int indent) {
+    auto leaf = [&](GraphicObject& object) { Write(object, m, indent); };
     auto nested = [&](Group& inner, bool layer) {
-        AppendOpeningTag(out, layer, layer ? inner.GetName() : String(), indent);
-        WriteSvg(inner, out, m, indent + 1);
-        AppendSvgIndent(out, indent);
-        out.Append("</g>\r\n");
+        AppendOpeningTag(layer, layer ? inner.GetName() : String(), indent);
+        Write(inner, m, indent + 1);
+        AppendSvgIndent(out_, indent);
+        out_.Append("</g>\r\n");
     };
     for (GraphicObject* child : group.Children()) {
         Visit(

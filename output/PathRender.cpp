@@ -1,6 +1,6 @@
 // RenderPath: the nodes as a device path, filled and stroked in the path's own style.
 #include "model/PathObject.h"
-#include "output/ObjectRender.h"
+#include "output/DeviceRenderer.h"
 
 #include "output/RenderState.h"
 #include "platform/DeviceTrace.h"
@@ -35,7 +35,7 @@ u32 RenderNodes(const PathObject& path, const Matrix& m, platform::DevicePoint* 
 
 } // namespace
 
-void RenderPath(PathObject& path, platform::DeviceContext& dc, Matrix m) {
+void DeviceRenderer::RenderPath(PathObject& path, Matrix m) {
     const u32 n = path.CountNodes();
     if (n < 2)
         return;
@@ -46,21 +46,21 @@ void RenderPath(PathObject& path, platform::DeviceContext& dc, Matrix m) {
 
     const bool fill = path.HasFill(), stroke = path.HasStroke();
     if (fill)
-        SelectFillBrush(dc, path.GetFillColor());
+        SelectFillBrush(path.GetFillColor());
     if (stroke)
-        SelectStrokePen(dc, path.GetStrokeColor(), path.GetPenWidth(), path.GetDashPattern(),
+        SelectStrokePen(path.GetStrokeColor(), path.GetPenWidth(), path.GetDashPattern(),
                         path.GetDashCount());
     else if (!fill)
-        SelectNullPen(dc);
-    dc.BeginPath();
-    TracePath(dc, points, types, count);
-    dc.EndPath();
+        SelectNullPen();
+    dc_.BeginPath();
+    TracePath(dc_, points, types, count);
+    dc_.EndPath();
     if (fill && stroke)
-        dc.StrokeAndFillPath();
+        dc_.StrokeAndFillPath();
     else if (fill)
-        dc.FillPath();
+        dc_.FillPath();
     else
-        dc.StrokePath(); // with the null pen when neither is on: no mark
+        dc_.StrokePath(); // with the null pen when neither is on: no mark
 }
 
 } // namespace velmar

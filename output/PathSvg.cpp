@@ -1,8 +1,8 @@
 // WriteSvg of a path: one path element with an inline style; runs of lines share one "L" and
 // runs of curves one "C".
 #include "model/PathObject.h"
-#include "output/ObjectSvg.h"
 #include "output/SvgFormat.h"
+#include "output/SvgWriter.h"
 
 #include <cstring>
 
@@ -10,11 +10,11 @@ namespace velmar {
 
 namespace {
 
-// Collects the path data in a small buffer and hands it to the output in large pieces.
+// Collects the path data in a small buffer and hands it to the output in large pieces. Finish
+// hands over the rest: the output's growth may throw, which no destructor may do.
 class PathData {
 public:
     explicit PathData(String& out) : out_(out) {}
-    ~PathData() { Flush(); }
 
     void Text(const char* text) {
         const std::size_t n = std::strlen(text);
@@ -33,6 +33,8 @@ public:
         used_ = static_cast<std::size_t>(end - buffer_);
     }
 
+    void Finish() { Flush(); }
+
 private:
     void Room(std::size_t n) {
         if (used_ + n > sizeof buffer_)
@@ -50,19 +52,19 @@ private:
 
 } // namespace
 
-void WritePathSvg(PathObject& path, String& out, Matrix m, int indent) {
+void SvgWriter::WritePath(PathObject& path, Matrix m, int indent) {
     const u32 count = path.CountNodes();
     if (count < 2)
         return;
-    AppendSvgIndent(out, indent);
-    out.Append("<path style=\"");
-    AppendSvgStroke(out, path.HasStroke(), path.GetStrokeColor(), path.GetPenWidth(), path.GetDashPattern(),
+    AppendSvgIndent(out_, indent);
+    out_.Append("<path style=\"");
+    AppendSvgStroke(out_, path.HasStroke(), path.GetStrokeColor(), path.GetPenWidth(), path.GetDashPattern(),
                     path.GetDashCount(), 1.0);
-    AppendSvgFill(out, path.HasFill(), path.GetFillColor());
-    out.TrimRight(0); // the style ends in a word, so this stays inside the element
-    out.Append("\" d=\"");
+    AppendSvgFill(out_, path.HasFill(), path.GetFillColor());
+    out_.TrimRight(0); // the style ends in a word, so this stays inside the element
+    out_.Append("\" d=\"");
     {
-        PathData data(out);
+        PathData data(out_);
         enum class Segment { None, Move, Line, Curve } last = Segment::None;
         const velmar::Point* points = path.Points().Data();
         const u8* types = path.Types().Data();
@@ -101,8 +103,9 @@ void WritePathSvg(PathObject& path, String& out, Matrix m, int indent) {
         }
         if (types[count - 1] & NodeClose)
             data.Text(" z");
+        data.Finish();
     }
-    out.Append("\"/>\r\n");
+    out_.Append("\"/>\r\n");
 }
 
 } // namespace velmar

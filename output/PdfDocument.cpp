@@ -4,8 +4,8 @@
 
 #include "model/Document.h"
 #include "model/Layer.h"
+#include "output/DeviceRenderer.h"
 #include "output/ExportName.h"
-#include "output/ObjectRender.h"
 #include "output/RenderState.h"
 #include "platform/Files.h"
 #include "platform/PdfSurface.h"
@@ -121,10 +121,10 @@ bool BuildPdf(Document& document, PdfPage page, std::string& pdf) {
     const bool made = platform::CurrentPdfSurface().PaintPage(
         setup,
         [&](platform::DeviceContext& dc) {
-            ResetRenderState();
+            DeviceRenderer renderer(dc);
             for (u32 i = 0; i < document.LayerCount(); ++i)
                 if (Layer* layer = document.LayerAt(i); layer && !layer->IsHidden())
-                    Render(*layer, dc, layout.matrix);
+                    renderer.Render(*layer, layout.matrix);
         },
         pdf);
     if (!made || pdf.empty()) {

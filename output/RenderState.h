@@ -1,6 +1,5 @@
-// Device rendering for output that leaves the program (the metafile export): each object in its
-// own style, paths as device paths, texts as real text. Logical units are twentieths of a point.
-// RenderState caches what was selected last, so a pen, brush or font is made only on a change.
+// What a DeviceRenderer selected last into its device, and the tracing helpers of device
+// rendering. Logical units are twentieths of a point.
 #pragma once
 
 #include "core/Matrix.h"
@@ -25,23 +24,11 @@ struct RenderState {
     u32 dashCount = 0xFFFFFFFFu;
     String fontFace{"Arial "}; // the blank keeps it from matching any request
     int fontHeight = 87654321; // logical units
-    u8 bold = 0;               // kept by ResetRenderState
-    u8 italic = 0;             // kept by ResetRenderState
-    double escapement = 0;     // tenths of a degree
+    u8 bold = 0;
+    u8 italic = 0;
+    double escapement = 0; // tenths of a degree
 };
 
-// The one cache of the program run; one output at a time.
-RenderState& TheRenderState();
-// Back to the values before any output; call at the start of every output.
-void ResetRenderState();
-
-void SelectFillBrush(platform::DeviceContext& dc, u32 colour);
-// width in points; dash the eight dash bytes; count from GetDashCount.
-void SelectStrokePen(platform::DeviceContext& dc, u32 colour, double width, u64 dash, u32 count);
-void SelectNullPen(platform::DeviceContext& dc);
-// size in points; an empty face means "Arial"; escapement in tenths of a degree.
-void SelectTextFont(platform::DeviceContext& dc, const String& face, double size, int escapement, bool bold,
-                    bool italic);
 // Replays device points with their trace instructions as the figures of the recording path.
 void TracePath(platform::DeviceContext& dc, const platform::DevicePoint* points, const u8* types, u32 count);
 // A document point through m as a device point: add 0.5, truncate toward zero (saturating).

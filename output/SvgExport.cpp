@@ -4,8 +4,8 @@
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
 #include "output/ExportName.h"
-#include "output/ObjectSvg.h"
 #include "output/SvgFormat.h"
+#include "output/SvgWriter.h"
 #include "platform/Files.h"
 #include "platform/Ui.h"
 #include "platform/WriteReport.h"
@@ -27,13 +27,8 @@ void AppendSize(String& out, const char* name, double value) {
 
 } // namespace
 
-SvgExportState& TheSvgExportState() {
-    static SvgExportState state;
-    return state;
-}
-
-void BuildSvg(Document& document, String& out) {
-    TheSvgExportState().nextId = 0;
+void SvgWriter::WriteDocument(Document& document) {
+    String& out = out_;
     // Room for an ordinary drawing at once, and for a large one without regrowing it step by step.
     const u64 estimate = u64{document.CountObjects()} * 256;
     out.Reserve(static_cast<u32>(std::clamp<u64>(estimate, 100000, 1u << 30)));
@@ -55,18 +50,22 @@ void BuildSvg(Document& document, String& out) {
     out.Append("<g transform=\"scale(1.333333)\">");
     out.Append("\t<!-- Pixel zu Punkt skalieren, der Wert 1.333333 (96/72) kann bei Bedarf angepasst "
                "werden -->\r\n");
-    WriteSvg(document, out, e, 1);
+    Write(document, e, 1);
     out.Append("</g>\r\n");
     out.Append("</svg>");
 }
 
+void BuildSvg(Document& document, String& out) {
+    SvgWriter(out).WriteDocument(document);
+}
+
+RememberedExportName& TheSvgExportName() {
+    static RememberedExportName name;
+    return name;
+}
+
 String SvgExportName(const Document& document) {
-    SvgExportState& state = TheSvgExportState();
-    if (state.lastName.IsEmpty())
-        state.lastName = ProposedExportName(document.FileName, "svg");
-    if (state.lastName.IsEmpty())
-        state.lastName.Assign("Grafik.svg");
-    return state.lastName;
+    return TheSvgExportName().Propose(document.FileName, "svg", "Grafik.svg");
 }
 
 bool ExportSvgFile(Document& document, const String& chosenName) {

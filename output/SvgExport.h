@@ -3,24 +3,16 @@
 
 #include "core/String.h"
 #include "core/Types.h"
+#include "output/ExportName.h"
 
 namespace velmar {
 
 class Document;
 
-// Program-wide state of the SVG export.
-struct SvgExportState {
-    // Proposed in the save dialog; set once, from the first drawing exported.
-    String lastName;
-    // Numbers the layer and group ids of one file.
-    u32 nextId = 0;
+// The name the save dialog proposes, for the whole run.
+RememberedExportName& TheSvgExportName();
 
-    void Reset() { *this = SvgExportState(); }
-};
-
-SvgExportState& TheSvgExportState();
-
-// Fills out with the complete SVG text of the drawing.
+// Fills out with the complete SVG text of the drawing (through one SvgWriter).
 void BuildSvg(Document& document, String& out);
 // The name the save dialog proposes (and from then on keeps proposing).
 String SvgExportName(const Document& document);

@@ -1,8 +1,8 @@
 // WriteSvg of a text: one text element placed by a transform, sized through its scale.
 #include "core/RoundTo.h"
 #include "geometry/PointMath.h"
-#include "output/ObjectSvg.h"
 #include "output/SvgFormat.h"
+#include "output/SvgWriter.h"
 #include "text/TextObject.h"
 
 #include <cmath>
@@ -23,17 +23,17 @@ const char* SvgFontFamily(const String& face) {
 
 } // namespace
 
-void WriteTextSvg(TextObject& text, String& out, Matrix m, int indent) {
+void SvgWriter::WriteText(TextObject& text, Matrix m, int indent) {
     text.UpdateOutline(); // the baseline end is known only once the outline was built
     const Point position = text.GetPosition(), end = text.GetEndPoint();
     double qx = position.x, qy = position.y;
     m.Apply(qx, qy);
-    AppendSvgIndent(out, indent);
-    out.Append("<text x=\"0\" y=\"0\" transform=\"translate(");
-    AppendSvgCoordinate(out, qx);
-    out.Append(" ");
-    AppendSvgCoordinate(out, qy);
-    out.Append(") ");
+    AppendSvgIndent(out_, indent);
+    out_.Append("<text x=\"0\" y=\"0\" transform=\"translate(");
+    AppendSvgCoordinate(out_, qx);
+    out_.Append(" ");
+    AppendSvgCoordinate(out_, qy);
+    out_.Append(") ");
 
     double dx = end.x - position.x, dy = end.y - position.y;
     if (dx == 0 && dy == 0) { // no advance: the baseline runs along the text matrix
@@ -42,27 +42,27 @@ void WriteTextSvg(TextObject& text, String& out, Matrix m, int indent) {
     }
     const double degrees = PolarAngle(dx, dy) * 180 / std::numbers::pi;
     if (std::fabs(degrees) >= 0.1) {
-        out.Append("rotate(");
-        AppendSvgNumber(out, -RoundTo(degrees, 1));
-        out.Append(") ");
+        out_.Append("rotate(");
+        AppendSvgNumber(out_, -RoundTo(degrees, 1));
+        out_.Append(") ");
     }
     const double scale = text.GetSize() / 16;
-    out.Append("scale(");
-    AppendSvgNumber(out, RoundTo(scale, 2));
-    out.Append(")\" style=\"font-family: ");
-    AppendSvgEscaped(out, SvgFontFamily(text.GetFontName()), true);
-    out.Append("; font-size: 16; ");
+    out_.Append("scale(");
+    AppendSvgNumber(out_, RoundTo(scale, 2));
+    out_.Append(")\" style=\"font-family: ");
+    AppendSvgEscaped(out_, SvgFontFamily(text.GetFontName()), true);
+    out_.Append("; font-size: 16; ");
     if (text.IsItalic())
-        out.Append("font-style: italic; ");
+        out_.Append("font-style: italic; ");
     if (text.IsBold())
-        out.Append("font-weight: bold; ");
-    AppendSvgStroke(out, text.HasStroke(), text.GetStrokeColor(), text.GetPenWidth(), text.GetDashPattern(),
+        out_.Append("font-weight: bold; ");
+    AppendSvgStroke(out_, text.HasStroke(), text.GetStrokeColor(), text.GetPenWidth(), text.GetDashPattern(),
                     text.GetDashCount(), scale);
-    AppendSvgFill(out, text.HasFill(), text.GetFillColor());
-    out.TrimRight(0); // the style ends in a word, so this stays inside the element
-    out.Append("\">");
-    AppendSvgEscaped(out, text.GetText().View());
-    out.Append("</text>\r\n");
+    AppendSvgFill(out_, text.HasFill(), text.GetFillColor());
+    out_.TrimRight(0); // the style ends in a word, so this stays inside the element
+    out_.Append("\">");
+    AppendSvgEscaped(out_, text.GetText().View());
+    out_.Append("</text>\r\n");
 }
 
 } // namespace velmar

@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -150,8 +151,13 @@ void RegisterFileAssociation() {
                          HoldsAlready(dataHome + "/mime/packages/velmar.xml", MimePackage()) &&
                          HoldsAlready(dataHome + "/applications/velmar.desktop", DesktopEntry(program)) &&
                          FileExists(dataHome + "/mime/mime.cache");
-    if (WriteFileAssociation(dataHome, program) && !current)
+    if (!WriteFileAssociation(dataHome, program) || current)
+        return;
+    try {
         std::thread(RefreshDesktopCaches, dataHome).detach();
+    } catch (const std::system_error&) { // no thread to spare: refreshed before the window opens
+        RefreshDesktopCaches(dataHome);
+    }
 }
 
 } // namespace velmar::platform

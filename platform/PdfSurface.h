@@ -23,7 +23,8 @@ class PdfSurface {
 public:
     virtual ~PdfSurface() = default;
     // Makes the document in pdf; draw receives the page's context, whose units count from the
-    // top-left corner of the page, y downwards. False when no document could be made.
+    // top-left corner of the page, y downwards. False when no document could be made;
+    // std::bad_alloc when memory ran out.
     virtual bool PaintPage(const PdfPageSetup& setup, const std::function<void(DeviceContext& dc)>& draw,
                            std::string& pdf) = 0;
 };

@@ -34,6 +34,20 @@ void DrawArrow(QPainter& p, const QColor& fill) {
     p.drawPolygon(QPolygonF({{4, 2}, {4, 22}, {9, 17}, {13, 26}, {16, 25}, {12, 16}, {19, 16}}));
 }
 
+// A cube in outline with one face (0 left, 1 right, 2 top) filled.
+void DrawCubeWithFace(QPainter& p, int face) {
+    const QPointF top(14, 2), left(3, 8.5), right(25, 8.5), centre(14, 15), bottomLeft(3, 21.5),
+        bottomRight(25, 21.5), bottom(14, 28);
+    const QPolygonF faces[] = {{{left, centre, bottom, bottomLeft}},
+                               {{centre, right, bottomRight, bottom}},
+                               {{top, right, centre, left}}};
+    p.setPen(QPen(Qt::black, 1.2));
+    for (int f = 0; f < 3; ++f) {
+        p.setBrush(f == face ? QColor(90, 140, 210) : QColor(Qt::white));
+        p.drawPolygon(faces[f]);
+    }
+}
+
 QPixmap ToolPicture(int id) {
     QPixmap picture(24, 24);
     picture.fill(Qt::transparent);
@@ -90,6 +104,15 @@ QPixmap ToolPicture(int id) {
     case 161: // ellipse
         p.setBrush(QColor(170, 170, 170));
         p.drawEllipse(QRectF(2, 6, 24, 16));
+        break;
+    case 170: // face plane flat: a square seen straight on
+        p.setBrush(QColor(90, 140, 210));
+        p.drawRect(QRectF(5, 5, 18, 18));
+        break;
+    case 171: // face planes left, right and top: the face of a cube
+    case 172:
+    case 173:
+        DrawCubeWithFace(p, id - 171);
         break;
     default:
         return {};

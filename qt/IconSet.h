@@ -1,5 +1,5 @@
 // The program's icons by resource number: 107/108 (application, large and small) and the palette
-// pictures 153-161.
+// pictures 153-161 and the face planes 170-173.
 #pragma once
 
 #include <QIcon>

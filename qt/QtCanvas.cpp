@@ -93,6 +93,8 @@ u32 MouseFlags(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
         flags |= kMouseShift;
     if (modifiers & Qt::ControlModifier)
         flags |= kMouseCtrl;
+    if (modifiers & Qt::AltModifier)
+        flags |= kMouseAlt;
     return flags;
 }
 

@@ -10,6 +10,7 @@
 #include "qt/EditorSettings.h"
 #include "qt/IconSet.h"
 #include "qt/PopupMenu.h"
+#include "qt/QtLayersDock.h"
 #include "qt/QtToolWindow.h"
 #include "qt/UiTemplates.h"
 
@@ -66,6 +67,9 @@ QKeySequence SequenceOf(const Accelerator& accelerator) {
         break;
     case AcceleratorKey::PageDown:
         key = Qt::Key_PageDown;
+        break;
+    case AcceleratorKey::Function:
+        key = Qt::Key_F1 + static_cast<int>(accelerator.character) - 1;
         break;
     }
     if (accelerator.ctrl)
@@ -337,6 +341,12 @@ std::unique_ptr<ToolWindow> QtMainWindow::CreateToolWindow(int frameTemplateId,
         return nullptr;
     window->SetClosedLastRun(PlaceDock(window->Dock()));
     return window;
+}
+
+std::unique_ptr<LayerList> QtMainWindow::CreateLayerList(LayerListHandler& handler) {
+    auto list = std::make_unique<QtLayersDock>(*this, handler);
+    list->SetClosedLastRun(PlaceDock(list->Dock()));
+    return list;
 }
 
 void QtMainWindow::keyPressEvent(QKeyEvent* event) {

@@ -34,6 +34,7 @@ public:
     int TrackPaletteMenu(int controlId, std::span<const PopupEntry> entries) override;
     std::unique_ptr<ToolWindow> CreateToolWindow(int frameTemplateId,
                                                  std::span<const ToolPage> pages) override;
+    std::unique_ptr<LayerList> CreateLayerList(LayerListHandler& handler) override;
 
     QtCanvas& CanvasWidget() { return *canvas_; }
     QWidget& PaletteWidget() { return *palette_; }

@@ -1,5 +1,6 @@
 // Message boxes, clipboard, file choosers, shell, keyboard and dialog host on Qt.
 #include "qt/QtServices.h"
+#include "qt/QtSettingsStore.h"
 
 #include "qt/ControlSignals.h"
 #include "qt/QtDialogControls.h"
@@ -290,6 +291,7 @@ void InstallQtServices(QWidget& owner) {
     SetKeyboard(&services->keyboard);
     SetDialogHost(&services->dialogHost);
     SetPrinter(&services->printer);
+    SetSettingsStore(&TheQtSettingsStore());
 }
 
 void UninstallQtServices() {
@@ -301,6 +303,7 @@ void UninstallQtServices() {
     SetKeyboard(nullptr);
     SetDialogHost(nullptr);
     SetPrinter(nullptr);
+    SetSettingsStore(nullptr);
     InstalledServices().reset();
 }
 

@@ -8,7 +8,7 @@
 #include "model/Hotspot.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 #include "text/TextObject.h"
 
 #include <string>
@@ -113,7 +113,7 @@ inline String LargeDrawingText(const LargeDrawingShape& shape, u32 seed = 1) {
     Document doc;
     BuildLargeDrawing(doc, shape, seed);
     String text;
-    WriteNative(doc, text, true);
+    WriteNative(doc, text);
     return text;
 }
 
@@ -128,7 +128,7 @@ inline String ManyTextsText(int count) {
         layer->Insert(text, &doc, false, 0, -1, 0);
     }
     String out;
-    WriteNative(doc, out, true);
+    WriteNative(doc, out);
     return out;
 }
 

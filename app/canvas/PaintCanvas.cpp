@@ -3,8 +3,10 @@
 #include "core/Units.h"
 
 #include "app/canvas/DrawLayers.h"
+#include "app/canvas/GridOverlay.h"
 #include "app/canvas/ViewExtent.h"
 #include "app/tools/SelectionHandles.h"
+#include "app/tools/ToolSnapping.h"
 #include "app/tools/Tools.h"
 #include "draw/DrawFlags.h"
 #include "draw/DrawObject.h"
@@ -105,12 +107,16 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
     CanvasOverlays& overlays = TheCanvasOverlays();
     // The drawing and its page smooth when asked; the marks and guides stay whole pixels.
     raster::RasterTarget* target = dc.AsRasterTarget();
+    // The grid lies below everything, always smooth.
+    if (target)
+        target->SetSmooth(true);
+    DrawGrid(document, dc, width, height);
     if (target)
         target->SetSmooth(document.Display.SmoothDisplay != 0);
     if (document.Display.ShowPageFrame)
-        DrawPath(overlays.PageFrame(), dc, view, 0);
+        DrawPath(overlays.PageFrame(), dc, view, 0, PixelsPerPoint * document.View.ZoomFactor);
     if (document.Display.ShowCoordinateCross)
-        DrawPath(overlays.CoordinateCross(), dc, view, 0);
+        DrawPath(overlays.CoordinateCross(), dc, view, 0, PixelsPerPoint * document.View.ZoomFactor);
     PaintedDrawing& painted = LastPaintedDrawing();
     painted.document = &document;
     painted.view = view;
@@ -119,13 +125,15 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
         target->SetSmooth(false);
     if (document.Selection.Count() > 0) {
         if (CurrentTool(document) == ToolNode) {
-            DrawObject(*document.Selection[0], dc, view, DrawNodes);
+            DrawObject(*document.Selection[0], dc, view, DrawNodes,
+                       PixelsPerPoint * document.View.ZoomFactor);
         } else if (CurrentTool(document) == ToolSelect && UpdateSelectionBox(document) > 0) {
             DrawSelectionHandles(document, dc, document.Tool.SelectionBox);
         }
     }
     if (document.Display.ShowIsoLines)
         DrawIsoGuideLines(dc, width, height);
+    PaintSnapMarker(dc);
 }
 
 } // namespace velmar

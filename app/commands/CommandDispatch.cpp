@@ -2,6 +2,7 @@
 #include "app/commands/CommandDispatch.h"
 
 #include "app/Application.h"
+#include "app/DrawingAids.h"
 #include "app/canvas/ScrollIntoView.h"
 #include "app/canvas/View.h"
 #include "app/canvas/ViewExtent.h"
@@ -14,8 +15,10 @@
 #include "app/commands/PrintCommands.h"
 #include "app/dialogs/GeneratorDialogs.h"
 #include "app/dialogs/InfoDialog.h"
+#include "app/dialogs/IsoCircleDialog.h"
 #include "app/dialogs/IsoSpaceDialogs.h"
 #include "app/dialogs/TransformDialogs.h"
+#include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
 #include "editing/Arrange.h"
 #include "editing/DeleteFromDocument.h"
@@ -122,6 +125,8 @@ int Run(Document& document, CommandId id) {
         return IsoProjectSelection(document, FromTop2), 1;
     case CommandId::Properties:
         return ToggleProperties(document), 0;
+    case CommandId::Layers:
+        return ToggleLayersPanel(document), 0;
     case CommandId::Concept:
         return ToggleConceptMode(document), 1;
     case CommandId::SelectAll:
@@ -142,6 +147,22 @@ int Run(Document& document, CommandId id) {
         return SettingsCommand(document), 1;
     case CommandId::Print:
         return PrintCommand(document), 0;
+    case CommandId::PlaneFlat:
+        return SetFacePlane(FacePlane::Flat), 0;
+    case CommandId::PlaneLeft:
+        return SetFacePlane(FacePlane::Left), 0;
+    case CommandId::PlaneRight:
+        return SetFacePlane(FacePlane::Right), 0;
+    case CommandId::PlaneTop:
+        return SetFacePlane(FacePlane::Top), 0;
+    case CommandId::PlaneCycle:
+        return CycleFacePlane(), 0;
+    case CommandId::GridSnap:
+        return ToggleGridSnap(), 0;
+    case CommandId::ObjectSnap:
+        return ToggleObjectSnap(), 0;
+    case CommandId::IsoCircle:
+        return IsoCircleCommand(document), 0;
     }
     return -1;
 }
@@ -208,6 +229,7 @@ bool DispatchCommand(Document& document, int id) {
     if (repaint > 0) {
         // Commands that change the drawing may have moved or restyled the selection.
         RefreshPropertiesPanel(document);
+        RefreshLayersPanel();
         InvalidateCanvas(true);
     }
     return true;

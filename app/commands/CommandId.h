@@ -49,8 +49,17 @@ enum class CommandId : int {
     PlaneRotation = 32818,
     SelectAll = 32860,
     FitPage = 32861,
-    ImportSvg = 32880,
-    ImportDxf = 32881,
+    Layers = 32880,
+    PlaneFlat = 32900,
+    PlaneLeft = 32901,
+    PlaneRight = 32902,
+    PlaneTop = 32903,
+    PlaneCycle = 32904,
+    GridSnap = 32905,
+    ObjectSnap = 32906,
+    IsoCircle = 32907,
+    ImportSvg = 32950,
+    ImportDxf = 32951,
 };
 
 constexpr int ToInt(CommandId id) {

@@ -49,7 +49,7 @@ void ExportExchangeCommand(Document& document) {
 
 void ImportExchangeCommand(Document& document) {
     const platform::FileDialogRequest request{
-        {kExchangeFiles, kAllFiles}, TheExchangeState().lastName.CStr(), {}};
+        {kExchangeFiles, kAllFiles}, TheExchangeRun().LastName().CStr(), {}};
     std::string chosen;
     if (!platform::CurrentFileDialogs().AskOpenFileName(request, chosen))
         return;

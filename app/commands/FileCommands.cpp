@@ -6,6 +6,7 @@
 #include "app/StatusBar.h"
 #include "app/commands/ImportCommands.h"
 #include "app/dialogs/UnsavedChanges.h"
+#include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
 #include "app/tools/CanvasCursor.h"
 #include "app/tools/Tools.h"
@@ -41,6 +42,7 @@ void NewDrawing(Document& document) {
     document.Reset();
     ShowSelectTool(document);
     UpdateTitle(nullptr);
+    RefreshLayersPanel();
 }
 
 bool OpenFileByName(Document& document, const char* path) {
@@ -52,6 +54,7 @@ bool OpenFileByName(Document& document, const char* path) {
     UpdateTitle(picture ? nullptr : document.FileName.CStr());
     // The style for new objects was reset with the drawing.
     RefreshPropertiesPanel(document);
+    RefreshLayersPanel();
     return true;
 }
 

@@ -19,7 +19,8 @@ void SettingsCommand(Document& document);
 void PrintCommand(Document& document);
 
 // One page: the document origin at the bottom-left of the printable area, a point printed as
-// 1/72 inch, y up. False when no job could be started.
+// 1/72 inch, y up. False when no job could be started; std::bad_alloc, before anything is
+// painted, when the page would not fit into memory.
 bool PrintDocument(Document& document, platform::Printer& printer);
 
 class SettingsDialogHandler : public platform::DialogHandler {

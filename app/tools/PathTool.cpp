@@ -1,8 +1,10 @@
 // Path tool: snapping to the selected path's ends, the rubber line, 15° steps with Ctrl.
 #include "app/tools/PathTool.h"
 
+#include "app/DrawingAids.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
+#include "app/tools/PlaneTools.h"
 #include "app/tools/ToolSupport.h"
 #include "app/tools/Tools.h"
 #include "app/tools/XorFeedback.h"
@@ -52,7 +54,8 @@ double DirectionAngle(double dx, double dy) {
 
 void ShowLengthAndAngle(Point anchor, Point point) {
     const double dx = point.x - anchor.x, dy = point.y - anchor.y;
-    const double length = std::sqrt(dx * dx + dy * dy) / PointsPerMillimetre;
+    // True to shape in the face plane, not as long as it looks on the screen.
+    const double length = TrueLength(TheDrawingAids().plane, {dx, dy}) / PointsPerMillimetre;
     const double degrees = dx == 0 && dy == 0 ? 0 : std::atan2(dy, dx) * kDegreesPerRadian;
     ShowToolStatus("Länge: %g mm   Winkel: %g", length, degrees < 0 ? degrees + 360 : degrees);
 }
@@ -77,7 +80,7 @@ void DrawPathOnce(Document& document, PathObject& path) {
     if (!document.Windows.Canvas)
         return;
     auto dc = document.Windows.Canvas->OpenDeviceContext();
-    DrawObject(path, *dc, document.View.ViewMatrix, 0);
+    DrawObject(path, *dc, document.View.ViewMatrix, 0, PixelsPerPoint * document.View.ZoomFactor);
 }
 
 void StartSegment(Document& document, double x, double y) {
@@ -127,7 +130,7 @@ void EndSegment(Document& document, u32 flags, double x, double y) {
         return;
     Point end{x, y};
     if (flags & kMouseCtrl)
-        end = ConstrainAngle(document, tool.AnchorPoint, end).point;
+        end = ConstrainInPlane(document, tool.AnchorPoint, end).point;
     u32 attached = 0, added = 0;
     path->AddLineSegment(tool.AnchorPoint, end, attached, added);
     DrawPathOnce(document, *path);
@@ -167,7 +170,7 @@ void PathToolMove(Document& document, u32 flags, int px, int py, double x, doubl
     Point point{x, y};
     PixelPoint pixel{px, py};
     if (flags & kMouseCtrl) {
-        const ConstrainedPoint turned = ConstrainAngle(document, tool.AnchorPoint, point);
+        const ConstrainedPoint turned = ConstrainInPlane(document, tool.AnchorPoint, point);
         point = turned.point;
         pixel = turned.pixel;
     }

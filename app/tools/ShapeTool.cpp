@@ -1,18 +1,16 @@
 // Rectangle and ellipse tools: inverted figure while dragging, the path at the release.
 #include "app/tools/ShapeTool.h"
 
+#include "app/DrawingAids.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
+#include "app/tools/PlaneTools.h"
 #include "app/tools/ToolSupport.h"
 #include "app/tools/Tools.h"
 #include "app/tools/XorFeedback.h"
-#include "model/History.h"
-#include "model/PathObject.h"
 #include "model/Selection.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <memory>
 
 namespace velmar {
 
@@ -22,7 +20,16 @@ bool IsEllipseTool(const Document& document) {
     return CurrentTool(document) == ToolEllipse;
 }
 
-void InvertFigure(Document& document, PixelPoint from, PixelPoint to) {
+// The figure from the press to AnchorPoint, inverted: flat from the press pixel, in a face plane
+// as the plane's parallelogram or ellipse.
+void InvertCurrentFigure(Document& document) {
+    const ToolFields& tool = document.Tool;
+    if (TheDrawingAids().plane != FacePlane::Flat) {
+        XorPlaneFigure(document, IsEllipseTool(document) ? PlaneFigure::Ellipse : PlaneFigure::Rectangle,
+                       tool.PressPoint, tool.AnchorPoint);
+        return;
+    }
+    const PixelPoint from = tool.LastMousePixel, to = DocumentToPixel(document, tool.AnchorPoint);
     if (IsEllipseTool(document))
         XorEllipse(document.Windows.Canvas, from.x, from.y, to.x, to.y);
     else
@@ -49,41 +56,38 @@ void ShapeToolPress(Document& document, double x, double y) {
     }
     tool.ToolState |= RubberBand | DragActive;
     CaptureMouse(document);
-    tool.AnchorPoint = {x, y};
+    tool.AnchorPoint = tool.PressPoint = {x, y};
     // The figure of zero size, so that the first move removes what it drew.
-    InvertFigure(document, tool.LastMousePixel, tool.LastMousePixel);
+    InvertCurrentFigure(document);
 }
 
-void ShapeToolMove(Document& document, u32 flags, int px, int py) {
+void ShapeToolMove(Document& document, u32 flags, int px, int py, double x, double y) {
     ToolFields& tool = document.Tool;
-    InvertFigure(document, tool.LastMousePixel, DocumentToPixel(document, tool.AnchorPoint));
-    PixelPoint pointer{px, py};
-    if (flags & kMouseCtrl)
-        pointer = SquarePixel(tool.LastMousePixel, px, py);
-    InvertFigure(document, tool.LastMousePixel, pointer);
-    tool.AnchorPoint = PixelToDocument(document, pointer.x, pointer.y);
-    const Point press = PixelToDocument(document, tool.LastMousePixel.x, tool.LastMousePixel.y);
-    ShowToolStatus("dx: %g   dy: %g", std::abs(tool.AnchorPoint.x - press.x),
-                   std::abs(tool.AnchorPoint.y - press.y));
+    const FacePlane plane = TheDrawingAids().plane;
+    InvertCurrentFigure(document);
+    Point pointer{x, y};
+    if ((flags & kMouseCtrl) && plane == FacePlane::Flat) {
+        const PixelPoint square = SquarePixel(tool.LastMousePixel, px, py);
+        pointer = PixelToDocument(document, square.x, square.y);
+    } else if (flags & kMouseCtrl) {
+        pointer = SquareInPlane(plane, tool.PressPoint, pointer);
+    }
+    tool.AnchorPoint = pointer;
+    InvertCurrentFigure(document);
+    // The sides true to shape: in a face plane those of the flat figure.
+    const FlatCorners c = FlatCornersBetween(plane, tool.PressPoint, tool.AnchorPoint);
+    ShowToolStatus("dx: %g   dy: %g", c.x2 - c.x1, c.y2 - c.y1);
 }
 
 void ShapeToolRelease(Document& document) {
     ToolFields& tool = document.Tool;
-    const Point press = PixelToDocument(document, tool.LastMousePixel.x, tool.LastMousePixel.y);
-    const double x1 = std::min(press.x, tool.AnchorPoint.x), x2 = std::max(press.x, tool.AnchorPoint.x);
-    const double y1 = std::min(press.y, tool.AnchorPoint.y), y2 = std::max(press.y, tool.AnchorPoint.y);
+    const FacePlane plane = TheDrawingAids().plane;
     tool.ToolState &= ~RubberBand;
     InvalidateCanvas(true);
     if (RefusesNewObject(document))
         return;
-    auto path = std::make_unique<PathObject>();
-    if (IsEllipseTool(document))
-        BuildEllipse(*path, x1, y1, x2, y2);
-    else
-        BuildRectangle(*path, x1, y1, x2, y2);
-    HistoryStep step(document, StepScope::Insert);
-    if (document.AddObject(path.get()))
-        path.release();
+    AddPlaneFigure(document, plane, IsEllipseTool(document) ? PlaneFigure::Ellipse : PlaneFigure::Rectangle,
+                   FlatCornersBetween(plane, tool.PressPoint, tool.AnchorPoint));
 }
 
 } // namespace velmar

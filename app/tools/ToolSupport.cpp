@@ -27,13 +27,10 @@ double DistanceInPixels(const Document& document, double distance) {
 
 void ApplyCurrentStyle(GraphicObject& object, const CurrentStyle& style) {
     if (style.StrokeOn) {
-        u64 dash = 0;
-        for (int i = 7; i >= 0; --i)
-            dash = dash << 8 | style.Dash[i];
         object.SetStroke(true);
         object.SetStrokeColor(style.StrokeColor);
         object.SetPenWidth(style.PenWidth);
-        object.SetDashPattern(dash);
+        object.SetDashPattern(style.DashPattern());
     }
     if (style.FillOn)
         object.SetFillColor(style.FillColor);

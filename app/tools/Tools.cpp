@@ -8,9 +8,11 @@
 #include "app/tools/GestureCancel.h"
 #include "app/tools/NodeTool.h"
 #include "app/tools/PathTool.h"
+#include "app/tools/PlaneTools.h"
 #include "app/tools/SelectTool.h"
 #include "app/tools/ShapeTool.h"
 #include "app/tools/TextTool.h"
+#include "app/tools/ToolSnapping.h"
 #include "app/tools/ToolSupport.h"
 #include "editing/DeleteFromDocument.h"
 #include "model/PathObject.h"
@@ -60,8 +62,9 @@ bool NudgeSelection(Document& document, int key, u32 flags) {
         return false;
     const double step = (flags & kMouseShift) ? 10 : 1;
     Matrix move = Matrix::Identity();
-    move.dx = key == kKeyLeft ? -step : key == kKeyRight ? step : 0;
-    move.dy = key == kKeyDown ? -step : key == kKeyUp ? step : 0;
+    const Point along = NudgeStep(key, step);
+    move.dx = along.x;
+    move.dy = along.y;
     TransformSelection(document, move);
     platform::CurrentStatusHooks().RefreshPropertiesPanel(document);
     return true;
@@ -137,6 +140,7 @@ void OnKeyDown(Document& document, int key, u32 flags) {
             SetTool(document, ToolScroll);
         }
     } else if (key == kKeyEscape) {
+        CancelWaitingCircle();
         CancelGesture(document);
     } else if (key == kKeyDelete) {
         DeleteFromDocument(document, nullptr);
@@ -160,8 +164,11 @@ void OnLButtonDown(Document& document, u32 flags, int x, int y) {
     } else {
         RememberGestureStart(document);
     }
-    tool.LastMousePixel = {x, y};
-    const Point p = PixelToDocument(document, x, y);
+    const ToolPoint at = SnapToolPoint(document, flags, x, y, SnapMoment::Press);
+    if (PlaceWaitingCircle(document, at.point))
+        return;
+    tool.LastMousePixel = at.pixel;
+    const Point p = at.point;
     switch (CurrentTool(document)) {
     case ToolSelect:
         SelectToolPress(document, flags, p.x, p.y);
@@ -191,10 +198,14 @@ void OnLButtonDown(Document& document, u32 flags, int x, int y) {
 }
 
 void OnMouseMove(Document& document, u32 flags, int x, int y) {
-    const Point p = PixelToDocument(document, x, y);
+    const bool dragging = (document.Tool.ToolState & DragActive) != 0;
+    const ToolPoint at =
+        SnapToolPoint(document, flags, x, y, dragging ? SnapMoment::Drag : SnapMoment::Hover);
+    const Point p = at.point;
+    x = at.pixel.x;
+    y = at.pixel.y;
     ShowPointCoordinates(p.x, p.y);
     ShowMmCoordinates(p.x, p.y);
-    const bool dragging = (document.Tool.ToolState & DragActive) != 0;
     switch (CurrentTool(document)) {
     case ToolSelect:
         SelectToolMove(document, flags, x, y, p.x, p.y);
@@ -213,7 +224,7 @@ void OnMouseMove(Document& document, u32 flags, int x, int y) {
     case ToolRect:
     case ToolEllipse:
         if (dragging)
-            ShapeToolMove(document, flags, x, y);
+            ShapeToolMove(document, flags, x, y, p.x, p.y);
         break;
     default:
         break;
@@ -221,10 +232,13 @@ void OnMouseMove(Document& document, u32 flags, int x, int y) {
 }
 
 void OnLButtonUp(Document& document, u32 flags, int x, int y) {
-    const Point p = PixelToDocument(document, x, y);
     ToolFields& tool = document.Tool;
     if (!(tool.ToolState & DragActive))
         return;
+    const ToolPoint at = SnapToolPoint(document, flags, x, y, SnapMoment::Release);
+    const Point p = at.point;
+    x = at.pixel.x;
+    y = at.pixel.y;
     ReleaseMouse(document);
     tool.ToolState &= ~DragActive;
     switch (CurrentTool(document)) {

@@ -5,13 +5,19 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <new>
 
 namespace velmar::platform {
 
 namespace {
 
+// No exception may pass through cairo: a text that cannot grow is cairo's lack of memory.
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    try {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    } catch (const std::bad_alloc&) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
     return CAIRO_STATUS_SUCCESS;
 }
 
@@ -26,15 +32,20 @@ bool CairoPdfSurface::PaintPage(const PdfPageSetup& setup, const std::function<v
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, setup.creator.c_str());
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, setup.pointsPerUnit, setup.pointsPerUnit);
-    {
+    bool outOfMemory = false;
+    try {
         CairoDeviceContext dc(cr);
         draw(dc);
+    } catch (const std::bad_alloc&) { // reported below, once cairo is done with
+        outOfMemory = true;
     }
     const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     const cairo_status_t finished = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
+    if (outOfMemory || drawn == CAIRO_STATUS_NO_MEMORY || finished == CAIRO_STATUS_NO_MEMORY)
+        throw std::bad_alloc(); // the command reports it as any other lack of memory
     if (drawn != CAIRO_STATUS_SUCCESS || finished != CAIRO_STATUS_SUCCESS || bytes.empty())
         return false;
     pdf = std::move(bytes);

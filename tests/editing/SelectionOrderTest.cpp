@@ -4,7 +4,10 @@
 #include "model/PathObject.h"
 #include "model/Selection.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 namespace velmar {
 namespace {
@@ -52,6 +55,52 @@ TEST(SelectionOrder, KeysCompareEntryByEntryWithPrefixesFirst) {
     U32Array small;
     small.Append(1);
     EXPECT_EQ(CompareOrderKeys(small, big), -1); // unsigned entries
+}
+
+// Objects selected one by one in any order, among groups, their children and toggles, end up in
+// the list exactly as inserting each at its place at once puts them.
+TEST_F(SelectionFixture, OneByOneInAnyOrderGivesTheOrderOfInsertingEachAtItsPlace) {
+    std::vector<GraphicObject*> objects = {paths[0],    paths[1],    paths[2], group,
+                                           children[0], children[1], last};
+    for (int i = 0; i < 40; ++i) {
+        auto* extra = new PathObject;
+        extra->MoveTo(i, 0);
+        layer->Insert(extra, &doc, false, 0, -1, 0);
+        objects.push_back(extra);
+    }
+    std::minstd_rand random(3);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<GraphicObject*> order = objects;
+        std::shuffle(order.begin(), order.end(), random);
+        order.resize(order.size() - round % 7);
+        const bool toggles = round % 3 == 0;
+        Deselect(doc, nullptr);
+        // Reading the list between some of the adds merges what waits.
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            AddToSelection(doc, order[i], toggles && i % 5 == 0);
+            if (i % 11 == 0)
+                (void)doc.Selection.At(0);
+        }
+        const PointerArray merged = doc.Selection;
+        // The same adds, each inserted at once: the list read after every one.
+        Deselect(doc, nullptr);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            AddToSelection(doc, order[i], toggles && i % 5 == 0);
+            (void)doc.Selection.At(0);
+        }
+        ASSERT_EQ(merged.Count(), doc.Selection.Count());
+        for (u32 i = 0; i < merged.Count(); ++i)
+            EXPECT_EQ(merged[i], doc.Selection[i]) << i;
+        U32Array previous, key;
+        for (u32 i = 0; i < merged.Count(); ++i) {
+            merged[i]->DocumentOrderKey(key);
+            if (i > 0) {
+                EXPECT_LT(CompareOrderKeys(previous, key), 0) << i;
+            }
+            previous = key;
+        }
+    }
 }
 
 TEST_F(SelectionFixture, AddingKeepsDocumentOrderAndNoDuplicates) {

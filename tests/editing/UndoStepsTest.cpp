@@ -16,7 +16,7 @@
 #include "model/Selection.h"
 #include "nativeformat/Clipboard.h"
 #include "nativeformat/NativeReader.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
 #include "properties/PropertyCommands.h"
@@ -95,7 +95,7 @@ void AppendLeaves(GraphicObject& object, std::string& out) {
 // selection in document order and the current layer.
 std::string StateOf(Document& document) {
     String native;
-    WriteNative(document, native, true);
+    WriteNative(document, native);
     std::string state(native.View());
     AppendLeaves(document, state);
     state += "selection:";
@@ -370,7 +370,7 @@ class LockedLayerTest : public EditingTest, public ::testing::WithParamInterface
 
 std::string ContentOf(Layer& layer) {
     String native;
-    WriteNative(layer, native, true);
+    WriteNative(layer, native);
     std::string content(native.View());
     AppendLeaves(layer, content);
     return content;

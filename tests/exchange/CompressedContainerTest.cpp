@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmar {
@@ -69,25 +70,29 @@ TEST_F(CompressedContainerTest, LargeTextIsStillOneStreamNoLargerThanLevelNine) 
         text += "%Line " + std::to_string(line) + " " + std::to_string(state % 20000) + " " +
                 std::to_string((state >> 8) % 15000) + " 1 0 1\r\n";
     }
-    cBytes packed;
-    ASSERT_TRUE(PackContainer(packed, text.data(), static_cast<u32>(text.size())));
-    EXPECT_EQ(FieldAt(packed, 4), packed.Length() - kContainerHeaderSize);
-
-    std::vector<Bytef> plain(text.size());
-    uLongf plainLength = plain.size();
-    ASSERT_EQ(uncompress(plain.data(), &plainLength, packed.Data() + 12, packed.Length() - 12), Z_OK);
-    ASSERT_EQ(plainLength, text.size());
-    EXPECT_TRUE(std::memcmp(plain.data(), text.data(), text.size()) == 0);
-
     std::vector<Bytef> levelNine(compressBound(text.size()));
     uLongf levelNineLength = levelNine.size();
     ASSERT_EQ(compress2(levelNine.data(), &levelNineLength, reinterpret_cast<const Bytef*>(text.data()),
                         text.size(), 9),
               Z_OK);
-    EXPECT_LE(packed.Length() - kContainerHeaderSize, levelNineLength * 102 / 100);
+    // In one piece (where the threads fail) the text is deflated faster for a few more bytes.
+    for (const auto& [packing, percent] :
+         {std::pair{LargeTextPacking::InBlocks, 102}, std::pair{LargeTextPacking::InOnePiece, 110}}) {
+        SCOPED_TRACE(percent);
+        cBytes packed;
+        ASSERT_TRUE(PackContainer(packed, text.data(), static_cast<u32>(text.size()), packing));
+        EXPECT_EQ(FieldAt(packed, 4), packed.Length() - kContainerHeaderSize);
 
-    ASSERT_TRUE(UnpackContainer(packed));
-    EXPECT_TRUE(TextOf(packed) == text);
+        std::vector<Bytef> plain(text.size());
+        uLongf plainLength = plain.size();
+        ASSERT_EQ(uncompress(plain.data(), &plainLength, packed.Data() + 12, packed.Length() - 12), Z_OK);
+        ASSERT_EQ(plainLength, text.size());
+        EXPECT_TRUE(std::memcmp(plain.data(), text.data(), text.size()) == 0);
+        EXPECT_LE(packed.Length() - kContainerHeaderSize, levelNineLength * percent / 100);
+
+        ASSERT_TRUE(UnpackContainer(packed));
+        EXPECT_TRUE(TextOf(packed) == text);
+    }
 }
 
 TEST_F(CompressedContainerTest, EmptyTextPacksAndUnpacks) {

@@ -119,7 +119,7 @@ TEST_F(ExchangeFileTest, NamesAndExtension) {
     Document unnamed;
     EXPECT_STREQ(ExchangeExportName(unnamed).CStr(), "/zeichnungen/plan.g"); // kept for the run
     EXPECT_STREQ(ExchangeImportName().CStr(), "/zeichnungen/plan.g");
-    TheExchangeState().ResetAll();
+    TheExchangeRun().Reset();
     EXPECT_STREQ(ExchangeExportName(unnamed).CStr(), "Grafik.g");
 
     ASSERT_TRUE(ExportExchangeFile(document, String(PathOf("bild")), true));

@@ -17,7 +17,7 @@ namespace velmar::testing {
 
 class ExchangeTest : public ::testing::Test {
 protected:
-    ExchangeTest() { TheExchangeState().ResetAll(); }
+    ExchangeTest() { TheExchangeRun().Reset(); }
     RecordingUi ui; // installed while it lives
     Document document;
 };

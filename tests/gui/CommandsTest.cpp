@@ -218,7 +218,7 @@ TEST_F(CommandsTest, SvgEmfAndExchangeExportsProposeNamesFromTheDrawing) {
     FakeFileDialogs dialogs;
     platform::SetFileDialogs(&dialogs);
     platform::InstallEmfDevice();
-    TheEmfExportState().Reset();
+    TheEmfExportName().Reset();
     const std::string folder = TempFolder();
     AddRectangle(10, 10, 50, 50);
     dialogs.answer = folder + "/bild";

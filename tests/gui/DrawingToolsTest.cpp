@@ -2,6 +2,7 @@
 // The view maps one point to one pixel (origin at pixel (100, 600), y up), so that every node
 // lands on whole numbers and the resulting node lists are compared exactly.
 #include "WindowFixture.h"
+#include "app/DrawingAids.h"
 
 #include "app/StatusBar.h"
 #include "app/canvas/View.h"
@@ -10,7 +11,7 @@
 #include "core/Units.h"
 #include "model/History.h"
 #include "model/Layer.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 #include "text/TextObject.h"
 
 #include <QAbstractButton>
@@ -139,6 +140,8 @@ TEST_F(DrawingToolsTest, PathToolDropsAWaitingSegmentOnEscapeOrAPressOutsideTheC
 }
 
 TEST_F(DrawingToolsTest, PathToolSnapsToSubpathEndsButNotToLaterStarts) {
+    // The path tool's own snapping alone: snapping to objects would take the later start too.
+    TheDrawingAids().objectSnap = false;
     auto* path = new PathObject;
     path->MoveTo(0, 200);
     path->LineTo(50, 200);
@@ -340,7 +343,7 @@ TEST_F(DrawingToolsTest, TextToolPlacesATextButNotOnAText) {
     ASSERT_EQ(Object(0)->Kind(), ObjectKind::Text);
     auto* text = static_cast<TextObject*>(Object(0));
     String native;
-    WriteNative(*text, native, true);
+    WriteNative(*text, native);
     EXPECT_EQ(std::string(native.View()),
               "\r\nFillColor FF0000\r\nTextFont b DejaVu Sans\r\nTextSize 20\r\nText F 100 300 Text\r\n");
     EXPECT_EQ(StatusField(kStatusMessageField), "Text mit 4 Zeichen");
@@ -432,19 +435,19 @@ TEST_F(DrawingToolsTest, EachGestureIsOneUndoStep) {
         ChooseTool(c.button);
         Settle();
         String before;
-        WriteNative(Doc(), before, true);
+        WriteNative(Doc(), before);
         c.gesture();
         String after;
-        WriteNative(Doc(), after, true);
+        WriteNative(Doc(), after);
         ASSERT_NE(std::string(after.View()), std::string(before.View()));
         ASSERT_TRUE(Doc().GetHistory().Undo());
         String undone;
-        WriteNative(Doc(), undone, true);
+        WriteNative(Doc(), undone);
         EXPECT_EQ(std::string(undone.View()), std::string(before.View()));
         EXPECT_FALSE(Doc().GetHistory().CanUndo());
         ASSERT_TRUE(Doc().GetHistory().Redo());
         String redone;
-        WriteNative(Doc(), redone, true);
+        WriteNative(Doc(), redone);
         EXPECT_EQ(std::string(redone.View()), std::string(after.View()));
         ChooseTool(1004);
     }

@@ -5,7 +5,7 @@
 #include "app/tools/Tools.h"
 #include "model/History.h"
 #include "model/Selection.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 
 #include <QTest>
 #include <functional>
@@ -22,7 +22,7 @@ protected:
     }
     std::string DocumentBytes() {
         String out;
-        WriteDocumentNative(Doc(), out, true);
+        WriteNative(Doc(), out);
         return std::string(out.View());
     }
     std::vector<GraphicObject*> SelectionNow() { return {Doc().Selection.begin(), Doc().Selection.end()}; }

@@ -12,7 +12,7 @@
 #include "editing/ObjectMenu.h"
 #include "model/Hotspot.h"
 #include "model/Selection.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 #include "platform/Choosers.h"
 #include "qt/QtToolWindow.h"
 #include "qt/testing/SyntheticInput.h"
@@ -130,7 +130,7 @@ protected:
     }
     static std::string Native(GraphicObject* object) {
         String out;
-        WriteNative(*object, out, true);
+        WriteNative(*object, out);
         return std::string(out.View());
     }
 

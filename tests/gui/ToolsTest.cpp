@@ -2,6 +2,7 @@
 #include "Fakes.h"
 #include "WindowFixture.h"
 
+#include "app/Palette.h"
 #include "app/StatusBar.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
@@ -32,6 +33,12 @@ protected:
         for (auto* button : Window().PaletteWidget().findChildren<QAbstractButton*>())
             if (button->property("controlId").toInt() == id)
                 button->click();
+    }
+    QAbstractButton& ToolButton(int id) {
+        auto* button =
+            qobject_cast<QAbstractButton*>(platform::QtDialogControls(&Window().PaletteWidget()).Find(id));
+        EXPECT_NE(button, nullptr) << id;
+        return *button;
     }
     bool IsSelected(GraphicObject* object) { return object->IsSelected() != 0; }
 };
@@ -128,8 +135,8 @@ TEST_F(ToolsTest, SpaceBarScrollsWithTheHandAndReturnsToTheTool) {
     QTest::keyRelease(&Canvas(), Qt::Key_Space);
     EXPECT_EQ(CurrentTool(Doc()), ToolZoom);
     // The palette keeps showing the zoom tool all along.
-    for (auto* button : Window().PaletteWidget().findChildren<QAbstractButton*>())
-        EXPECT_EQ(button->isChecked(), button->property("controlId").toInt() == 1006);
+    for (int id : PaletteButtons())
+        EXPECT_EQ(ToolButton(id).isChecked(), id == 1006) << id;
 }
 
 TEST_F(ToolsTest, ZoomFieldListSetsTheZoomAboutTheCentre) {
@@ -158,10 +165,11 @@ TEST_F(ToolsTest, ZoomFieldListSetsTheZoomAboutTheCentre) {
     EXPECT_NEAR(after.y, before.y, 1.0);
 }
 
-TEST_F(ToolsTest, PaletteStartsWithTheSelectToolChecked) {
-    for (auto* button : Window().PaletteWidget().findChildren<QAbstractButton*>())
-        EXPECT_EQ(button->isChecked(), button->property("controlId").toInt() == 1004)
-            << button->property("controlId").toInt();
+TEST_F(ToolsTest, PaletteStartsWithTheSelectToolAndTheFlatPlaneChecked) {
+    for (int id : PaletteButtons())
+        EXPECT_EQ(ToolButton(id).isChecked(), id == 1004) << id;
+    for (int id : PlaneButtons())
+        EXPECT_EQ(ToolButton(id).isChecked(), id == PlaneButtons()[0]) << id;
 }
 
 TEST_F(ToolsTest, ClickingTheZoomFieldOpensTheListOnce) {

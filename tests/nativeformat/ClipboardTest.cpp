@@ -7,7 +7,7 @@
 #include "model/Layer.h"
 #include "model/PathObject.h"
 #include "model/Selection.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 #include "nativeformat/PlainTextImport.h"
 #include "platform/Clipboard.h"
 #include "platform/Ui.h"
@@ -88,7 +88,7 @@ PathObject* AddPath(Document& doc, Point from, Point to) {
 
 std::string Record(GraphicObject* object) {
     String out;
-    WriteNative(*object, out, true);
+    WriteNative(*object, out);
     return std::string(out.View());
 }
 

@@ -4,7 +4,7 @@
 #include "model/Document.h"
 #include "model/Hotspot.h"
 #include "model/Layer.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 #include "tests/support/RecordingUi.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +99,7 @@ TEST_F(NativeFileTest, WriteReplacesTheFileAndKeepsItsPermissions) {
     Fill(doc);
     std::size_t written = WriteFile(doc, path.c_str());
     String expected;
-    WriteNative(doc, expected, true);
+    WriteNative(doc, expected);
     EXPECT_EQ(written, expected.Length());
     EXPECT_EQ(Content(path), std::string(expected.View()));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));

@@ -6,7 +6,7 @@
 #include "model/Layer.h"
 #include "model/PathObject.h"
 #include "nativeformat/NativeStyleState.h"
-#include "nativeformat/ObjectNative.h"
+#include "nativeformat/NativeWriter.h"
 #include "tests/support/RecordingUi.h"
 #include "text/TextObject.h"
 
@@ -193,8 +193,8 @@ TEST(NativeReader, HotspotAndIgnoredLines) {
 TEST(NativeReader, ReadNativeSelectsOnlyDirectChildren) {
     Document doc;
     TextCursor text("M 0 0\nL 1 1\nB\nGroup g\nM 0 0\nL 1 1\nB\nGroupEnd\n");
-    ResetWriterState();
-    EXPECT_EQ(ReadNative(*doc.CurrentLayer(), text, true), 0);
+    NativeStyleState style;
+    EXPECT_EQ(ReadNative(*doc.CurrentLayer(), text, true, style), 0);
     ASSERT_EQ(doc.Selection.Count(), 2u);
     EXPECT_EQ(doc.Selection.At(1)->Kind(), ObjectKind::Group);
 }
@@ -229,7 +229,7 @@ std::string ReadAndWrite(std::string_view text) {
     auto doc = std::make_unique<Document>();
     String out;
     if (LoadNativeText(*doc, text))
-        WriteNative(*doc, out, true);
+        WriteNative(*doc, out);
     return std::string(out.View());
 }
 

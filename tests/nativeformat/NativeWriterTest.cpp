@@ -1,4 +1,5 @@
 // The native writer: the file frame, the records and the attribute compression.
+#include "nativeformat/NativeWriter.h"
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/Hotspot.h"
@@ -8,7 +9,6 @@
 #include "nativeformat/NativeNodes.h"
 #include "nativeformat/NativeReader.h"
 #include "nativeformat/NativeStyleState.h"
-#include "nativeformat/ObjectNative.h"
 #include "text/TextObject.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ std::string Crlf(const std::string& text) {
 
 std::string Written(GraphicObject& object) {
     String out;
-    WriteNative(object, out, true);
+    WriteNative(object, out);
     return std::string(out.View());
 }
 
@@ -166,38 +166,38 @@ TEST(NativeWriter, AttributeLinesOnlyWhenTheValueChanges) {
 }
 
 TEST(NativeWriter, AttributeWritersRoundAndCompare) {
-    ResetWriterState();
     String out;
-    WritePenWidth(out, 0.333);
+    NativeWriter writer(out);
+    writer.WritePenWidth(0.333);
     EXPECT_EQ(std::string(out.View()), Crlf("PenWidth 0.33\n"));
 
     out.Clear();
-    EXPECT_EQ(WriteTextSize(out, 12.004), 0u);
-    WriteTextSize(out, 12.46);
+    EXPECT_EQ(writer.WriteTextSize(12.004), 0u);
+    writer.WriteTextSize(12.46);
     EXPECT_EQ(std::string(out.View()), Crlf("TextSize 12.5\n"));
 
     out.Clear();
-    WriteDash(out, 0x0000000004000203ull); // 3, 2, 0, 4
+    writer.WriteDash(0x0000000004000203ull); // 3, 2, 0, 4
     EXPECT_EQ(std::string(out.View()), Crlf("PenDash 3 2\n"));
     out.Clear();
-    WriteDash(out, 0);
+    writer.WriteDash(0);
     EXPECT_EQ(std::string(out.View()), Crlf("PenDash 0\n"));
     out.Clear();
-    EXPECT_EQ(WriteDash(out, 0x0000000000000200ull), 0u); // d0 = 0 is solid
+    EXPECT_EQ(writer.WriteDash(0x0000000000000200ull), 0u); // d0 = 0 is solid
 
     out.Clear();
-    WriteDash(out, 0x0807060504030201ull);
+    writer.WriteDash(0x0807060504030201ull);
     EXPECT_EQ(std::string(out.View()), Crlf("PenDash 1 2 3 4 5 6 7 8\n"));
 
     out.Clear();
-    WriteFont(out, String("Times New Roman"), true, true);
-    WriteFont(out, String("Times New Roman"), true, true);
-    WriteFont(out, String("Times New Roman"), false, true);
+    writer.WriteFont(String("Times New Roman"), true, true);
+    writer.WriteFont(String("Times New Roman"), true, true);
+    writer.WriteFont(String("Times New Roman"), false, true);
     EXPECT_EQ(std::string(out.View()), Crlf("TextFont bi Times New Roman\nTextFont i Times New Roman\n"));
 
     out.Clear();
-    WriteTextTransform(out, {1.00001, 0, 0, 1});
-    WriteTextTransform(out, {0, 1, -1, 0});
+    writer.WriteTextTransform({1.00001, 0, 0, 1});
+    writer.WriteTextTransform({0, 1, -1, 0});
     EXPECT_EQ(std::string(out.View()), Crlf("TextTransform 0 1 -1 0\n"));
 }
 

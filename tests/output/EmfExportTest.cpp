@@ -49,7 +49,7 @@ class EmfExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::InstallEmfDevice();
-        TheEmfExportState().Reset();
+        TheEmfExportName().Reset();
         folder = std::filesystem::temp_directory_path() / ("velmar-emf-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
     }
@@ -237,7 +237,7 @@ TEST_F(EmfExportTest, ExportNames) {
     };
     for (const Case& c : {Case{"plan.vel", "plan.emf"}, Case{"a.b/plan.VelMar", "a.b/plan.emf"},
                           Case{"plan.txt", "plan.txt"}, Case{"", "Grafik.emf"}}) {
-        TheEmfExportState().Reset();
+        TheEmfExportName().Reset();
         document.FileName.Assign(c.fileName);
         EXPECT_EQ(std::string(EmfExportName(document).View()), c.proposed) << c.fileName;
     }

@@ -1,17 +1,18 @@
 // Device rendering into a recording device: the cached pens, brushes and fonts, the traced
 // figures, and the colour, direction and size of texts.
-#include "output/RenderState.h"
+#include "output/DeviceRenderer.h"
 
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/Layer.h"
 #include "model/PathObject.h"
-#include "output/ObjectRender.h"
 #include "tests/app/RecordingDeviceContext.h"
 #include "text/TextObject.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace velmar {
 namespace {
@@ -24,8 +25,6 @@ const Matrix kUnit{1, 0, 0, 1, 0, 0};
 
 class RenderTest : public testing::Test {
 protected:
-    void SetUp() override { ResetRenderState(); }
-
     static PathObject* Square(double size) {
         auto* path = new PathObject;
         path->MoveTo(0, 0);
@@ -37,6 +36,7 @@ protected:
     }
 
     RecordingDeviceContext dc;
+    std::optional<DeviceRenderer> renderer{std::in_place, dc};
 };
 
 TEST_F(RenderTest, PathsInOneStyleShareOnePenAndBrush) {
@@ -44,7 +44,7 @@ TEST_F(RenderTest, PathsInOneStyleShareOnePenAndBrush) {
     Layer* layer = document.CurrentLayer();
     layer->Insert(Square(10), &document, false, 0, -1, 0);
     layer->Insert(Square(20), &document, false, 0, -1, 0);
-    Render(document, dc, kUnit);
+    renderer->Render(document, kUnit);
     EXPECT_EQ(dc.Count("pen "), 1);
     EXPECT_EQ(dc.Count("brush "), 1);
     EXPECT_EQ(dc.Count("path strokefill"), 2);
@@ -63,7 +63,7 @@ TEST_F(RenderTest, PenWidthsInTwentiethsOfAPointAndDashesScaledAlike) {
         {0.02, 0x0103, "dash 1 000000 60 20"}, // a dash pen is at least one unit wide
     };
     for (const Case& c : cases) {
-        ResetRenderState();
+        renderer.emplace(dc);
         dc.calls.clear();
         PathObject path;
         path.MoveTo(0, 0);
@@ -71,7 +71,7 @@ TEST_F(RenderTest, PenWidthsInTwentiethsOfAPointAndDashesScaledAlike) {
         path.SetFill(false);
         path.SetPenWidth(c.width);
         path.SetDashPattern(c.dash);
-        Render(path, dc, kUnit);
+        renderer->Render(path, kUnit);
         EXPECT_THAT(dc.calls, ElementsAre(c.pen, "path begin", "path move 0 0", "path line 1 1", "path end",
                                           "path stroke"))
             << c.pen;
@@ -89,7 +89,7 @@ TEST_F(RenderTest, PenChangesOnlyWithItsDescription) {
     c.SetDashPattern(0x0203);
     c.SetStrokeColor(0x0000FF);
     for (PathObject* path : {&a, &a, &b, &c})
-        Render(*path, dc, kUnit);
+        renderer->Render(*path, kUnit);
     EXPECT_EQ(dc.Count("dash "), 3);
 }
 
@@ -104,10 +104,10 @@ TEST_F(RenderTest, NeitherStrokeNorFillStrokesWithTheNullPen) {
         path->SetFill(false);
         path->SetStroke(false);
     }
-    Render(stroked, dc, kUnit);
+    renderer->Render(stroked, kUnit);
     dc.calls.clear();
-    Render(bare, dc, kUnit);
-    Render(bare2, dc, kUnit);
+    renderer->Render(bare, kUnit);
+    renderer->Render(bare2, kUnit);
     EXPECT_THAT(dc.calls, ElementsAre("nullpen", "path begin", "path move 0 0", "path line 1 0", "path end",
                                       "path stroke", "path begin", "path move 0 0", "path line 1 0",
                                       "path end", "path stroke"));
@@ -120,7 +120,7 @@ TEST_F(RenderTest, FillOnlyKeepsThePenSelected) {
     path.LineTo(1, 1);
     path.SetStroke(false);
     path.SetFillColor(0x00FF00);
-    Render(path, dc, kUnit);
+    renderer->Render(path, kUnit);
     EXPECT_EQ(dc.Count("pen"), 0);
     EXPECT_EQ(dc.Count("nullpen"), 0);
     EXPECT_EQ(dc.calls.front(), "brush 00ff00");
@@ -138,9 +138,9 @@ TEST_F(RenderTest, FiguresCloseAfterTheirLastLineOrBezier) {
     single.MoveTo(5, 5);
 
     const Matrix flip{20, 0, 0, -20, 10, 100}; // y turns down, as in the metafile
-    Render(*square, dc, flip);
-    Render(curve, dc, flip);
-    Render(single, dc, flip); // one node: nothing at all
+    renderer->Render(*square, flip);
+    renderer->Render(curve, flip);
+    renderer->Render(single, flip); // one node: nothing at all
     const std::vector<std::string> traced(dc.calls.begin() + 2, dc.calls.end());
     EXPECT_THAT(traced, ElementsAre("path begin", "path move 10 100", "path line 50 100", "path line 50 60",
                                     "path line 10 60", "path line 10 100", "path close", "path end",
@@ -178,14 +178,14 @@ TEST_F(TextRenderTest, ColourIsTheMeanOfFillAndStrokeOrTheOneThatIsOn) {
         {true, false, 0x0000FF, 0xFF0000, "textcolour 0000ff"},
     };
     for (const Case& c : cases) {
-        ResetRenderState();
+        renderer.emplace(dc);
         dc.calls.clear();
         auto text = Text("A");
         text->SetFill(c.fill);
         text->SetStroke(c.stroke);
         text->SetFillColor(c.fillColour);
         text->SetStrokeColor(c.strokeColour);
-        Render(*text, dc, kUnit);
+        renderer->Render(*text, kUnit);
         ASSERT_FALSE(dc.calls.empty());
         EXPECT_EQ(dc.calls.front(), c.colour);
     }
@@ -196,15 +196,15 @@ TEST_F(TextRenderTest, FontFromSizeStyleAndTheDirectionOfTheMatrix) {
     text->SetTextSize(12);
     text->SetTextBold(true);
     text->SetTextMatrix(Matrix{0, 1, -1, 0, 0, 0});
-    Render(*text, dc, Matrix{20, 0, 0, -20, 0, 1000});
+    renderer->Render(*text, Matrix{20, 0, 0, -20, 0, 1000});
     EXPECT_THAT(dc.calls,
                 ElementsAre("textcolour 000000", "font -240 900 700 0 Arial", "text 200 600 004d 0061 00df"));
 
     // The same font again: nothing selected; a new size selects a new one.
     dc.calls.clear();
-    Render(*text, dc, Matrix{20, 0, 0, -20, 0, 1000});
+    renderer->Render(*text, Matrix{20, 0, 0, -20, 0, 1000});
     text->SetTextSize(10);
-    Render(*text, dc, Matrix{20, 0, 0, -20, 0, 1000});
+    renderer->Render(*text, Matrix{20, 0, 0, -20, 0, 1000});
     EXPECT_THAT(dc.calls, ElementsAre("text 200 600 004d 0061 00df", "font -200 900 700 0 Arial",
                                       "text 200 600 004d 0061 00df"));
 }
@@ -212,7 +212,7 @@ TEST_F(TextRenderTest, FontFromSizeStyleAndTheDirectionOfTheMatrix) {
 TEST_F(TextRenderTest, LongFaceNamesAreCutWithoutSplittingACharacter) {
     auto text = Text("x");
     text->SetTextFont("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234ä5"); // 'ä' takes bytes 31 and 32
-    Render(*text, dc, kUnit);
+    renderer->Render(*text, kUnit);
     EXPECT_EQ(dc.calls[1], "font -240 0 400 0 ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
 }
 
@@ -223,12 +223,12 @@ TEST_F(TextRenderTest, EmptyOrInvisibleTextWritesNothing) {
     invisible->SetFill(false);
     invisible->SetStroke(false);
     invisible->SetFillColor(0x0000FF);
-    Render(*visible, dc, kUnit);
+    renderer->Render(*visible, kUnit);
     dc.calls.clear();
-    Render(*empty, dc, kUnit);
-    Render(*invisible, dc, kUnit);
+    renderer->Render(*empty, kUnit);
+    renderer->Render(*invisible, kUnit);
     EXPECT_TRUE(dc.calls.empty());
-    EXPECT_EQ(TheRenderState().textColour, 0u);
+    EXPECT_EQ(renderer->State().textColour, 0u);
 }
 
 TEST_F(RenderTest, GroupsAndLayersRenderEveryChildHiddenOrNot) {
@@ -240,7 +240,7 @@ TEST_F(RenderTest, GroupsAndLayersRenderEveryChildHiddenOrNot) {
     group->Insert(Square(1), &document, false, 0, -1, 0);
     group->SetHidden(true);
     document.CurrentLayer()->Insert(Square(2), &document, false, 0, -1, 0);
-    Render(document, dc, kUnit);
+    renderer->Render(document, kUnit);
     EXPECT_EQ(dc.Count("path strokefill"), 2);
 }
 

@@ -62,7 +62,7 @@ TextObject* AddText(Document& document, const char* text, double size) {
 
 class SvgExportTest : public ::testing::Test {
 protected:
-    void SetUp() override { TheSvgExportState().Reset(); }
+    void SetUp() override { TheSvgExportName().Reset(); }
     testing::RecordingUi ui; // installed while it lives
     Document document;
 };
@@ -183,7 +183,7 @@ TEST_F(SvgExportTest, ExportNames) {
     for (const Case& c :
          {Case{"plan.VELMAR", "plan.svg"}, Case{"a.b/plan.vel", "a.b/plan.svg"}, Case{"plan.Mar", "plan.svg"},
           Case{"plan.txt", "plan.txt"}, Case{"", "Grafik.svg"}}) {
-        TheSvgExportState().Reset();
+        TheSvgExportName().Reset();
         document.FileName.Assign(c.fileName);
         EXPECT_EQ(std::string(SvgExportName(document).View()), c.proposed) << c.fileName;
     }
