@@ -11,6 +11,7 @@
 #include "platform/cairo/CairoPdfSurface.h"
 #include "platform/emf/EmfDevice.h"
 #include "platform/freetype/FreeTypeFontEngine.h"
+#include "qt/paint/PictureExport.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -363,6 +364,7 @@ int main(int argc, char** argv) {
     platform::ScopedFontEngine fontScope(fonts);
     platform::InstallEmfDevice();
     platform::InstallCairoPdfSurface();
+    platform::InstallQtPictureRenderer();
     // The options before the command; everything from the command on belongs to the command.
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);

@@ -13,6 +13,7 @@
 #include "app/commands/ImportCommands.h"
 #include "app/commands/OutOfMemory.h"
 #include "app/commands/PrintCommands.h"
+#include "app/commands/RecentFiles.h"
 #include "app/dialogs/GeneratorDialogs.h"
 #include "app/dialogs/InfoDialog.h"
 #include "app/dialogs/IsoCircleDialog.h"
@@ -20,6 +21,7 @@
 #include "app/dialogs/TransformDialogs.h"
 #include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
+#include "app/tools/Tools.h"
 #include "editing/Arrange.h"
 #include "editing/DeleteFromDocument.h"
 #include "editing/LayerCommands.h"
@@ -48,6 +50,8 @@ void SetMenuChecked(int id, bool checked) {
 
 // Runs the operation of id; returns whether the canvas is repainted, or -1 for an unknown id.
 int Run(Document& document, CommandId id) {
+    if (IsRecentFileCommand(ToInt(id)))
+        return OpenRecentFile(document, ToInt(id)), 1;
     switch (id) {
     case CommandId::Exit:
         if (platform::MainWindow* window = GetMainWindow())
@@ -58,6 +62,7 @@ int Run(Document& document, CommandId id) {
     case CommandId::Redo:
         return RedoCommand(document) ? 1 : 0;
     case CommandId::New:
+    case CommandId::Close:
         return NewDrawing(document), 1;
     case CommandId::Open:
         return OpenDrawing(document), 1;
@@ -77,6 +82,10 @@ int Run(Document& document, CommandId id) {
         return ExportSvgCommand(document), 0;
     case CommandId::ExportEmf:
         return ExportEmfCommand(document), 0;
+    case CommandId::ExportPdf:
+        return ExportPdfCommand(document), 0;
+    case CommandId::ExportPng:
+        return ExportPngCommand(document), 0;
     case CommandId::Copy:
         return CopySelection(document), 0;
     case CommandId::Paste:
@@ -133,6 +142,12 @@ int Run(Document& document, CommandId id) {
         return SelectVisibleObjects(document), 1;
     case CommandId::FitPage:
         return FitPageToCanvas(document), 1;
+    case CommandId::ZoomIn:
+        return ZoomStepAboutCentre(document, false), 1;
+    case CommandId::ZoomOut:
+        return ZoomStepAboutCentre(document, true), 1;
+    case CommandId::ZoomActual:
+        return SetZoom(document, 1.0, 0, 0), 1;
     case CommandId::Info:
         return RunInfoDialog(), 0;
     case CommandId::Polygon:

@@ -5,6 +5,7 @@
 #include "app/Palette.h"
 #include "app/StatusBar.h"
 #include "app/commands/ImportCommands.h"
+#include "app/commands/RecentFiles.h"
 #include "app/dialogs/UnsavedChanges.h"
 #include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
@@ -52,6 +53,7 @@ bool OpenFileByName(Document& document, const char* path) {
         return false;
     ShowSelectTool(document);
     UpdateTitle(picture ? nullptr : document.FileName.CStr());
+    AddRecentFile(picture ? path : document.FileName.CStr());
     // The style for new objects was reset with the drawing.
     RefreshPropertiesPanel(document);
     RefreshLayersPanel();
@@ -84,8 +86,10 @@ void SaveDrawingAs(Document& document) {
     if (!platform::CurrentFileDialogs().AskSaveFileName(NativeFileRequest(document), chosen))
         return;
     const String path = AddDefaultExtension(chosen.c_str(), ".velMar");
-    if (WriteFile(document, path.CStr()) > 0)
+    if (WriteFile(document, path.CStr()) > 0) {
         UpdateTitle(path.CStr());
+        AddRecentFile(path.CStr());
+    }
 }
 
 } // namespace velmar

@@ -80,7 +80,7 @@ TEST_F(ViewNavigationTest, ScrollbarRangeReachesADrawingBeyondThePage) {
 TEST_F(ViewNavigationTest, WholePageFitsThePageAndTheDrawingAtAStepOfTheZoomTable) {
     QAction* fit = Window().ActionFor(ToInt(CommandId::FitPage));
     ASSERT_NE(fit, nullptr);
-    EXPECT_EQ(fit->text().toStdString(), "Ganze Seite\tStrg+0");
+    EXPECT_EQ(fit->text().toStdString(), "&Ganze Seite\tStrg+0");
     SetZoom(Doc(), 4, 0, 0);
     Settle();
 
