@@ -11,6 +11,7 @@
 #include "ui_CylinderDialog.h"
 #include "ui_FontPage.h"
 #include "ui_InfoDialog.h"
+#include "ui_IsoCircleDialog.h"
 #include "ui_MoveDialog.h"
 #include "ui_NamePage.h"
 #include "ui_Palette.h"
@@ -50,27 +51,17 @@ struct Template {
 };
 
 constexpr Template kTemplates[] = {
-    {103, Build<Ui::InfoDialog>},
-    {129, Build<Ui::Palette>},
-    {131, Build<Ui::StatusBar>},
-    {145, Build<Ui::StylePage>},
-    {146, Build<Ui::PropertiesPanel>},
-    {147, Build<Ui::CoordinatesPage>},
-    {148, Build<Ui::FontPage>},
-    {149, Build<Ui::TextPage>},
-    {150, Build<Ui::NamePage>},
-    {151, Build<Ui::SettingsDialog>},
-    {152, Build<Ui::PrintDialog>},
-    {160, Build<Ui::RotateDialog>},
-    {161, Build<Ui::StretchDialog>},
-    {162, Build<Ui::ShearDialog>},
-    {163, Build<Ui::PolygonDialog>},
-    {164, Build<Ui::MoveDialog>},
-    {165, Build<Ui::CylinderDialog>},
-    {166, Build<Ui::CircleDialog>},
-    {167, Build<Ui::SineDialog>},
-    {168, Build<Ui::SpiralDialog>},
-    {169, Build<Ui::PlaneRotationDialog>},
+    {103, Build<Ui::InfoDialog>},      {129, Build<Ui::Palette>},
+    {131, Build<Ui::StatusBar>},       {145, Build<Ui::StylePage>},
+    {146, Build<Ui::PropertiesPanel>}, {147, Build<Ui::CoordinatesPage>},
+    {148, Build<Ui::FontPage>},        {149, Build<Ui::TextPage>},
+    {150, Build<Ui::NamePage>},        {151, Build<Ui::SettingsDialog>},
+    {152, Build<Ui::PrintDialog>},     {160, Build<Ui::RotateDialog>},
+    {161, Build<Ui::StretchDialog>},   {162, Build<Ui::ShearDialog>},
+    {163, Build<Ui::PolygonDialog>},   {164, Build<Ui::MoveDialog>},
+    {165, Build<Ui::CylinderDialog>},  {166, Build<Ui::CircleDialog>},
+    {170, Build<Ui::IsoCircleDialog>}, {167, Build<Ui::SineDialog>},
+    {168, Build<Ui::SpiralDialog>},    {169, Build<Ui::PlaneRotationDialog>},
 };
 
 // A control with an "iconId" shows that program icon: a label as its picture, a button beside
