@@ -15,6 +15,8 @@
 #include "ui_MoveDialog.h"
 #include "ui_NamePage.h"
 #include "ui_Palette.h"
+#include "ui_PdfPageDialog.h"
+#include "ui_PictureDialog.h"
 #include "ui_PlaneRotationDialog.h"
 #include "ui_PolygonDialog.h"
 #include "ui_PrintDialog.h"
@@ -51,17 +53,30 @@ struct Template {
 };
 
 constexpr Template kTemplates[] = {
-    {103, Build<Ui::InfoDialog>},      {129, Build<Ui::Palette>},
-    {131, Build<Ui::StatusBar>},       {145, Build<Ui::StylePage>},
-    {146, Build<Ui::PropertiesPanel>}, {147, Build<Ui::CoordinatesPage>},
-    {148, Build<Ui::FontPage>},        {149, Build<Ui::TextPage>},
-    {150, Build<Ui::NamePage>},        {151, Build<Ui::SettingsDialog>},
-    {152, Build<Ui::PrintDialog>},     {160, Build<Ui::RotateDialog>},
-    {161, Build<Ui::StretchDialog>},   {162, Build<Ui::ShearDialog>},
-    {163, Build<Ui::PolygonDialog>},   {164, Build<Ui::MoveDialog>},
-    {165, Build<Ui::CylinderDialog>},  {166, Build<Ui::CircleDialog>},
-    {170, Build<Ui::IsoCircleDialog>}, {167, Build<Ui::SineDialog>},
-    {168, Build<Ui::SpiralDialog>},    {169, Build<Ui::PlaneRotationDialog>},
+    {103, Build<Ui::InfoDialog>},
+    {129, Build<Ui::Palette>},
+    {131, Build<Ui::StatusBar>},
+    {145, Build<Ui::StylePage>},
+    {146, Build<Ui::PropertiesPanel>},
+    {147, Build<Ui::CoordinatesPage>},
+    {148, Build<Ui::FontPage>},
+    {149, Build<Ui::TextPage>},
+    {150, Build<Ui::NamePage>},
+    {151, Build<Ui::SettingsDialog>},
+    {152, Build<Ui::PrintDialog>},
+    {160, Build<Ui::RotateDialog>},
+    {161, Build<Ui::StretchDialog>},
+    {162, Build<Ui::ShearDialog>},
+    {163, Build<Ui::PolygonDialog>},
+    {164, Build<Ui::MoveDialog>},
+    {165, Build<Ui::CylinderDialog>},
+    {166, Build<Ui::CircleDialog>},
+    {167, Build<Ui::SineDialog>},
+    {168, Build<Ui::SpiralDialog>},
+    {169, Build<Ui::PlaneRotationDialog>},
+    {170, Build<Ui::IsoCircleDialog>},
+    {190, Build<Ui::PdfPageDialog>},
+    {191, Build<Ui::PictureDialog>},
 };
 
 // A control with an "iconId" shows that program icon: a label as its picture, a button beside
