@@ -1,8 +1,10 @@
 // Text tool: the new text takes the current font, size, bold, italic and colours.
 #include "app/tools/TextTool.h"
 
+#include "app/DrawingAids.h"
 #include "app/canvas/View.h"
 #include "app/tools/InPlaceText.h"
+#include "app/tools/PlaneTools.h"
 #include "app/tools/ToolSupport.h"
 #include "app/tools/Tools.h"
 #include "model/History.h"
@@ -29,6 +31,9 @@ TextObject* PlaceText(Document& document, double x, double y) {
     text->SetTextBold(style.Bold != 0);
     text->SetTextItalic(style.Italic != 0);
     ApplyCurrentStyle(*text, style);
+    // In a face plane the text lies in it, turned about its anchor.
+    if (TheDrawingAids().plane != FacePlane::Flat)
+        text->Transform(PlaneMatrixAbout({x, y}));
     HistoryStep step(document, StepScope::Insert);
     if (!document.AddObject(text.get()))
         return nullptr;
