@@ -11,8 +11,8 @@ class Document;
 
 namespace velmar::cli {
 
-// Writes the picture of the options' area; only the selected objects for the selection. Writes
-// only on success; false after a message.
+// Writes the picture of the options' area (the selected objects alone for the selection) only on
+// success; false after a message.
 bool WritePicture(Document& doc, const std::string& path, const PictureOptions& options);
 // The background a word names: "transparent", "white", "black" or six hexadecimal digits with red
 // first (a leading '#' allowed); false for others.

@@ -11,6 +11,7 @@
 #include "platform/cairo/CairoPdfSurface.h"
 #include "platform/emf/EmfDevice.h"
 #include "platform/freetype/FreeTypeFontEngine.h"
+#include "qt/paint/PictureExport.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -43,7 +44,7 @@ const char kHelp[] =
     "\n"
     "Befehle:\n"
     "  convert EIN AUS [OPTION...]\n"
-    "        liest EIN (.velMar .g .jgs, andere nach dem Inhalt) und schreibt AUS\n"
+    "        liest EIN (.velMar .g .jgs .svg .dxf, andere nach dem Inhalt) und schreibt AUS\n"
     "        (.velMar .svg .emf .g .jgs .png .pdf)\n"
     "  convert --to FORMAT [--out-dir ORDNER] EIN...\n"
     "        wandelt viele Dateien in einem Lauf; die Namen der Ausgaben kommen von den Eingaben\n"
@@ -363,6 +364,7 @@ int main(int argc, char** argv) {
     platform::ScopedFontEngine fontScope(fonts);
     platform::InstallEmfDevice();
     platform::InstallCairoPdfSurface();
+    platform::InstallQtPictureRenderer();
     // The options before the command; everything from the command on belongs to the command.
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);

@@ -14,6 +14,8 @@
 #include "ui_MoveDialog.h"
 #include "ui_NamePage.h"
 #include "ui_Palette.h"
+#include "ui_PdfPageDialog.h"
+#include "ui_PictureDialog.h"
 #include "ui_PlaneRotationDialog.h"
 #include "ui_PolygonDialog.h"
 #include "ui_PrintDialog.h"
@@ -71,6 +73,8 @@ constexpr Template kTemplates[] = {
     {167, Build<Ui::SineDialog>},
     {168, Build<Ui::SpiralDialog>},
     {169, Build<Ui::PlaneRotationDialog>},
+    {190, Build<Ui::PdfPageDialog>},
+    {191, Build<Ui::PictureDialog>},
 };
 
 // A control with an "iconId" shows that program icon: a label as its picture, a button beside

@@ -10,6 +10,7 @@
 #include "app/commands/ExportCommands.h"
 #include "app/commands/FileCommands.h"
 #include "app/commands/HistoryCommands.h"
+#include "app/commands/ImportCommands.h"
 #include "app/commands/OutOfMemory.h"
 #include "app/commands/PrintCommands.h"
 #include "app/commands/RecentFiles.h"
@@ -71,12 +72,20 @@ int Run(Document& document, CommandId id) {
         return SaveDrawingAs(document), 1;
     case CommandId::ImportExchange:
         return ImportExchangeCommand(document), 1;
+    case CommandId::ImportSvg:
+        return ImportPictureCommand(document, PictureFormat::Svg), 1;
+    case CommandId::ImportDxf:
+        return ImportPictureCommand(document, PictureFormat::Dxf), 1;
     case CommandId::ExportExchange:
         return ExportExchangeCommand(document), 0;
     case CommandId::ExportSvg:
         return ExportSvgCommand(document), 0;
     case CommandId::ExportEmf:
         return ExportEmfCommand(document), 0;
+    case CommandId::ExportPdf:
+        return ExportPdfCommand(document), 0;
+    case CommandId::ExportPng:
+        return ExportPngCommand(document), 0;
     case CommandId::Copy:
         return CopySelection(document), 0;
     case CommandId::Paste:

@@ -62,6 +62,10 @@ enum class CommandId : int {
     GridSnap = 32905,
     ObjectSnap = 32906,
     IsoCircle = 32907,
+    ExportPdf = 32920,
+    ExportPng = 32921,
+    ImportSvg = 32950,
+    ImportDxf = 32951,
 };
 
 constexpr int ToInt(CommandId id) {

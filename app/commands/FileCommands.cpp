@@ -4,12 +4,14 @@
 #include "app/Application.h"
 #include "app/Palette.h"
 #include "app/StatusBar.h"
+#include "app/commands/ImportCommands.h"
 #include "app/commands/RecentFiles.h"
 #include "app/dialogs/UnsavedChanges.h"
 #include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
 #include "app/tools/CanvasCursor.h"
 #include "app/tools/Tools.h"
+#include "import/PictureImport.h"
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
 #include "platform/DialogControls.h"
@@ -45,11 +47,13 @@ void NewDrawing(Document& document) {
 }
 
 bool OpenFileByName(Document& document, const char* path) {
-    if (LoadFile(document, path) == 0)
+    // An SVG picture or a DXF drawing becomes a new, unnamed drawing: saving asks for a name.
+    const bool picture = PictureFormatOfName(path).has_value();
+    if (picture ? !OpenPictureFile(document, path) : LoadFile(document, path) == 0)
         return false;
     ShowSelectTool(document);
-    UpdateTitle(document.FileName.CStr());
-    AddRecentFile(document.FileName.CStr());
+    UpdateTitle(picture ? nullptr : document.FileName.CStr());
+    AddRecentFile(picture ? path : document.FileName.CStr());
     // The style for new objects was reset with the drawing.
     RefreshPropertiesPanel(document);
     RefreshLayersPanel();
@@ -59,8 +63,11 @@ bool OpenFileByName(Document& document, const char* path) {
 void OpenDrawing(Document& document) {
     if (!ConfirmDiscardChanges(document))
         return;
+    platform::FileDialogRequest request = NativeFileRequest(document);
+    request.filters.insert(request.filters.end() - 1,
+                           {PictureFileFilter(PictureFormat::Svg), PictureFileFilter(PictureFormat::Dxf)});
     std::string path;
-    if (platform::CurrentFileDialogs().AskOpenFileName(NativeFileRequest(document), path))
+    if (platform::CurrentFileDialogs().AskOpenFileName(request, path))
         OpenFileByName(document, path.c_str());
 }
 

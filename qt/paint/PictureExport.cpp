@@ -5,9 +5,11 @@
 #include "model/Document.h"
 #include "platform/AddressSpace.h"
 #include "qt/paint/ImageDevice.h"
+#include "qt/paint/OffscreenPainting.h"
 #include "raster/RasterTarget.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <algorithm>
 #include <cmath>
@@ -85,6 +87,18 @@ bool RenderDrawingPicture(Document& document, const PictureOptions& options, std
     std::string problem;
     return PictureBox(document, options.area, box) && LayOutPicture(box, options, layout, problem) &&
            RenderPicture(document, layout, options, png);
+}
+
+bool QtPictureRenderer::RenderPng(Document& document, const PictureLayout& layout,
+                                  const PictureOptions& options, std::string& png) {
+    if (!QGuiApplication::instance())
+        EnsureOffscreenPainting();
+    return RenderPicture(document, layout, options, png);
+}
+
+void InstallQtPictureRenderer() {
+    static QtPictureRenderer renderer;
+    SetPictureRenderer(&renderer);
 }
 
 } // namespace velmar::platform

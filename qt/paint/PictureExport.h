@@ -3,6 +3,7 @@
 // option says, on the background colour or transparent, with the resolution in its pHYs chunk.
 #pragma once
 
+#include "output/PictureFile.h"
 #include "output/PictureLayout.h"
 
 #include <string>
@@ -21,5 +22,16 @@ bool RenderPicture(Document& document, const PictureLayout& layout, const Pictur
 // The same for the options' area and size; false as well when the area is empty or the picture
 // would be too large (PictureBox, LayOutPicture).
 bool RenderDrawingPicture(Document& document, const PictureOptions& options, std::string& png);
+
+// The picture renderer of the programs (painting on the offscreen platform when there is no Qt
+// application yet).
+class QtPictureRenderer : public PictureRenderer {
+public:
+    bool RenderPng(Document& document, const PictureLayout& layout, const PictureOptions& options,
+                   std::string& png) override;
+};
+
+// Installs one QtPictureRenderer for the process.
+void InstallQtPictureRenderer();
 
 } // namespace velmar::platform
