@@ -1,6 +1,7 @@
 // The document lives for the whole run; the main window is attached once it exists.
 #include "app/Application.h"
 
+#include "app/Editor.h"
 #include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
 #include "model/Document.h"
@@ -17,9 +18,19 @@ platform::MainWindow*& MainWindowSlot() {
 
 } // namespace
 
+Editor& TheEditor() {
+    static Editor editor;
+    return editor;
+}
+
 Document& TheDocument() {
-    static Document document;
-    return document;
+    return TheEditor().GetDocument();
+}
+
+const EditorWindows& WindowsOf(const Document& document) {
+    static const EditorWindows none;
+    Editor& editor = TheEditor();
+    return &document == &editor.GetDocument() ? editor.Windows : none;
 }
 
 platform::MainWindow* GetMainWindow() {
@@ -29,11 +40,11 @@ platform::MainWindow* GetMainWindow() {
 void SetMainWindow(platform::MainWindow* window) {
     // The panel is a window of its owner and goes with it.
     if (window != MainWindowSlot()) {
-        DiscardPropertiesPanel(TheDocument());
+        DiscardPropertiesPanel();
         DiscardLayersPanel();
     }
     MainWindowSlot() = window;
-    TheDocument().Windows.Canvas = window ? &window->Canvas() : nullptr;
+    TheEditor().Windows.Canvas = window ? &window->Canvas() : nullptr;
 }
 
 } // namespace velmar

@@ -26,6 +26,8 @@ constexpr MenuItem kMenu[] = {
     kEnd,
     Popup("&Importieren"),
     Item("&Tessaray-Grafik...", CommandId::ImportExchange),
+    Item("&SVG-Grafik…", CommandId::ImportSvg),
+    Item("&DXF-Zeichnung…", CommandId::ImportDxf),
     kEnd,
     kSeparator,
     Item("&Speichern\tStrg+S", CommandId::Save),

@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "app/DrawingAids.h"
+#include "app/Editor.h"
 #include "app/StatusBar.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
@@ -54,7 +55,7 @@ void StartEditor(platform::MainWindow& window, const std::vector<std::string>& a
     OnPaletteInit();
     // The panel opens unless it was closed when the editor last ended.
     ShowPropertiesPanel(TheDocument(), &window, 0, 0);
-    if (PropertiesPanel* panel = TheDocument().Windows.Properties; panel && panel->Window().ClosedLastRun())
+    if (PropertiesPanel* panel = TheEditor().Windows.Properties; panel && panel->Window().ClosedLastRun())
         HidePropertiesPanel(TheDocument());
     window.SetMenuChecked(ToInt(CommandId::Properties), IsPropertiesPanelShown(TheDocument()));
     RefreshPropertiesPanel(TheDocument());

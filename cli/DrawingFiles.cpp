@@ -6,6 +6,7 @@
 #include "core/Bytes.h"
 #include "exchange/DrawingContent.h"
 #include "exchange/ExchangeFile.h"
+#include "import/PictureImport.h"
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
 #include "nativeformat/NativeReader.h"
@@ -195,15 +196,18 @@ FileKind KindOfFile(const std::string& path) {
         return FileKind::Picture;
     if (ext == ".pdf")
         return FileKind::Pdf;
+    if (ext == ".dxf")
+        return FileKind::Dxf;
     return FileKind::Unknown;
 }
 
 bool CanRead(FileKind kind) {
-    return kind == FileKind::Native || kind == FileKind::Exchange;
+    return kind == FileKind::Native || kind == FileKind::Exchange || kind == FileKind::Svg ||
+           kind == FileKind::Dxf;
 }
 
 bool CanWrite(FileKind kind) {
-    return kind != FileKind::Unknown;
+    return kind != FileKind::Unknown && kind != FileKind::Dxf;
 }
 
 bool ReadDrawing(Document& doc, const std::string& path) {
@@ -214,6 +218,9 @@ bool ReadDrawing(Document& doc, const std::string& path) {
         return LoadFile(doc, path.c_str()) > 0;
     case FileKind::Exchange:
         return ImportExchangeFile(doc, path.c_str());
+    case FileKind::Svg:
+    case FileKind::Dxf:
+        return OpenPictureFile(doc, path.c_str());
     default:
         return ReadByContent(doc, path);
     }

@@ -13,7 +13,7 @@ class Document;
 
 namespace velmar::cli {
 
-enum class FileKind { Unknown, Native, Svg, Emf, Exchange, Picture, Pdf };
+enum class FileKind { Unknown, Native, Svg, Emf, Exchange, Picture, Pdf, Dxf };
 
 FileKind KindOfFile(const std::string& path);
 // The kind a format word names: an extension without its dot, in any letter case ("svg", "jgs").

@@ -44,7 +44,7 @@ const char kHelp[] =
     "\n"
     "Befehle:\n"
     "  convert EIN AUS [OPTION...]\n"
-    "        liest EIN (.velMar .g .jgs, andere nach dem Inhalt) und schreibt AUS\n"
+    "        liest EIN (.velMar .g .jgs .svg .dxf, andere nach dem Inhalt) und schreibt AUS\n"
     "        (.velMar .svg .emf .g .jgs .png .pdf)\n"
     "  convert --to FORMAT [--out-dir ORDNER] EIN...\n"
     "        wandelt viele Dateien in einem Lauf; die Namen der Ausgaben kommen von den Eingaben\n"

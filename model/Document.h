@@ -14,11 +14,7 @@
 
 namespace velmar {
 
-namespace platform {
-class CanvasWindow;
-}
 class Layer;
-class PropertiesPanel;
 
 // Canvas pixels per document point at zoom factor 1.
 constexpr double PixelsPerPoint = 1.763884097222222;
@@ -73,12 +69,6 @@ struct DisplayOptions {
     u8 SmoothDisplay = 1;
 };
 
-// Windows that show the document; null until they exist.
-struct DocumentWindows {
-    platform::CanvasWindow* Canvas = nullptr;
-    PropertiesPanel* Properties = nullptr;
-};
-
 class Document : public Group {
 public:
     Document();
@@ -129,7 +119,6 @@ public:
     ToolFields Tool;
     CurrentStyle Style;
     DisplayOptions Display;
-    DocumentWindows Windows;
     SelectionList Selection; // non-owning, in document order
 
 private:

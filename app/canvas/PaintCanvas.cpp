@@ -1,5 +1,6 @@
 // PaintCanvas in its fixed order, the overlay paths and the guide lines.
 #include "app/canvas/PaintCanvas.h"
+#include "app/Editor.h"
 #include "core/Units.h"
 
 #include "app/canvas/DrawLayers.h"
@@ -98,7 +99,7 @@ void DrawIsoGuideLines(platform::DeviceContext& dc, int width, int height) {
 }
 
 void PaintCanvas(Document& document, platform::DeviceContext& dc) {
-    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     PaintCanvas(document, dc, canvas ? canvas->ClientWidth() : 0, canvas ? canvas->ClientHeight() : 0);
 }
 

@@ -2,6 +2,7 @@
 // pixels of the drawing at the current zoom.
 #include "app/canvas/ViewExtent.h"
 
+#include "app/Editor.h"
 #include "app/Palette.h"
 #include "app/canvas/View.h"
 #include "core/Pixel.h"
@@ -109,7 +110,7 @@ void ScrollViewTo(Document& document, bool horizontal, int value) {
 }
 
 void FitPageToCanvas(Document& document) {
-    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     const int cw = canvas ? canvas->ClientWidth() : 0, ch = canvas ? canvas->ClientHeight() : 0;
     const Rect extent = DrawingExtent(document);
     const double width = std::max(extent.right - extent.left, 1e-9) * PixelsPerPoint;

@@ -11,6 +11,7 @@
 #include "app/commands/ExportCommands.h"
 #include "app/commands/FileCommands.h"
 #include "app/commands/HistoryCommands.h"
+#include "app/commands/ImportCommands.h"
 #include "app/commands/OutOfMemory.h"
 #include "app/commands/PrintCommands.h"
 #include "app/commands/RecentFiles.h"
@@ -72,6 +73,10 @@ int Run(Document& document, CommandId id) {
         return SaveDrawingAs(document), 1;
     case CommandId::ImportExchange:
         return ImportExchangeCommand(document), 1;
+    case CommandId::ImportSvg:
+        return ImportPictureCommand(document, PictureFormat::Svg), 1;
+    case CommandId::ImportDxf:
+        return ImportPictureCommand(document, PictureFormat::Dxf), 1;
     case CommandId::ExportExchange:
         return ExportExchangeCommand(document), 0;
     case CommandId::ExportSvg:

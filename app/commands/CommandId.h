@@ -64,6 +64,8 @@ enum class CommandId : int {
     IsoCircle = 32907,
     ExportPdf = 32920,
     ExportPng = 32921,
+    ImportSvg = 32950,
+    ImportDxf = 32951,
 };
 
 constexpr int ToInt(CommandId id) {

@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/Palette.h"
 #include "app/StatusBar.h"
+#include "app/commands/ImportCommands.h"
 #include "app/commands/RecentFiles.h"
 #include "app/dialogs/UnsavedChanges.h"
 #include "app/panel/LayersPanel.h"
@@ -12,6 +13,7 @@
 #include "app/tools/Tools.h"
 #include "exchange/DrawingContent.h"
 #include "exchange/ExchangeFile.h"
+#include "import/PictureImport.h"
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
 #include "platform/DialogControls.h"
@@ -64,11 +66,13 @@ bool OpenFileByName(Document& document, const char* path) {
     // Told by content: the desktop offers exchange files of any name to the editor.
     if (ContentOfFile(path) == DrawingContent::Exchange)
         return OpenExchangeFile(document, path);
-    if (LoadFile(document, path) == 0)
+    // An SVG picture or a DXF drawing becomes a new, unnamed drawing: saving asks for a name.
+    const bool picture = PictureFormatOfName(path).has_value();
+    if (picture ? !OpenPictureFile(document, path) : LoadFile(document, path) == 0)
         return false;
     ShowSelectTool(document);
-    UpdateTitle(document.FileName.CStr());
-    AddRecentFile(document.FileName.CStr());
+    UpdateTitle(picture ? nullptr : document.FileName.CStr());
+    AddRecentFile(picture ? path : document.FileName.CStr());
     // The style for new objects was reset with the drawing.
     RefreshPropertiesPanel(document);
     RefreshLayersPanel();
@@ -78,8 +82,11 @@ bool OpenFileByName(Document& document, const char* path) {
 void OpenDrawing(Document& document) {
     if (!ConfirmDiscardChanges(document))
         return;
+    platform::FileDialogRequest request = NativeFileRequest(document);
+    request.filters.insert(request.filters.end() - 1,
+                           {PictureFileFilter(PictureFormat::Svg), PictureFileFilter(PictureFormat::Dxf)});
     std::string path;
-    if (platform::CurrentFileDialogs().AskOpenFileName(NativeFileRequest(document), path))
+    if (platform::CurrentFileDialogs().AskOpenFileName(request, path))
         OpenFileByName(document, path.c_str());
 }
 

@@ -2,6 +2,7 @@
 #include "app/tools/PathTool.h"
 
 #include "app/DrawingAids.h"
+#include "app/Editor.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
 #include "app/tools/PlaneTools.h"
@@ -77,9 +78,9 @@ PathObject* PathToExtend(Document& document) {
 
 // The grown path drawn once over the canvas as it is, instead of a repaint of everything.
 void DrawPathOnce(Document& document, PathObject& path) {
-    if (!document.Windows.Canvas)
+    if (!WindowsOf(document).Canvas)
         return;
-    auto dc = document.Windows.Canvas->OpenDeviceContext();
+    auto dc = WindowsOf(document).Canvas->OpenDeviceContext();
     DrawObject(path, *dc, document.View.ViewMatrix, 0, PixelsPerPoint * document.View.ZoomFactor);
 }
 
@@ -103,19 +104,19 @@ void StartSegment(Document& document, double x, double y) {
         }
     }
     tool.AnchorPoint = start;
-    XorLine(document.Windows.Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, tool.LastMousePixel.x,
+    XorLine(WindowsOf(document).Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, tool.LastMousePixel.x,
             tool.LastMousePixel.y);
 }
 
 void StopWaiting(Document& document) {
     ReleaseMouse(document);
     document.Tool.ToolState &= ~(DragActive | MovingFlag);
-    XorLine(document.Windows.Canvas, kPreviousCoordinate, kPreviousCoordinate, kPreviousCoordinate,
+    XorLine(WindowsOf(document).Canvas, kPreviousCoordinate, kPreviousCoordinate, kPreviousCoordinate,
             kPreviousCoordinate);
 }
 
 bool OutsideCanvas(const Document& document, PixelPoint pixel) {
-    const platform::CanvasWindow* canvas = document.Windows.Canvas;
+    const platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     return canvas && (pixel.x < 0 || pixel.y < 0 || pixel.x >= canvas->ClientWidth() ||
                       pixel.y >= canvas->ClientHeight());
 }
@@ -165,7 +166,7 @@ void PathToolCancel(Document& document) {
 
 void PathToolMove(Document& document, u32 flags, int px, int py, double x, double y) {
     const ToolFields& tool = document.Tool;
-    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     XorLine(canvas, kPreviousCoordinate, kPreviousCoordinate, kPreviousCoordinate, kPreviousCoordinate);
     Point point{x, y};
     PixelPoint pixel{px, py};

@@ -2,6 +2,7 @@
 #include "app/tools/PlaneTools.h"
 
 #include "app/DrawingAids.h"
+#include "app/Editor.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
 #include "model/PathObject.h"
@@ -13,7 +14,7 @@
 namespace velmar {
 
 void XorPlaneFigure(Document& document, PlaneFigure figure, Point press, Point pointer) {
-    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     if (!canvas)
         return;
     const FacePlane plane = TheDrawingAids().plane;

@@ -2,6 +2,7 @@
 #include "app/tools/ToolSnapping.h"
 
 #include "app/DrawingAids.h"
+#include "app/Editor.h"
 #include "app/StatusBar.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
@@ -43,7 +44,7 @@ SnapFeedback& TheSnapFeedback() {
 }
 
 void InvertMarker(Document& document, PixelPoint at) {
-    XorEllipse(document.Windows.Canvas, at.x - kMarkerRadius, at.y - kMarkerRadius, at.x + kMarkerRadius,
+    XorEllipse(WindowsOf(document).Canvas, at.x - kMarkerRadius, at.y - kMarkerRadius, at.x + kMarkerRadius,
                at.y + kMarkerRadius);
 }
 
