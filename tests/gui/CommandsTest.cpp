@@ -9,11 +9,13 @@
 #include "app/commands/FileCommands.h"
 #include "app/dialogs/ExportDialogs.h"
 #include "exchange/ExchangeFile.h"
+#include "model/History.h"
 #include "output/EmfExport.h"
 #include "platform/Files.h"
 #include "platform/cairo/CairoPdfSurface.h"
 #include "platform/emf/EmfDevice.h"
 #include "qt/paint/PictureExport.h"
+#include "text/TextObject.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -119,6 +121,22 @@ TEST_F(CommandsTest, PlaneRotationDialogShowsItsPreview) {
         for (int x = 0; x < preview.width(); ++x)
             dark += qGray(preview.pixel(x, y)) < 100;
     EXPECT_GT(dark, 200); // axes and test figure drawn in black
+}
+
+TEST_F(CommandsTest, CylinderAndPlaneOnTextsOnlySayHowToGoOn) {
+    auto* text = new TextObject;
+    text->SetText("Kiste");
+    text->SetTextPosition(100, 100);
+    Doc().AddObject(text);
+    const std::string before = std::string(text->GetText().View());
+    for (CommandId id : {CommandId::Cylinder, CommandId::PlaneRotation}) {
+        AnsweringUi ui(platform::kIdOk);
+        platform::ScopedUi scoped(ui);
+        Command(ToInt(id));
+        ASSERT_EQ(ui.texts.size(), 1u) << ToInt(id);
+        EXPECT_EQ(ui.texts[0], "Texte zuerst in Pfade umwandeln (Text zu Pfad konvertieren).");
+    }
+    EXPECT_EQ(Doc().GetHistory().UndoCount(), 0u);
 }
 
 TEST_F(CommandsTest, DeleteAndUnknownIds) {
