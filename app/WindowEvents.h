@@ -5,6 +5,9 @@
 #include "app/canvas/ViewExtent.h"
 #include "core/Types.h"
 
+#include <string>
+#include <vector>
+
 namespace velmar::platform {
 class DeviceContext;
 }
@@ -54,6 +57,14 @@ struct EditMenuState {
     bool redo = false;      // "&Wiederherstellen": a step to redo
 };
 EditMenuState OnEditMenuAboutToShow(bool clipboardHasText);
+
+// The entries of "Zuletzt geöffnet", newest first, with their access keys; the command of entry
+// i is kRecentFileFirstId + i.
+std::vector<std::string> RecentFileMenuTexts();
+// Whether a file dragged over the window would be opened by a drop; the files dropped, opened
+// one after the other as Open would.
+bool AcceptsDroppedFile(const std::string& path);
+void OnFilesDropped(const std::vector<std::string>& paths);
 
 // The canvas scrollbars as the view stands now, and a scrollbar moved by the user to value.
 ScrollBars CanvasScrollBars(int canvasWidth, int canvasHeight);

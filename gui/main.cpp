@@ -8,6 +8,7 @@
 #include "qt/QtMainWindow.h"
 #include "qt/QtServices.h"
 #include "qt/Translations.h"
+#include "qt/paint/PictureExport.h"
 
 #include <clocale>
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     velmar::platform::InstallQtServices(window);
     velmar::platform::InstallEmfDevice();
     velmar::platform::InstallCairoPdfSurface();
+    velmar::platform::InstallQtPictureRenderer();
     window.show();
     // Messages of the start-up centre on where the window stands, not where it was made.
     window.WaitUntilPlaced();

@@ -3,6 +3,7 @@
 #include "qt/QtSettingsStore.h"
 
 #include "qt/ControlSignals.h"
+#include "qt/EditorSettings.h"
 #include "qt/QtDialogControls.h"
 #include "qt/QtPrinter.h"
 #include "qt/UiTemplates.h"
@@ -258,6 +259,25 @@ int QtDialogHost::RunDialog(int templateId, DialogHandler& handler) {
 
 namespace velmar::platform {
 
+std::vector<std::string> QtSettings::ReadList(const std::string& key) const {
+    std::vector<std::string> values;
+    for (const QString& value : EditorSettings().value(QString::fromStdString(key)).toStringList())
+        values.push_back(value.toStdString());
+    return values;
+}
+
+void QtSettings::WriteList(const std::string& key, const std::vector<std::string>& values) {
+    QStringList list;
+    for (const std::string& value : values)
+        list.push_back(QString::fromStdString(value));
+    EditorSettings().setValue(QString::fromStdString(key), list);
+    EditorSettings().sync();
+}
+
+} // namespace velmar::platform
+
+namespace velmar::platform {
+
 namespace {
 
 struct QtServiceSet {
@@ -268,6 +288,7 @@ struct QtServiceSet {
     QtFileDialogs fileDialogs;
     QtChoosers choosers;
     QtShell shell;
+    QtSettings settings;
     QtKeyboard keyboard;
     QtDialogHost dialogHost;
     QtPrinter printer;
@@ -288,6 +309,7 @@ void InstallQtServices(QWidget& owner) {
     SetFileDialogs(&services->fileDialogs);
     SetChoosers(&services->choosers);
     SetShell(&services->shell);
+    SetSettings(&services->settings);
     SetKeyboard(&services->keyboard);
     SetDialogHost(&services->dialogHost);
     SetPrinter(&services->printer);
@@ -300,6 +322,7 @@ void UninstallQtServices() {
     SetFileDialogs(nullptr);
     SetChoosers(nullptr);
     SetShell(nullptr);
+    SetSettings(nullptr);
     SetKeyboard(nullptr);
     SetDialogHost(nullptr);
     SetPrinter(nullptr);

@@ -1,5 +1,5 @@
 // The Qt forms of the small platform services: message boxes, clipboard, file choosers, shell,
-// keyboard state and the dialog host.
+// settings, keyboard state and the dialog host.
 #pragma once
 
 #include "platform/Choosers.h"
@@ -7,6 +7,7 @@
 #include "platform/DialogControls.h"
 #include "platform/FileDialogs.h"
 #include "platform/Keyboard.h"
+#include "platform/Settings.h"
 #include "platform/Shell.h"
 #include "platform/Ui.h"
 
@@ -53,6 +54,13 @@ public:
 
 private:
     QPointer<QWidget> owner_;
+};
+
+// The settings file of the editor (EditorSettings), lists as string lists.
+class QtSettings : public Settings {
+public:
+    std::vector<std::string> ReadList(const std::string& key) const override;
+    void WriteList(const std::string& key, const std::vector<std::string>& values) override;
 };
 
 class QtShell : public Shell {

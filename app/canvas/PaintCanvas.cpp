@@ -1,5 +1,6 @@
 // PaintCanvas in its fixed order, the overlay paths and the guide lines.
 #include "app/canvas/PaintCanvas.h"
+#include "app/Editor.h"
 #include "core/Units.h"
 
 #include "app/canvas/DrawLayers.h"
@@ -98,7 +99,7 @@ void DrawIsoGuideLines(platform::DeviceContext& dc, int width, int height) {
 }
 
 void PaintCanvas(Document& document, platform::DeviceContext& dc) {
-    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     PaintCanvas(document, dc, canvas ? canvas->ClientWidth() : 0, canvas ? canvas->ClientHeight() : 0);
 }
 
@@ -114,9 +115,9 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
     if (target)
         target->SetSmooth(document.Display.SmoothDisplay != 0);
     if (document.Display.ShowPageFrame)
-        DrawPath(overlays.PageFrame(), dc, view, 0);
+        DrawPath(overlays.PageFrame(), dc, view, 0, PixelsPerPoint * document.View.ZoomFactor);
     if (document.Display.ShowCoordinateCross)
-        DrawPath(overlays.CoordinateCross(), dc, view, 0);
+        DrawPath(overlays.CoordinateCross(), dc, view, 0, PixelsPerPoint * document.View.ZoomFactor);
     PaintedDrawing& painted = LastPaintedDrawing();
     painted.document = &document;
     painted.view = view;
@@ -125,7 +126,8 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
         target->SetSmooth(false);
     if (document.Selection.Count() > 0) {
         if (CurrentTool(document) == ToolNode) {
-            DrawObject(*document.Selection[0], dc, view, DrawNodes);
+            DrawObject(*document.Selection[0], dc, view, DrawNodes,
+                       PixelsPerPoint * document.View.ZoomFactor);
         } else if (CurrentTool(document) == ToolSelect && UpdateSelectionBox(document) > 0) {
             DrawSelectionHandles(document, dc, document.Tool.SelectionBox);
         }

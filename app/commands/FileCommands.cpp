@@ -4,10 +4,14 @@
 #include "app/Application.h"
 #include "app/Palette.h"
 #include "app/StatusBar.h"
+#include "app/commands/ImportCommands.h"
+#include "app/commands/RecentFiles.h"
 #include "app/dialogs/UnsavedChanges.h"
+#include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
 #include "app/tools/CanvasCursor.h"
 #include "app/tools/Tools.h"
+#include "import/PictureImport.h"
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
 #include "platform/DialogControls.h"
@@ -39,23 +43,31 @@ void NewDrawing(Document& document) {
     document.Reset();
     ShowSelectTool(document);
     UpdateTitle(nullptr);
+    RefreshLayersPanel();
 }
 
 bool OpenFileByName(Document& document, const char* path) {
-    if (LoadFile(document, path) == 0)
+    // An SVG picture or a DXF drawing becomes a new, unnamed drawing: saving asks for a name.
+    const bool picture = PictureFormatOfName(path).has_value();
+    if (picture ? !OpenPictureFile(document, path) : LoadFile(document, path) == 0)
         return false;
     ShowSelectTool(document);
-    UpdateTitle(document.FileName.CStr());
+    UpdateTitle(picture ? nullptr : document.FileName.CStr());
+    AddRecentFile(picture ? path : document.FileName.CStr());
     // The style for new objects was reset with the drawing.
     RefreshPropertiesPanel(document);
+    RefreshLayersPanel();
     return true;
 }
 
 void OpenDrawing(Document& document) {
     if (!ConfirmDiscardChanges(document))
         return;
+    platform::FileDialogRequest request = NativeFileRequest(document);
+    request.filters.insert(request.filters.end() - 1,
+                           {PictureFileFilter(PictureFormat::Svg), PictureFileFilter(PictureFormat::Dxf)});
     std::string path;
-    if (platform::CurrentFileDialogs().AskOpenFileName(NativeFileRequest(document), path))
+    if (platform::CurrentFileDialogs().AskOpenFileName(request, path))
         OpenFileByName(document, path.c_str());
 }
 
@@ -74,8 +86,10 @@ void SaveDrawingAs(Document& document) {
     if (!platform::CurrentFileDialogs().AskSaveFileName(NativeFileRequest(document), chosen))
         return;
     const String path = AddDefaultExtension(chosen.c_str(), ".velMar");
-    if (WriteFile(document, path.CStr()) > 0)
+    if (WriteFile(document, path.CStr()) > 0) {
         UpdateTitle(path.CStr());
+        AddRecentFile(path.CStr());
+    }
 }
 
 } // namespace velmar

@@ -44,9 +44,7 @@ void StylePage::CopyStyleToCurrent() {
     style.StrokeColor = object->GetStrokeColor();
     style.StrokeOn = object->HasStroke();
     style.PenWidth = object->GetPenWidth();
-    const u64 pattern = object->GetDashPattern();
-    for (int i = 0; i < kDashEdits; ++i)
-        style.Dash[i] = static_cast<u8>(pattern >> (8 * i));
+    style.SetDashPattern(object->GetDashPattern());
     style.FillColor = object->GetFillColor();
     style.FillOn = object->HasFill();
 }
@@ -55,8 +53,8 @@ void StylePage::Refresh(platform::DialogControls& controls) {
     Filling filling(*this);
     CopyStyleToCurrent();
     const CurrentStyle& style = document_.Style;
-    controls.SetChecked(kFillCheck, style.FillOn != 0);
-    controls.SetChecked(kStrokeCheck, style.StrokeOn != 0);
+    controls.SetChecked(kFillCheck, style.FillOn);
+    controls.SetChecked(kStrokeCheck, style.StrokeOn);
     controls.SetText(kWidthEdit, WidthText(style.PenWidth).CStr());
     // Pairs up to the first one that holds a zero; that pair shows two zeros, later edits stay empty.
     bool ended = false;
@@ -93,7 +91,7 @@ void StylePage::OnCommand(platform::DialogControls& controls, int id, platform::
         String command;
         command.Format("%s %c", id == kStrokeCheck ? "SetStroke" : "SetFill", on ? '1' : '0');
         Execute(command.CStr(), true);
-        (id == kStrokeCheck ? document_.Style.StrokeOn : document_.Style.FillOn) = on ? 1 : 0;
+        (id == kStrokeCheck ? document_.Style.StrokeOn : document_.Style.FillOn) = on;
         CopyStyleToCurrent();
     } else if ((id == kStrokeColourButton || id == kFillColourButton) &&
                notification == Notification::Clicked) {

@@ -1,68 +1,104 @@
-// Rendering the layers into an image the size of the drawing and saving it.
+// Rendering the layers into an image of the layout's size and saving it.
 #include "qt/paint/PictureExport.h"
 
 #include "draw/DrawObject.h"
 #include "model/Document.h"
 #include "platform/AddressSpace.h"
 #include "qt/paint/ImageDevice.h"
+#include "qt/paint/OffscreenPainting.h"
 #include "raster/RasterTarget.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImageWriter>
+#include <algorithm>
 #include <cmath>
 
 namespace velmar::platform {
 
 namespace {
 
-constexpr int kMarginPixels = 10;
+constexpr double kInchesPerMetre = 1 / 0.0254;
 
-// Screen pixels at 100 %: one point is PixelsPerPoint pixels, y pointing down.
-constexpr double kScale = PixelsPerPoint;
-
-} // namespace
-
-bool DrawingPictureSize(Document& document, int& width, int& height) {
-    Rect bounds;
-    document.GetBounds(bounds, true);
-    if (bounds.right < bounds.left || bounds.top < bounds.bottom)
-        return false;
-    const double w = std::ceil(bounds.Width() * kScale) + 2 * kMarginPixels;
-    const double h = std::ceil(bounds.Height() * kScale) + 2 * kMarginPixels;
-    // Written so that a size that is not a number fails as well.
-    if (!(w <= kLargestPictureSide && h <= kLargestPictureSide))
-        return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
-
-bool RenderDrawingPicture(Document& document, std::string& png) {
-    int width = 0, height = 0;
-    if (!DrawingPictureSize(document, width, height))
-        return false;
-    // Qt's painting and encoding cannot unwind: the pixels, about as much again for the encoder,
-    // and its buffers must be at hand before it starts.
-    EnsureAddressSpaceFor(u64{4} * 2 * static_cast<u64>(width) * static_cast<u64>(height) + (u64{8} << 20));
-    Rect bounds;
-    document.GetBounds(bounds, true);
-    const Matrix view{
-        kScale, 0, 0, -kScale, kMarginPixels - bounds.left * kScale, kMarginPixels + bounds.top * kScale};
-    ImageDevice device(width, height);
-    DeviceContext& dc = device.Begin();
+QImage Paint(Document& document, const PictureLayout& layout, QColor background) {
+    ImageDevice device(layout.width, layout.height);
+    DeviceContext& dc = device.Begin(background);
     if (raster::RasterTarget* target = dc.AsRasterTarget())
         target->SetSmooth(document.Display.SmoothDisplay != 0);
     const u32 flags = 0;
     for (u32 i = 0; i < document.LayerCount(); ++i)
-        DrawObject(*document.ChildAt(i), dc, view, flags);
+        DrawObject(*document.ChildAt(i), dc, layout.view, flags, PixelsPerPoint * document.View.ZoomFactor);
     device.End();
+    return device.Image();
+}
+
+// The drawing painted on white and on black tells each pixel's cover: where they differ by d,
+// the drawing lets 255 - d of the background through, and on black shows its colour times that.
+QImage TransparentPicture(const QImage& onWhite, const QImage& onBlack) {
+    QImage out(onWhite.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        const QRgb* white = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
+        const QRgb* black = reinterpret_cast<const QRgb*>(onBlack.constScanLine(y));
+        QRgb* pixel = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const int through =
+                std::max({qRed(white[x]) - qRed(black[x]), qGreen(white[x]) - qGreen(black[x]),
+                          qBlue(white[x]) - qBlue(black[x]), 0});
+            const int alpha = 255 - through;
+            auto channel = [&](int value) {
+                return alpha == 0 ? 0 : std::min(255, (value * 255 + alpha / 2) / alpha);
+            };
+            pixel[x] =
+                qRgba(channel(qRed(black[x])), channel(qGreen(black[x])), channel(qBlue(black[x])), alpha);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool RenderPicture(Document& document, const PictureLayout& layout, const PictureOptions& options,
+                   std::string& png) {
+    // Qt's painting and encoding cannot unwind: the pixels (three pictures for a transparent one),
+    // about as much again for the encoder, and its buffers must be at hand before it starts.
+    const u64 pictures = options.transparent ? 4 : 2;
+    EnsureAddressSpaceFor(u64{4} * pictures * static_cast<u64>(layout.width) *
+                              static_cast<u64>(layout.height) +
+                          (u64{8} << 20));
+    QImage picture =
+        options.transparent
+            ? TransparentPicture(Paint(document, layout, Qt::white), Paint(document, layout, Qt::black))
+            : Paint(document, layout, QtDeviceContext::ToQColor(options.background));
+    const int dotsPerMetre = static_cast<int>(std::lround(layout.dpi * kInchesPerMetre));
+    picture.setDotsPerMeterX(dotsPerMetre);
+    picture.setDotsPerMeterY(dotsPerMetre);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(device.Image()))
+    if (!writer.write(picture))
         return false;
     png.assign(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size()));
     return true;
+}
+
+bool RenderDrawingPicture(Document& document, const PictureOptions& options, std::string& png) {
+    Rect box;
+    PictureLayout layout;
+    std::string problem;
+    return PictureBox(document, options.area, box) && LayOutPicture(box, options, layout, problem) &&
+           RenderPicture(document, layout, options, png);
+}
+
+bool QtPictureRenderer::RenderPng(Document& document, const PictureLayout& layout,
+                                  const PictureOptions& options, std::string& png) {
+    if (!QGuiApplication::instance())
+        EnsureOffscreenPainting();
+    return RenderPicture(document, layout, options, png);
+}
+
+void InstallQtPictureRenderer() {
+    static QtPictureRenderer renderer;
+    SetPictureRenderer(&renderer);
 }
 
 } // namespace velmar::platform

@@ -1,7 +1,10 @@
-// The drawing as a picture file (PNG), painted with the screen drawing at 100 % zoom: the
-// bounds of the drawing with a margin, on white, without page frame, guide lines or marks;
-// smooth as the document's display option says.
+// The drawing as a picture file (PNG), painted with the screen drawing: the area and size the
+// options ask for, without page frame, guide lines or marks, smooth as the document's display
+// option says, on the background colour or transparent, with the resolution in its pHYs chunk.
 #pragma once
+
+#include "output/PictureFile.h"
+#include "output/PictureLayout.h"
 
 #include <string>
 
@@ -11,16 +14,24 @@ class Document;
 
 namespace velmar::platform {
 
-// The longest side a picture may have, in pixels.
-constexpr int kLargestPictureSide = 20000;
+// The PNG file of the layout's picture of the document, made in memory so that writing it out can
+// replace an old file in one step. False when the picture cannot be encoded; std::bad_alloc,
+// before Qt starts, when the memory for it is not at hand.
+bool RenderPicture(Document& document, const PictureLayout& layout, const PictureOptions& options,
+                   std::string& png);
+// The same for the options' area and size; false as well when the area is empty or the picture
+// would be too large (PictureBox, LayOutPicture).
+bool RenderDrawingPicture(Document& document, const PictureOptions& options, std::string& png);
 
-// The pixel size of the drawing's picture; false when the drawing has no extent or the picture
-// would be larger than kLargestPictureSide (also for bounds that are not finite numbers).
-bool DrawingPictureSize(Document& document, int& width, int& height);
+// The picture renderer of the programs (painting on the offscreen platform when there is no Qt
+// application yet).
+class QtPictureRenderer : public PictureRenderer {
+public:
+    bool RenderPng(Document& document, const PictureLayout& layout, const PictureOptions& options,
+                   std::string& png) override;
+};
 
-// The PNG file of the drawing, made in memory so that writing it out can replace an old file in
-// one step. False when the drawing has no picture size (above) or the picture cannot be encoded;
-// std::bad_alloc, before Qt starts, when the memory for it is not at hand.
-bool RenderDrawingPicture(Document& document, std::string& png);
+// Installs one QtPictureRenderer for the process.
+void InstallQtPictureRenderer();
 
 } // namespace velmar::platform

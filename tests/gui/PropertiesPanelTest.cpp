@@ -2,6 +2,7 @@
 // show, and every edit read back from the drawing.
 #include "WindowFixture.h"
 
+#include "app/Editor.h"
 #include "app/StatusBar.h"
 #include "app/commands/CommandId.h"
 #include "app/commands/FileCommands.h"
@@ -70,7 +71,7 @@ protected:
     }
 
     platform::QtToolWindow& Panel() {
-        return dynamic_cast<platform::QtToolWindow&>(Doc().Windows.Properties->Window());
+        return dynamic_cast<platform::QtToolWindow&>(TheEditor().Windows.Properties->Window());
     }
     template <typename Widget> Widget* Control(int page, int id) {
         platform::QtDialogControls controls(Panel().PageWidget(page));
