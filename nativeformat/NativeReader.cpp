@@ -265,6 +265,170 @@ void ReportFlattenedGroups() {
                 kMaxNativeGroupDepth);
 }
 
+// What a record line asks of the reading loop.
+enum class AfterRecord { ReadOn, Stop, CallerGoesOn };
+
+// One run of ReadNative: the open containers, innermost last, and the groups beyond the depth
+// bound that are read into the deepest real one.
+class NativeRecords {
+public:
+    NativeRecords(Document& doc, Group& container, bool select, NativeStyleState& style,
+                  NativeReadNotes& notes)
+        : doc_(doc), style_(style), notes_(notes) {
+        levels_.push_back({&container, select, nullptr, String(), 0});
+    }
+
+    // 1 tells the caller to go on (a layer line comes), 0 to stop.
+    int Read(TextCursor& text) {
+        while (!text.AtEnd()) {
+            line_ = text.Offset();
+            LineTokens tokens(text.Remaining());
+            const std::string_view word = tokens.Next();
+            if (word.empty()) {
+                text.SkipLine(tokens.Position());
+                continue;
+            }
+            if (word == "Layer" && IsGroupLevel(levels_.back())) {
+                // The layer line closes every open group, one a pass; the layer level reads it.
+                dissolved_ = 0;
+                CloseLevel(levels_.back(), notes_, line_);
+                levels_.pop_back();
+                if (levels_.empty())
+                    return 1;
+                continue;
+            }
+            ConsumeLine consume{text, tokens};
+            if (ReadPathNode(word, tokens))
+                continue;
+            const AfterRecord after = ReadRecord(word, tokens);
+            if (after != AfterRecord::ReadOn)
+                return after == AfterRecord::CallerGoesOn ? 1 : 0;
+        }
+        CloseLevels(levels_, notes_, text.Offset());
+        return 0;
+    }
+
+private:
+    // The node lines of the path being built; false for any other line.
+    bool ReadPathNode(std::string_view word, LineTokens& tokens) {
+        ReadLevel& level = levels_.back();
+        if (word == "M") {
+            const double x = tokens.NextNumber();
+            const double y = tokens.NextNumber();
+            PathObject& path = BuildingPath(level);
+            AllFinite({x, y}) ? path.MoveTo(x, y) : RefusePath(level, line_);
+        } else if (word == "L") {
+            if (level.path) {
+                const double x = tokens.NextNumber();
+                const double y = tokens.NextNumber();
+                AllFinite({x, y}) ? level.path->LineTo(x, y) : RefusePath(level, line_);
+            }
+        } else if (word == "C") {
+            if (level.path) {
+                double v[6];
+                for (double& value : v)
+                    value = tokens.NextNumber();
+                if (AllFinite({v[0], v[1], v[2], v[3], v[4], v[5]}))
+                    level.path->CurveTo({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]});
+                else
+                    RefusePath(level, line_);
+            }
+        } else if (word == "ClosePath") {
+            if (level.path)
+                level.path->ClosePath();
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    AfterRecord ReadRecord(std::string_view word, LineTokens& tokens) {
+        ReadLevel& level = levels_.back();
+        if (word.size() == 1 && (word == "B" || word == "F" || word == "S" || word == "N"))
+            FinishPath(level, doc_, word.front(), style_, notes_);
+        else if (word == "PathObject" || word == "TextObject")
+            StartObject(level, tokens);
+        else if (word == "Text")
+            ReadText(level, doc_, tokens, style_, notes_, line_);
+        else if (word == "Hotspot")
+            ReadHotspot(level, doc_, tokens, notes_, line_);
+        else if (word == "Group")
+            OpenGroup(level, tokens);
+        else if (word == "GroupEnd")
+            return CloseGroup();
+        else if (word == "Layer")
+            return ReadLayerLine(tokens);
+        else if (word == native::kEnd)
+            return ReadEndLine();
+        else
+            ReadAttribute(word, tokens, style_, notes_, line_);
+        return AfterRecord::ReadOn;
+    }
+
+    // A path still waiting for its paint letter here has lost it.
+    void StartObject(ReadLevel& level, LineTokens& tokens) {
+        NoteCut(level, notes_, line_);
+        level.pendingName = String(tokens.RestAfterSeparator());
+    }
+
+    void OpenGroup(ReadLevel& level, LineTokens& tokens) {
+        if (static_cast<int>(levels_.size()) > kMaxNativeGroupDepth) {
+            ++dissolved_;
+            if (!reported_)
+                ReportFlattenedGroups();
+            reported_ = true;
+            return;
+        }
+        auto* group = new Group();
+        Insert(level, doc_, group);
+        group->SetName(String(tokens.RestAfterSeparator()).CStr());
+        levels_.push_back({group, false, nullptr, String(), 0});
+    }
+
+    AfterRecord CloseGroup() {
+        if (!IsGroupLevel(levels_.back()))
+            return AfterRecord::ReadOn;
+        if (dissolved_ > 0) {
+            --dissolved_;
+            return AfterRecord::ReadOn;
+        }
+        CloseLevel(levels_.back(), notes_, line_);
+        levels_.pop_back();
+        return levels_.empty() ? AfterRecord::CallerGoesOn : AfterRecord::ReadOn;
+    }
+
+    AfterRecord ReadLayerLine(LineTokens& tokens) {
+        CloseLevels(levels_, notes_, line_);
+        const std::string_view options = tokens.Next();
+        doc_.NewLayer(String(tokens.RestAfterSeparator()).CStr(), String(options).CStr());
+        return AfterRecord::CallerGoesOn;
+    }
+
+    // The end line closes the innermost open group; the enclosing level reads on.
+    AfterRecord ReadEndLine() {
+        if (levels_.size() == 1) {
+            CloseLevel(levels_.back(), notes_, line_);
+            notes_.ended = true;
+            return AfterRecord::Stop;
+        }
+        if (dissolved_ > 0) {
+            --dissolved_;
+        } else {
+            CloseLevel(levels_.back(), notes_, line_);
+            levels_.pop_back();
+        }
+        return AfterRecord::ReadOn;
+    }
+
+    Document& doc_;
+    NativeStyleState& style_;
+    NativeReadNotes& notes_;
+    std::size_t line_ = 0; // where the line being read starts
+    std::vector<ReadLevel> levels_;
+    int dissolved_ = 0;
+    bool reported_ = false;
+};
+
 } // namespace
 
 bool HasNativeHeader(std::string_view text) {
@@ -281,128 +445,7 @@ int ReadNative(Group& container, TextCursor& text, bool select, NativeStyleState
     Document* doc = container.GetDocument();
     if (!doc)
         return 0;
-    std::vector<ReadLevel> levels;
-    levels.push_back({&container, select, nullptr, String(), 0});
-    int dissolved = 0; // open groups beyond the depth bound, read into the deepest real one
-    bool reported = false;
-
-    while (!text.AtEnd()) {
-        const std::size_t line = text.Offset();
-        LineTokens tokens(text.Remaining());
-        std::string_view word = tokens.Next();
-        ReadLevel& level = levels.back();
-        if (word.empty()) {
-            text.SkipLine(tokens.Position());
-            continue;
-        }
-        if (word == "Layer" && IsGroupLevel(level)) {
-            // The layer line closes every open group; the layer level reads it.
-            dissolved = 0;
-            CloseLevel(level, notes, line);
-            levels.pop_back();
-            if (levels.empty())
-                return 1;
-            continue;
-        }
-        ConsumeLine consume{text, tokens};
-        switch (word.front()) {
-        case 'M':
-            if (word == "M") {
-                double x = tokens.NextNumber();
-                double y = tokens.NextNumber();
-                PathObject& path = BuildingPath(level);
-                AllFinite({x, y}) ? path.MoveTo(x, y) : RefusePath(level, line);
-                continue;
-            }
-            break;
-        case 'L':
-            if (word == "L") {
-                if (level.path) {
-                    double x = tokens.NextNumber();
-                    double y = tokens.NextNumber();
-                    AllFinite({x, y}) ? level.path->LineTo(x, y) : RefusePath(level, line);
-                }
-                continue;
-            }
-            break;
-        case 'C':
-            if (word == "C") {
-                if (level.path) {
-                    double v[6];
-                    for (double& value : v)
-                        value = tokens.NextNumber();
-                    if (AllFinite({v[0], v[1], v[2], v[3], v[4], v[5]}))
-                        level.path->CurveTo({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]});
-                    else
-                        RefusePath(level, line);
-                }
-                continue;
-            }
-            if (word == "ClosePath") {
-                if (level.path)
-                    level.path->ClosePath();
-                continue;
-            }
-            break;
-        default:
-            break;
-        }
-        if (word.size() == 1 && (word == "B" || word == "F" || word == "S" || word == "N")) {
-            FinishPath(level, *doc, word.front(), style, notes);
-        } else if (word == "PathObject" || word == "TextObject") {
-            NoteCut(level, notes, line);
-            level.pendingName = String(tokens.RestAfterSeparator());
-        } else if (word == "Text") {
-            ReadText(level, *doc, tokens, style, notes, line);
-        } else if (word == "Hotspot") {
-            ReadHotspot(level, *doc, tokens, notes, line);
-        } else if (word == "Group") {
-            if (static_cast<int>(levels.size()) > kMaxNativeGroupDepth) {
-                ++dissolved;
-                if (!reported)
-                    ReportFlattenedGroups();
-                reported = true;
-                continue;
-            }
-            auto* group = new Group();
-            Insert(level, *doc, group);
-            group->SetName(String(tokens.RestAfterSeparator()).CStr());
-            levels.push_back({group, false, nullptr, String(), 0});
-        } else if (word == "GroupEnd") {
-            if (!IsGroupLevel(level))
-                continue;
-            if (dissolved > 0) {
-                --dissolved;
-                continue;
-            }
-            CloseLevel(level, notes, line);
-            levels.pop_back();
-            if (levels.empty())
-                return 1;
-        } else if (word == "Layer") {
-            CloseLevels(levels, notes, line);
-            std::string_view options = tokens.Next();
-            doc->NewLayer(String(tokens.RestAfterSeparator()).CStr(), String(options).CStr());
-            return 1;
-        } else if (word == native::kEnd) {
-            // The end line closes the innermost open group; the enclosing level reads on.
-            if (levels.size() == 1) {
-                CloseLevel(level, notes, line);
-                notes.ended = true;
-                return 0;
-            }
-            if (dissolved > 0) {
-                --dissolved;
-            } else {
-                CloseLevel(level, notes, line);
-                levels.pop_back();
-            }
-        } else {
-            ReadAttribute(word, tokens, style, notes, line);
-        }
-    }
-    CloseLevels(levels, notes, text.Offset());
-    return 0;
+    return NativeRecords(*doc, container, select, style, notes).Read(text);
 }
 
 void ReportMissingHeader(std::string_view text) {

@@ -126,6 +126,13 @@ TEST_F(LayersPanelTest, AClickedRowBecomesCurrentAndTakesTheNextDrawnObject) {
     QCoreApplication::processEvents();
     EXPECT_EQ(LayerNamed("Unten").ChildCount(), 3u);
     EXPECT_EQ(Cell(2, Model::CountColumn), "3");
+
+    // The arrow keys walk the rows.
+    QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(Doc().CurrentLayer()->GetName(), "Mitte");
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(Doc().CurrentLayer()->GetName(), "Unten");
 }
 
 TEST_F(LayersPanelTest, TheTogglesHideAndLockWhatTheCanvasShows) {
