@@ -275,5 +275,15 @@ TEST_F(LayersPanelTest, NothingIsDrawnOnALockedCurrentLayer) {
     EXPECT_EQ(StatusField(kStatusMessageField), "Die aktuelle Ebene „Oben“ ist gesperrt.");
 }
 
+TEST_F(LayersPanelTest, ACommandThatWouldAddToAHiddenCurrentLayerSaysWhyInstead) {
+    ClickCell(0, Model::VisibleColumn);
+    AnsweringUi ok(platform::kIdOk);
+    platform::ScopedUi scope(ok);
+    Command(ToInt(CommandId::Paste));
+    ASSERT_EQ(ok.texts.size(), 1u);
+    EXPECT_EQ(ok.texts[0], "Die aktuelle Ebene „Oben“ ist ausgeblendet.");
+    EXPECT_EQ(LayerNamed("Oben").ChildCount(), 0u);
+}
+
 } // namespace
 } // namespace velmar::gui
