@@ -11,6 +11,7 @@
 #include "ui_CylinderDialog.h"
 #include "ui_FontPage.h"
 #include "ui_InfoDialog.h"
+#include "ui_IsoCircleDialog.h"
 #include "ui_MoveDialog.h"
 #include "ui_NamePage.h"
 #include "ui_Palette.h"
@@ -73,6 +74,7 @@ constexpr Template kTemplates[] = {
     {167, Build<Ui::SineDialog>},
     {168, Build<Ui::SpiralDialog>},
     {169, Build<Ui::PlaneRotationDialog>},
+    {170, Build<Ui::IsoCircleDialog>},
     {190, Build<Ui::PdfPageDialog>},
     {191, Build<Ui::PictureDialog>},
 };

@@ -10,7 +10,6 @@
 #include "app/tools/Tools.h"
 #include "app/tools/XorFeedback.h"
 #include "core/Units.h"
-#include "draw/DrawObject.h"
 #include "model/History.h"
 #include "model/PathObject.h"
 #include "model/Selection.h"
@@ -76,14 +75,6 @@ PathObject* PathToExtend(Document& document) {
     return path.release();
 }
 
-// The grown path drawn once over the canvas as it is, instead of a repaint of everything.
-void DrawPathOnce(Document& document, PathObject& path) {
-    if (!WindowsOf(document).Canvas)
-        return;
-    auto dc = WindowsOf(document).Canvas->OpenDeviceContext();
-    DrawObject(path, *dc, document.View.ViewMatrix, 0, PixelsPerPoint * document.View.ZoomFactor);
-}
-
 void StartSegment(Document& document, double x, double y) {
     ToolFields& tool = document.Tool;
     CaptureMouse(document);
@@ -134,7 +125,8 @@ void EndSegment(Document& document, u32 flags, double x, double y) {
         end = ConstrainInPlane(document, tool.AnchorPoint, end).point;
     u32 attached = 0, added = 0;
     path->AddLineSegment(tool.AnchorPoint, end, attached, added);
-    DrawPathOnce(document, *path);
+    // A repaint, not the grown path drawn over the old one: its fill may have shrunk.
+    InvalidateCanvas(true);
     SelectionChanged(document); // the node count in the status bar and the panel
 }
 

@@ -8,6 +8,7 @@
 #include "model/PathObject.h"
 #include "platform/CanvasWindow.h"
 #include "platform/DeviceContext.h"
+#include "transforms/IsoProjection.h"
 
 #include <vector>
 
@@ -41,6 +42,10 @@ ConstrainedPoint ConstrainInPlane(const Document& document, Point anchor, Point 
         return ConstrainAngle(document, anchor, point);
     const Point turned = ConstrainToPlaneAxes(plane, anchor, point);
     return {turned, DocumentToPixel(document, turned)};
+}
+
+Matrix PlaneMatrixAbout(Point centre) {
+    return MakeIsoMatrix(FacePlaneMode(TheDrawingAids().plane), centre.x, centre.y);
 }
 
 Point NudgeStep(int key, double step) {

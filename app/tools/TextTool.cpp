@@ -1,7 +1,9 @@
 // Text tool: the new text takes the current font, size, bold, italic and colours.
 #include "app/tools/TextTool.h"
 
+#include "app/DrawingAids.h"
 #include "app/canvas/View.h"
+#include "app/tools/PlaneTools.h"
 #include "app/tools/ToolSupport.h"
 #include "app/tools/Tools.h"
 #include "model/History.h"
@@ -28,6 +30,9 @@ void PlaceText(Document& document, double x, double y) {
     text->SetTextBold(style.Bold != 0);
     text->SetTextItalic(style.Italic != 0);
     ApplyCurrentStyle(*text, style);
+    // In a face plane the text lies in it, turned about its anchor.
+    if (TheDrawingAids().plane != FacePlane::Flat)
+        text->Transform(PlaneMatrixAbout({x, y}));
     HistoryStep step(document, StepScope::Insert);
     if (document.AddObject(text.get()))
         text.release();

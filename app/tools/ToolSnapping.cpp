@@ -175,6 +175,10 @@ std::optional<PixelPoint> SnapMarkerPixel() {
     return TheSnapFeedback().marker;
 }
 
+void HideSnapMarker(Document& document) {
+    ShowMarker(document, std::nullopt, nullptr);
+}
+
 bool PlaceWaitingCircle(Document& document, Point point) {
     DrawingAids& aids = TheDrawingAids();
     if (!aids.pendingCircle)

@@ -141,6 +141,7 @@ void SetTool(Document& document, u32 tool) {
                                : nullptr)
         path->ClearNodeMarks(-1);
     const bool hadSelection = document.Selection.Count() > 0;
+    HideSnapMarker(document);
     fields.ToolState = tool;
     SetCanvasCursor(document, kToolCursors[tool & kToolNumberMask]);
     if ((tool & kToolNumberMask) == ToolNode)

@@ -6,12 +6,16 @@
 #include "app/StatusBar.h"
 #include "app/WindowEvents.h"
 #include "app/commands/CommandId.h"
+#include "app/commands/FileCommands.h"
 #include "app/dialogs/ExportDialogs.h"
+#include "exchange/ExchangeFile.h"
+#include "model/History.h"
 #include "output/EmfExport.h"
 #include "platform/Files.h"
 #include "platform/cairo/CairoPdfSurface.h"
 #include "platform/emf/EmfDevice.h"
 #include "qt/paint/PictureExport.h"
+#include "text/TextObject.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -117,6 +121,22 @@ TEST_F(CommandsTest, PlaneRotationDialogShowsItsPreview) {
         for (int x = 0; x < preview.width(); ++x)
             dark += qGray(preview.pixel(x, y)) < 100;
     EXPECT_GT(dark, 200); // axes and test figure drawn in black
+}
+
+TEST_F(CommandsTest, CylinderAndPlaneOnTextsOnlySayHowToGoOn) {
+    auto* text = new TextObject;
+    text->SetText("Kiste");
+    text->SetTextPosition(100, 100);
+    Doc().AddObject(text);
+    const std::string before = std::string(text->GetText().View());
+    for (CommandId id : {CommandId::Cylinder, CommandId::PlaneRotation}) {
+        AnsweringUi ui(platform::kIdOk);
+        platform::ScopedUi scoped(ui);
+        Command(ToInt(id));
+        ASSERT_EQ(ui.texts.size(), 1u) << ToInt(id);
+        EXPECT_EQ(ui.texts[0], "Texte zuerst in Pfade umwandeln (Text zu Pfad konvertieren).");
+    }
+    EXPECT_EQ(Doc().GetHistory().UndoCount(), 0u);
 }
 
 TEST_F(CommandsTest, DeleteAndUnknownIds) {
@@ -254,7 +274,6 @@ TEST_F(CommandsTest, PdfAndPngExportsAskForPageAndPictureFirst) {
     FakeFileDialogs dialogs;
     platform::SetFileDialogs(&dialogs);
     platform::InstallCairoPdfSurface();
-    platform::InstallQtPictureRenderer();
     TheExportChoices().Reset();
     const std::string folder = TempFolder();
     AddRectangle(10, 10, 50, 50);
@@ -301,8 +320,24 @@ TEST_F(CommandsTest, PdfAndPngExportsAskForPageAndPictureFirst) {
     Command(ToInt(CommandId::ExportPng));
     EXPECT_EQ(dialogs.requests.size(), 2u);
     platform::SetFileDialogs(nullptr);
-    SetPictureRenderer(nullptr);
     platform::SetPdfSurface(nullptr);
+}
+
+// What the command line, a double click or the Open dialog names goes through OpenFileByName: an
+// exchange file of any name opens as an unnamed drawing, a native one by its header.
+TEST_F(CommandsTest, AnExchangeFileOpensByItsContent) {
+    const std::string folder = TempFolder();
+    AddRectangle(10, 10, 50, 50);
+    AddRectangle(100, 10, 150, 50);
+    ASSERT_TRUE(WriteExchangeFile(Doc(), (folder + "/plan.g").c_str(), true));
+    ASSERT_TRUE(WriteExchangeFile(Doc(), (folder + "/plan.txt").c_str(), false));
+    for (const char* name : {"/plan.g", "/plan.txt"}) {
+        NewDrawing(Doc());
+        ASSERT_TRUE(OpenFileByName(Doc(), (folder + name).c_str())) << name;
+        // The two rectangles and the "start" hotspot of the export.
+        EXPECT_EQ(Doc().CountObjects(), 3u) << name;
+        EXPECT_TRUE(Doc().FileName.IsEmpty()) << name;
+    }
 }
 
 } // namespace
