@@ -88,14 +88,17 @@ TEST(SvgOutsideFilesTest, InkscapeFilesImportLikeRsvgDrawsThem) {
     const fs::path source = folder / "source.svg";
     std::ofstream(source) << kDrawing;
     const fs::path plain = folder / "plain.svg", inkscape = folder / "inkscape.svg";
-    ASSERT_EQ(RunQuietly("inkscape " + Quote(source) + " --export-plain-svg --export-filename=" + Quote(plain)), 0);
-    ASSERT_EQ(RunQuietly("inkscape " + Quote(source) + " --export-type=svg --export-filename=" + Quote(inkscape)),
-              0);
+    ASSERT_EQ(
+        RunQuietly("inkscape " + Quote(source) + " --export-plain-svg --export-filename=" + Quote(plain)), 0);
+    ASSERT_EQ(
+        RunQuietly("inkscape " + Quote(source) + " --export-type=svg --export-filename=" + Quote(inkscape)),
+        0);
     for (const fs::path& svg : {plain, inkscape}) {
         const fs::path ours = folder / (svg.stem().string() + "-velmar.png");
         const fs::path theirs = folder / (svg.stem().string() + "-rsvg.png");
-        ASSERT_EQ(
-            RunQuietly(Quote(VELMAR_CLI) + " convert " + Quote(svg) + " " + Quote(ours) + " --background white"), 0)
+        ASSERT_EQ(RunQuietly(Quote(VELMAR_CLI) + " convert " + Quote(svg) + " " + Quote(ours) +
+                             " --background white"),
+                  0)
             << svg;
         ASSERT_EQ(RunQuietly("rsvg-convert -b white -o " + Quote(theirs) + " " + Quote(svg)), 0) << svg;
         const QImage a(QString::fromStdString(ours.string())), b(QString::fromStdString(theirs.string()));
