@@ -197,6 +197,145 @@ void ReportFlattenedGroups() {
                 kMaxNativeGroupDepth);
 }
 
+// What a record line asks of the reading loop.
+enum class AfterRecord { ReadOn, Stop, CallerGoesOn };
+
+// One run of ReadNative: the open containers, innermost last, and the groups beyond the depth
+// bound that are read into the deepest real one.
+class NativeRecords {
+public:
+    NativeRecords(Document& doc, Group& container, bool select, NativeStyleState& style)
+        : doc_(doc), style_(style) {
+        levels_.push_back({&container, select, nullptr, String(), 0});
+    }
+
+    // 1 tells the caller to go on (a layer line comes), 0 to stop.
+    int Read(TextCursor& text) {
+        while (!text.AtEnd()) {
+            LineTokens tokens(text.Remaining());
+            const std::string_view word = tokens.Next();
+            if (word.empty()) {
+                text.SkipLine(tokens.Position());
+                continue;
+            }
+            if (word == "Layer" && IsGroupLevel(levels_.back())) {
+                // The layer line closes every open group, one a pass; the layer level reads it.
+                dissolved_ = 0;
+                levels_.pop_back();
+                if (levels_.empty())
+                    return 1;
+                continue;
+            }
+            ConsumeLine consume{text, tokens};
+            if (ReadPathNode(word, tokens))
+                continue;
+            const AfterRecord after = ReadRecord(word, tokens);
+            if (after != AfterRecord::ReadOn)
+                return after == AfterRecord::CallerGoesOn ? 1 : 0;
+        }
+        return 0;
+    }
+
+private:
+    // The node lines of the path being built; false for any other line.
+    bool ReadPathNode(std::string_view word, LineTokens& tokens) {
+        ReadLevel& level = levels_.back();
+        if (word == "M") {
+            const double x = tokens.NextNumber();
+            BuildingPath(level).MoveTo(x, tokens.NextNumber());
+        } else if (word == "L") {
+            if (level.path) {
+                const double x = tokens.NextNumber();
+                level.path->LineTo(x, tokens.NextNumber());
+            }
+        } else if (word == "C") {
+            if (level.path) {
+                double v[6];
+                for (double& value : v)
+                    value = tokens.NextNumber();
+                level.path->CurveTo({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]});
+            }
+        } else if (word == "ClosePath") {
+            if (level.path)
+                level.path->ClosePath();
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    AfterRecord ReadRecord(std::string_view word, LineTokens& tokens) {
+        ReadLevel& level = levels_.back();
+        if (word.size() == 1 && (word == "B" || word == "F" || word == "S" || word == "N"))
+            FinishPath(level, doc_, word.front(), style_);
+        else if (word == "PathObject" || word == "TextObject")
+            level.pendingName = String(tokens.RestAfterSeparator());
+        else if (word == "Text")
+            ReadText(level, doc_, tokens, style_);
+        else if (word == "Hotspot")
+            ReadHotspot(level, doc_, tokens);
+        else if (word == "Group")
+            OpenGroup(level, tokens);
+        else if (word == "GroupEnd")
+            return CloseGroup();
+        else if (word == "Layer")
+            return ReadLayerLine(tokens);
+        else if (word == native::kEnd)
+            return ReadEndLine();
+        else
+            ReadAttribute(word, tokens, style_);
+        return AfterRecord::ReadOn;
+    }
+
+    void OpenGroup(ReadLevel& level, LineTokens& tokens) {
+        if (static_cast<int>(levels_.size()) > kMaxNativeGroupDepth) {
+            ++dissolved_;
+            if (!reported_)
+                ReportFlattenedGroups();
+            reported_ = true;
+            return;
+        }
+        auto* group = new Group();
+        Insert(level, doc_, group);
+        group->SetName(String(tokens.RestAfterSeparator()).CStr());
+        levels_.push_back({group, false, nullptr, String(), 0});
+    }
+
+    AfterRecord CloseGroup() {
+        if (!IsGroupLevel(levels_.back()))
+            return AfterRecord::ReadOn;
+        if (dissolved_ > 0) {
+            --dissolved_;
+            return AfterRecord::ReadOn;
+        }
+        levels_.pop_back();
+        return levels_.empty() ? AfterRecord::CallerGoesOn : AfterRecord::ReadOn;
+    }
+
+    AfterRecord ReadLayerLine(LineTokens& tokens) {
+        const std::string_view options = tokens.Next();
+        doc_.NewLayer(String(tokens.RestAfterSeparator()).CStr(), String(options).CStr());
+        return AfterRecord::CallerGoesOn;
+    }
+
+    // The end line closes the innermost open group; the enclosing level reads on.
+    AfterRecord ReadEndLine() {
+        if (levels_.size() == 1)
+            return AfterRecord::Stop;
+        if (dissolved_ > 0)
+            --dissolved_;
+        else
+            levels_.pop_back();
+        return AfterRecord::ReadOn;
+    }
+
+    Document& doc_;
+    NativeStyleState& style_;
+    std::vector<ReadLevel> levels_;
+    int dissolved_ = 0;
+    bool reported_ = false;
+};
+
 } // namespace
 
 bool HasNativeHeader(std::string_view text) {
@@ -212,111 +351,7 @@ int ReadNative(Group& container, TextCursor& text, bool select, NativeStyleState
     Document* doc = container.GetDocument();
     if (!doc)
         return 0;
-    std::vector<ReadLevel> levels;
-    levels.push_back({&container, select, nullptr, String(), 0});
-    int dissolved = 0; // open groups beyond the depth bound, read into the deepest real one
-    bool reported = false;
-
-    while (!text.AtEnd()) {
-        LineTokens tokens(text.Remaining());
-        std::string_view word = tokens.Next();
-        ReadLevel& level = levels.back();
-        if (word.empty()) {
-            text.SkipLine(tokens.Position());
-            continue;
-        }
-        if (word == "Layer" && IsGroupLevel(level)) {
-            // The layer line closes every open group; the layer level reads it.
-            dissolved = 0;
-            levels.pop_back();
-            if (levels.empty())
-                return 1;
-            continue;
-        }
-        ConsumeLine consume{text, tokens};
-        switch (word.front()) {
-        case 'M':
-            if (word == "M") {
-                double x = tokens.NextNumber();
-                BuildingPath(level).MoveTo(x, tokens.NextNumber());
-                continue;
-            }
-            break;
-        case 'L':
-            if (word == "L") {
-                if (level.path) {
-                    double x = tokens.NextNumber();
-                    level.path->LineTo(x, tokens.NextNumber());
-                }
-                continue;
-            }
-            break;
-        case 'C':
-            if (word == "C") {
-                if (level.path) {
-                    double v[6];
-                    for (double& value : v)
-                        value = tokens.NextNumber();
-                    level.path->CurveTo({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]});
-                }
-                continue;
-            }
-            if (word == "ClosePath") {
-                if (level.path)
-                    level.path->ClosePath();
-                continue;
-            }
-            break;
-        default:
-            break;
-        }
-        if (word.size() == 1 && (word == "B" || word == "F" || word == "S" || word == "N")) {
-            FinishPath(level, *doc, word.front(), style);
-        } else if (word == "PathObject" || word == "TextObject") {
-            level.pendingName = String(tokens.RestAfterSeparator());
-        } else if (word == "Text") {
-            ReadText(level, *doc, tokens, style);
-        } else if (word == "Hotspot") {
-            ReadHotspot(level, *doc, tokens);
-        } else if (word == "Group") {
-            if (static_cast<int>(levels.size()) > kMaxNativeGroupDepth) {
-                ++dissolved;
-                if (!reported)
-                    ReportFlattenedGroups();
-                reported = true;
-                continue;
-            }
-            auto* group = new Group();
-            Insert(level, *doc, group);
-            group->SetName(String(tokens.RestAfterSeparator()).CStr());
-            levels.push_back({group, false, nullptr, String(), 0});
-        } else if (word == "GroupEnd") {
-            if (!IsGroupLevel(level))
-                continue;
-            if (dissolved > 0) {
-                --dissolved;
-                continue;
-            }
-            levels.pop_back();
-            if (levels.empty())
-                return 1;
-        } else if (word == "Layer") {
-            std::string_view options = tokens.Next();
-            doc->NewLayer(String(tokens.RestAfterSeparator()).CStr(), String(options).CStr());
-            return 1;
-        } else if (word == native::kEnd) {
-            // The end line closes the innermost open group; the enclosing level reads on.
-            if (levels.size() == 1)
-                return 0;
-            if (dissolved > 0)
-                --dissolved;
-            else
-                levels.pop_back();
-        } else {
-            ReadAttribute(word, tokens, style);
-        }
-    }
-    return 0;
+    return NativeRecords(*doc, container, select, style).Read(text);
 }
 
 void ReportMissingHeader(std::string_view text) {
