@@ -8,6 +8,7 @@
 #include "app/commands/CommandDispatch.h"
 #include "app/commands/RecentFiles.h"
 #include "app/dialogs/UnsavedChanges.h"
+#include "app/tools/InPlaceText.h"
 #include "app/tools/Tools.h"
 #include "editing/SelectLayerObjects.h"
 #include "model/Document.h"
@@ -28,6 +29,12 @@ void OnCanvasMouseUp(u32 flags, int x, int y) {
 }
 void OnCanvasRightButtonUp(int x, int y) {
     ShowContextMenu(TheDocument(), x, y);
+}
+bool OnCanvasDoubleClick(u32, int x, int y) {
+    return EditTextAt(TheDocument(), x, y);
+}
+void OnInPlaceTextDone(bool commit, const std::string& text) {
+    FinishInPlaceText(TheDocument(), commit, text);
 }
 void OnCanvasWheel(int steps, u32 flags, int x, int y) {
     WheelView(TheDocument(), steps, flags, x, y);

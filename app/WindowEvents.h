@@ -36,6 +36,10 @@ void OnCanvasMouseDown(u32 flags, int x, int y);
 void OnCanvasMouseMove(u32 flags, int x, int y);
 void OnCanvasMouseUp(u32 flags, int x, int y);
 void OnCanvasRightButtonUp(int x, int y);
+// A double click: true when it was taken (a text opened for editing); otherwise it is a press.
+bool OnCanvasDoubleClick(u32 flags, int x, int y);
+// The text editor over the canvas ended: committed with its text, or cancelled.
+void OnInPlaceTextDone(bool commit, const std::string& text);
 // The mouse wheel turned by steps (positive: away from the user) at pixel (x, y): scrolls the
 // view up or down, with Shift sideways, with Ctrl zooms one step of the zoom tool's table.
 void OnCanvasWheel(int steps, u32 flags, int x, int y);

@@ -8,7 +8,6 @@
 #include "qt/QtMainWindow.h"
 #include "qt/QtServices.h"
 #include "qt/Translations.h"
-#include "qt/paint/PictureExport.h"
 
 #include <clocale>
 
@@ -23,7 +22,6 @@ int main(int argc, char** argv) {
     velmar::platform::InstallQtServices(window);
     velmar::platform::InstallEmfDevice();
     velmar::platform::InstallCairoPdfSurface();
-    velmar::platform::InstallQtPictureRenderer();
     window.show();
     // Messages of the start-up centre on where the window stands, not where it was made.
     window.WaitUntilPlaced();

@@ -119,7 +119,8 @@ Qt::ItemFlags LayerListModel::flags(const QModelIndex& index) const {
     // Rows are dropped between rows only: the list root takes them, a row does not.
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+    // Selectable: the view drags the rows it has selected, the current layer's row.
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
     if (index.column() == NameColumn)
         flags |= Qt::ItemIsEditable;
     return flags;

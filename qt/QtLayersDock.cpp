@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -25,6 +26,30 @@ constexpr ActionText kActions[] = {
     {LayerAction::Down, "Nach unten", "Nach &unten"},
     {LayerAction::MoveSelection, "Auswahl auf diese Ebene", "&Auswahl auf diese Ebene"},
     {LayerAction::ShowAll, "Alle einblenden", "Alle &einblenden"},
+};
+
+// The arrow keys choose the layer above or below, as a click on its row would.
+class RowKeys : public QObject {
+public:
+    RowKeys(QObject* parent, LayerListHandler& handler) : QObject(parent), handler_(handler) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down)
+            return false;
+        const u32 row = handler_.CurrentRow();
+        if (key == Qt::Key_Up && row > 0)
+            handler_.OnChooseRow(row - 1);
+        else if (key == Qt::Key_Down && row + 1 < handler_.RowCount())
+            handler_.OnChooseRow(row + 1);
+        return true;
+    }
+
+private:
+    LayerListHandler& handler_;
 };
 
 // Tells the window logic when the user closes the dock by its own button.
@@ -76,6 +101,7 @@ QtLayersDock::QtLayersDock(QWidget& owner, LayerListHandler& handler) : handler_
     view_->setDragDropOverwriteMode(false);
     view_->setDropIndicatorShown(true);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    view_->installEventFilter(new RowKeys(view_, handler));
     QHeaderView* header = view_->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(LayerListModel::VisibleColumn, QHeaderView::Fixed);

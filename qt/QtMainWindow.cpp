@@ -246,7 +246,8 @@ void QtMainWindow::FillRecentMenu() {
 void QtMainWindow::UpdateEditMenu() {
     if (!editMenu_)
         return;
-    const EditMenuState state = OnEditMenuAboutToShow(CurrentClipboard().HasText());
+    const EditMenuState state =
+        OnEditMenuAboutToShow(CurrentClipboard().HasText() || CurrentClipboard().HasSvg());
     if (QAction* paste = actions_.value(ToInt(CommandId::Paste)))
         paste->setEnabled(state.paste);
     if (QAction* selectAll = actions_.value(ToInt(CommandId::SelectAll)))

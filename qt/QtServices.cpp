@@ -7,6 +7,7 @@
 #include "qt/QtDialogControls.h"
 #include "qt/QtPrinter.h"
 #include "qt/UiTemplates.h"
+#include "qt/paint/PictureExport.h"
 
 #include <QClipboard>
 #include <QColorDialog>
@@ -126,6 +127,42 @@ bool QtClipboard::GetNarrowTextStartingWith(std::u16string_view prefix, std::str
 void QtClipboard::SetText(const std::string& bytes) {
     QGuiApplication::clipboard()->setText(
         QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+namespace {
+
+constexpr char kSvgType[] = "image/svg+xml";
+constexpr char kPngType[] = "image/png";
+
+QByteArray ByteArrayOf(const std::string& bytes) {
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+} // namespace
+
+void QtClipboard::SetTextAndPictures(const std::string& bytes, const std::string& svg,
+                                     const std::string& png) {
+    auto* data = new QMimeData;
+    data->setText(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (!svg.empty())
+        data->setData(kSvgType, ByteArrayOf(svg));
+    if (!png.empty())
+        data->setData(kPngType, ByteArrayOf(png));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool QtClipboard::GetSvg(std::string& out) const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(kSvgType))
+        return false;
+    const QByteArray svg = data->data(kSvgType);
+    out.assign(svg.constData(), static_cast<std::size_t>(svg.size()));
+    return !out.empty();
+}
+
+bool QtClipboard::HasSvg() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasFormat(kSvgType);
 }
 
 QString QtFilterText(const FileDialogRequest& request) {
@@ -314,6 +351,7 @@ void InstallQtServices(QWidget& owner) {
     SetDialogHost(&services->dialogHost);
     SetPrinter(&services->printer);
     SetSettingsStore(&TheQtSettingsStore());
+    InstallQtPictureRenderer();
 }
 
 void UninstallQtServices() {
@@ -327,6 +365,7 @@ void UninstallQtServices() {
     SetDialogHost(nullptr);
     SetPrinter(nullptr);
     SetSettingsStore(nullptr);
+    SetPictureRenderer(nullptr);
     InstalledServices().reset();
 }
 

@@ -33,6 +33,10 @@ public:
     bool GetText(std::u16string& out) const override;
     bool GetNarrowTextStartingWith(std::u16string_view prefix, std::string& out) const override;
     void SetText(const std::string& bytes) override;
+    void SetTextAndPictures(const std::string& bytes, const std::string& svg,
+                            const std::string& png) override;
+    bool GetSvg(std::string& out) const override;
+    bool HasSvg() const override;
 };
 
 class QtFileDialogs : public FileDialogs {
@@ -91,7 +95,8 @@ QString QtFilterText(const FileDialogRequest& request);
 
 namespace velmar::platform {
 
-// Installs the Qt services above with owner as the parent of every box and chooser;
+// Installs the Qt services above and the picture renderer, with owner as the parent of every box
+// and chooser;
 // UninstallQtServices restores the defaults.
 void InstallQtServices(QWidget& owner);
 void UninstallQtServices();

@@ -1,8 +1,8 @@
 // PaintCanvas in its fixed order, the overlay paths and the guide lines.
 #include "app/canvas/PaintCanvas.h"
-#include "app/Editor.h"
 #include "core/Units.h"
 
+#include "app/Editor.h"
 #include "app/canvas/DrawLayers.h"
 #include "app/canvas/GridOverlay.h"
 #include "app/canvas/ViewExtent.h"
@@ -20,6 +20,8 @@
 #include "platform/DeviceContext.h"
 #include "raster/RasterTarget.h"
 
+#include <memory>
+
 namespace velmar {
 
 namespace {
@@ -28,8 +30,8 @@ constexpr u32 kFrameGrey = 0x646464;   // RGB(100, 100, 100)
 constexpr u32 kCrossYellow = 0x00C8C8; // RGB(200, 200, 0)
 constexpr u32 kGuideYellow = 0x00FFFF; // RGB(255, 255, 0)
 
-PathObject* OverlayPath(u32 colour) {
-    auto* path = new PathObject;
+std::unique_ptr<PathObject> OverlayPath(u32 colour) {
+    auto path = std::make_unique<PathObject>();
     path->SetStroke(true);
     path->SetStrokeColor(colour);
     path->SetPenWidth(0.0001);
@@ -78,13 +80,8 @@ PathObject& CanvasOverlays::CoordinateCross() {
 }
 
 void CanvasOverlays::Reset() {
-    delete pageFrame_;
-    delete cross_;
-    pageFrame_ = cross_ = nullptr;
-}
-
-CanvasOverlays::~CanvasOverlays() {
-    Reset();
+    pageFrame_.reset();
+    cross_.reset();
 }
 
 void DrawIsoGuideLines(platform::DeviceContext& dc, int width, int height) {

@@ -6,6 +6,7 @@
 #include "app/canvas/ScrollIntoView.h"
 #include "app/canvas/View.h"
 #include "app/canvas/ViewExtent.h"
+#include "app/commands/ClipboardCommands.h"
 #include "app/commands/CommandId.h"
 #include "app/commands/ExportCommands.h"
 #include "app/commands/FileCommands.h"
@@ -87,11 +88,11 @@ int Run(Document& document, CommandId id) {
     case CommandId::ExportPng:
         return ExportPngCommand(document), 0;
     case CommandId::Copy:
-        return CopySelection(document), 0;
+        return CopyCommand(document), 0;
     case CommandId::Paste:
-        return PasteClipboard(document), 1;
+        return PasteCommand(document), 1;
     case CommandId::Cut:
-        return CutSelection(document), 1;
+        return CutCommand(document), 1;
     case CommandId::Delete:
         return DeleteFromDocument(document, nullptr), 1;
     case CommandId::OneBack:

@@ -11,6 +11,8 @@
 #include "app/panel/PropertiesPanel.h"
 #include "app/tools/CanvasCursor.h"
 #include "app/tools/Tools.h"
+#include "exchange/DrawingContent.h"
+#include "exchange/ExchangeFile.h"
 #include "import/PictureImport.h"
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
@@ -27,6 +29,20 @@ void ShowSelectTool(Document& document) {
     if (platform::MainWindow* window = GetMainWindow())
         window->Palette().SetChecked(PaletteButtons()[ToolSelect], true);
     SetCanvasCursor(document, platform::CursorId::Arrow);
+}
+
+// The drawing replaced by the exchange file, as its import brings it in; unnamed, so that saving
+// asks for a name rather than writing native text over the exchange file.
+bool OpenExchangeFile(Document& document, const char* path) {
+    document.Reset();
+    const bool read = ImportExchangeFile(document, path);
+    ShowSelectTool(document);
+    UpdateTitle(nullptr);
+    if (read)
+        AddRecentFile(path);
+    RefreshPropertiesPanel(document);
+    RefreshLayersPanel();
+    return read;
 }
 
 } // namespace
@@ -47,6 +63,9 @@ void NewDrawing(Document& document) {
 }
 
 bool OpenFileByName(Document& document, const char* path) {
+    // Told by content: the desktop offers exchange files of any name to the editor.
+    if (ContentOfFile(path) == DrawingContent::Exchange)
+        return OpenExchangeFile(document, path);
     // An SVG picture or a DXF drawing becomes a new, unnamed drawing: saving asks for a name.
     const bool picture = PictureFormatOfName(path).has_value();
     if (picture ? !OpenPictureFile(document, path) : LoadFile(document, path) == 0)

@@ -6,7 +6,9 @@
 #include "app/StatusBar.h"
 #include "app/WindowEvents.h"
 #include "app/commands/CommandId.h"
+#include "app/commands/FileCommands.h"
 #include "app/dialogs/ExportDialogs.h"
+#include "exchange/ExchangeFile.h"
 #include "model/History.h"
 #include "output/EmfExport.h"
 #include "platform/Files.h"
@@ -272,7 +274,6 @@ TEST_F(CommandsTest, PdfAndPngExportsAskForPageAndPictureFirst) {
     FakeFileDialogs dialogs;
     platform::SetFileDialogs(&dialogs);
     platform::InstallCairoPdfSurface();
-    platform::InstallQtPictureRenderer();
     TheExportChoices().Reset();
     const std::string folder = TempFolder();
     AddRectangle(10, 10, 50, 50);
@@ -319,8 +320,24 @@ TEST_F(CommandsTest, PdfAndPngExportsAskForPageAndPictureFirst) {
     Command(ToInt(CommandId::ExportPng));
     EXPECT_EQ(dialogs.requests.size(), 2u);
     platform::SetFileDialogs(nullptr);
-    SetPictureRenderer(nullptr);
     platform::SetPdfSurface(nullptr);
+}
+
+// What the command line, a double click or the Open dialog names goes through OpenFileByName: an
+// exchange file of any name opens as an unnamed drawing, a native one by its header.
+TEST_F(CommandsTest, AnExchangeFileOpensByItsContent) {
+    const std::string folder = TempFolder();
+    AddRectangle(10, 10, 50, 50);
+    AddRectangle(100, 10, 150, 50);
+    ASSERT_TRUE(WriteExchangeFile(Doc(), (folder + "/plan.g").c_str(), true));
+    ASSERT_TRUE(WriteExchangeFile(Doc(), (folder + "/plan.txt").c_str(), false));
+    for (const char* name : {"/plan.g", "/plan.txt"}) {
+        NewDrawing(Doc());
+        ASSERT_TRUE(OpenFileByName(Doc(), (folder + name).c_str())) << name;
+        // The two rectangles and the "start" hotspot of the export.
+        EXPECT_EQ(Doc().CountObjects(), 3u) << name;
+        EXPECT_TRUE(Doc().FileName.IsEmpty()) << name;
+    }
 }
 
 } // namespace

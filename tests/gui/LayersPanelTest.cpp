@@ -126,6 +126,13 @@ TEST_F(LayersPanelTest, AClickedRowBecomesCurrentAndTakesTheNextDrawnObject) {
     QCoreApplication::processEvents();
     EXPECT_EQ(LayerNamed("Unten").ChildCount(), 3u);
     EXPECT_EQ(Cell(2, Model::CountColumn), "3");
+
+    // The arrow keys walk the rows.
+    QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(Doc().CurrentLayer()->GetName(), "Mitte");
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(Doc().CurrentLayer()->GetName(), "Unten");
 }
 
 TEST_F(LayersPanelTest, TheTogglesHideAndLockWhatTheCanvasShows) {
@@ -266,6 +273,16 @@ TEST_F(LayersPanelTest, NothingIsDrawnOnALockedCurrentLayer) {
     QCoreApplication::processEvents();
     EXPECT_EQ(LayerNamed("Oben").ChildCount(), 0u);
     EXPECT_EQ(StatusField(kStatusMessageField), "Die aktuelle Ebene „Oben“ ist gesperrt.");
+}
+
+TEST_F(LayersPanelTest, ACommandThatWouldAddToAHiddenCurrentLayerSaysWhyInstead) {
+    ClickCell(0, Model::VisibleColumn);
+    AnsweringUi ok(platform::kIdOk);
+    platform::ScopedUi scope(ok);
+    Command(ToInt(CommandId::Paste));
+    ASSERT_EQ(ok.texts.size(), 1u);
+    EXPECT_EQ(ok.texts[0], "Die aktuelle Ebene „Oben“ ist ausgeblendet.");
+    EXPECT_EQ(LayerNamed("Oben").ChildCount(), 0u);
 }
 
 } // namespace
