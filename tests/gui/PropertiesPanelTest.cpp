@@ -310,7 +310,7 @@ TEST_F(PropertiesPanelTest, StyleEditsReachTheSelectedPathAndItsFile) {
     EXPECT_EQ(path->GetPenWidth(), 2.5);
     EXPECT_EQ(Edit(style, kWidthEdit)->text().toStdString(), "2,5");
     TypeAndLeave(Edit(style, kFirstDashEdit), "6");
-    TypeAndLeave(Edit(style, kFirstDashEdit + 1), "300");
+    TypeAndLeave(Edit(style, kFirstDashEdit + 1), "255");
     choosers_.colourAnswer = true;
     choosers_.colour = 0x0000FF; // red
     ClickBox(style, kStrokeColourButton);
