@@ -142,13 +142,14 @@ public:
         layer.hidden = data.off || a.getColor() < 0 || (data.flags & 1) != 0;
     }
 
+    // The library tells a linetype's dashes first and then the linetype.
     void addLinetype(const DL_LinetypeData& data) override {
-        linetype_ = &linetypes[ToUpper(data.name)];
-        linetype_->clear();
+        linetypes[ToUpper(data.name)] = std::move(dashes_);
+        dashes_.clear();
     }
     void addLinetypeDash(double length) override {
-        if (linetype_ && std::isfinite(length) && linetype_->size() < 64)
-            linetype_->push_back(length);
+        if (std::isfinite(length) && dashes_.size() < 64)
+            dashes_.push_back(length);
     }
 
     void addTextStyle(const DL_StyleData& data) override {
@@ -613,7 +614,7 @@ private:
     StyleRef style_;
     std::string entity_;
     std::string dimensionBlock_;
-    std::vector<double>* linetype_ = nullptr;
+    std::vector<double> dashes_; // of the linetype being read
     std::unique_ptr<PathObject> polyline_;
     StyleRef polylineStyle_;
     bool polylineClosed_ = false;

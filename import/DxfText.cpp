@@ -37,7 +37,7 @@ std::size_t PercentCode(const std::string& text, std::size_t i, std::string& out
         AppendUtf8(out, 0xB1);
         return i + 3;
     case 'c':
-        AppendUtf8(out, 0x2300);
+        AppendUtf8(out, 0xD8); // the diameter sign as the usual faces have it
         return i + 3;
     case '%':
         out += '%';

@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -338,6 +339,17 @@ TEST_F(CommandsTest, AnExchangeFileOpensByItsContent) {
         EXPECT_EQ(Doc().CountObjects(), 3u) << name;
         EXPECT_TRUE(Doc().FileName.IsEmpty()) << name;
     }
+}
+
+// The window shows the icon the package installs, drawn from that very file.
+TEST_F(CommandsTest, TheWindowIconIsTheInstalledSvgIcon) {
+    QImageReader installed(VELMAR_SOURCE_DIR "/resources/install/org.velmar.Velmar.svg");
+    installed.setScaledSize(QSize(32, 32));
+    const QImage expected = installed.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(expected.isNull()) << "Qt's SVG plugin (libqt6svg6) is missing";
+    const QImage shown =
+        Window().windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace
