@@ -1,6 +1,8 @@
 // The document lives for the whole run; the main window is attached once it exists.
 #include "app/Application.h"
 
+#include "app/Editor.h"
+#include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
 #include "model/Document.h"
 #include "platform/MainWindow.h"
@@ -16,9 +18,19 @@ platform::MainWindow*& MainWindowSlot() {
 
 } // namespace
 
+Editor& TheEditor() {
+    static Editor editor;
+    return editor;
+}
+
 Document& TheDocument() {
-    static Document document;
-    return document;
+    return TheEditor().GetDocument();
+}
+
+const EditorWindows& WindowsOf(const Document& document) {
+    static const EditorWindows none;
+    Editor& editor = TheEditor();
+    return &document == &editor.GetDocument() ? editor.Windows : none;
 }
 
 platform::MainWindow* GetMainWindow() {
@@ -27,10 +39,12 @@ platform::MainWindow* GetMainWindow() {
 
 void SetMainWindow(platform::MainWindow* window) {
     // The panel is a window of its owner and goes with it.
-    if (window != MainWindowSlot())
-        DiscardPropertiesPanel(TheDocument());
+    if (window != MainWindowSlot()) {
+        DiscardPropertiesPanel();
+        DiscardLayersPanel();
+    }
     MainWindowSlot() = window;
-    TheDocument().Windows.Canvas = window ? &window->Canvas() : nullptr;
+    TheEditor().Windows.Canvas = window ? &window->Canvas() : nullptr;
 }
 
 } // namespace velmar

@@ -9,7 +9,7 @@ namespace velmar {
 
 class Document;
 
-// The one document of the program run.
+// The one document of the program run, owned by TheEditor() (app/Editor.h).
 Document& TheDocument();
 // The main window; null until it exists (and in tests without a window).
 platform::MainWindow* GetMainWindow();

@@ -1,6 +1,7 @@
 // Building the menu of the current tool with its greyed entries, then running the choice.
 #include "app/ContextMenu.h"
 
+#include "app/Editor.h"
 #include "app/canvas/View.h"
 #include "app/commands/OutOfMemory.h"
 #include "app/panel/PropertiesPanel.h"
@@ -83,7 +84,7 @@ void SelectForObjectMenu(Document& document, Point click) {
 } // namespace
 
 void ShowContextMenu(Document& document, int x, int y) {
-    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     if (!canvas)
         return;
     const Point click = PixelToDocument(document, x, y);

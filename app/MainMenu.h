@@ -5,9 +5,10 @@
 
 namespace velmar {
 
-enum class MenuItemKind { Popup, Command, Separator, End };
+enum class MenuItemKind { Popup, Command, Separator, End, RecentFiles };
 
-// One line of the menu: a popup opens a level that its End closes. Texts are UTF-8 with '&'
+// One line of the menu: a popup opens a level that its End closes; RecentFiles stands for the
+// entries of the recently opened files, made when the menu opens. Texts are UTF-8 with '&'
 // before the access key and "\t" before the shown accelerator.
 struct MenuItem {
     MenuItemKind kind;

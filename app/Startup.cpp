@@ -3,11 +3,13 @@
 
 #include "app/Application.h"
 #include "app/DrawingAids.h"
+#include "app/Editor.h"
 #include "app/StatusBar.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
 #include "app/commands/CommandId.h"
 #include "app/commands/FileCommands.h"
+#include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
 #include "app/tools/ToolSnapping.h"
 #include "model/Document.h"
@@ -23,7 +25,11 @@ namespace {
 class WindowStatusHooks : public platform::StatusHooks {
 public:
     void SetStatusText(const char* text) override { velmar::SetStatusText(text); }
-    void RefreshPropertiesPanel(Document& document) override { velmar::RefreshPropertiesPanel(document); }
+    void RefreshPropertiesPanel(Document& document) override {
+        velmar::RefreshPropertiesPanel(document);
+        // What the layer buttons can do follows the selection.
+        RefreshLayersPanel();
+    }
 };
 
 } // namespace
@@ -49,12 +55,21 @@ void StartEditor(platform::MainWindow& window, const std::vector<std::string>& a
     OnPaletteInit();
     // The panel opens unless it was closed when the editor last ended.
     ShowPropertiesPanel(TheDocument(), &window, 0, 0);
-    if (PropertiesPanel* panel = TheDocument().Windows.Properties; panel && panel->Window().ClosedLastRun())
+    if (PropertiesPanel* panel = TheEditor().Windows.Properties; panel && panel->Window().ClosedLastRun())
         HidePropertiesPanel(TheDocument());
     window.SetMenuChecked(ToInt(CommandId::Properties), IsPropertiesPanelShown(TheDocument()));
     RefreshPropertiesPanel(TheDocument());
-    // The title's mark of unsaved changes follows every step, undo, redo and save.
-    TheDocument().GetHistory().SetChangeListener([] { UpdateTitle(TheDocument().FileName.CStr()); });
+    // The layers panel beside it, likewise.
+    ShowLayersPanel(TheDocument(), &window);
+    if (LayersPanel* layers = TheLayersPanel(); layers && layers->List().ClosedLastRun())
+        HideLayersPanel();
+    window.SetMenuChecked(ToInt(CommandId::Layers), IsLayersPanelShown());
+    // The title's mark of unsaved changes and the layers panel follow every step, undo, redo and
+    // save.
+    TheDocument().GetHistory().SetChangeListener([] {
+        UpdateTitle(TheDocument().FileName.CStr());
+        RefreshLayersPanel();
+    });
     UpdateTitle(TheDocument().FileName.CStr());
     platform::RegisterFileAssociation();
     const std::string path = CommandLinePath(arguments);

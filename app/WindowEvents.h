@@ -5,6 +5,9 @@
 #include "app/canvas/ViewExtent.h"
 #include "core/Types.h"
 
+#include <string>
+#include <vector>
+
 namespace velmar::platform {
 class DeviceContext;
 }
@@ -33,6 +36,10 @@ void OnCanvasMouseDown(u32 flags, int x, int y);
 void OnCanvasMouseMove(u32 flags, int x, int y);
 void OnCanvasMouseUp(u32 flags, int x, int y);
 void OnCanvasRightButtonUp(int x, int y);
+// A double click: true when it was taken (a text opened for editing); otherwise it is a press.
+bool OnCanvasDoubleClick(u32 flags, int x, int y);
+// The text editor over the canvas ended: committed with its text, or cancelled.
+void OnInPlaceTextDone(bool commit, const std::string& text);
 // The mouse wheel turned by steps (positive: away from the user) at pixel (x, y): scrolls the
 // view up or down, with Shift sideways, with Ctrl zooms one step of the zoom tool's table.
 void OnCanvasWheel(int steps, u32 flags, int x, int y);
@@ -54,6 +61,14 @@ struct EditMenuState {
     bool redo = false;      // "&Wiederherstellen": a step to redo
 };
 EditMenuState OnEditMenuAboutToShow(bool clipboardHasText);
+
+// The entries of "Zuletzt geöffnet", newest first, with their access keys; the command of entry
+// i is kRecentFileFirstId + i.
+std::vector<std::string> RecentFileMenuTexts();
+// Whether a file dragged over the window would be opened by a drop; the files dropped, opened
+// one after the other as Open would.
+bool AcceptsDroppedFile(const std::string& path);
+void OnFilesDropped(const std::vector<std::string>& paths);
 
 // The canvas scrollbars as the view stands now, and a scrollbar moved by the user to value.
 ScrollBars CanvasScrollBars(int canvasWidth, int canvasHeight);

@@ -18,11 +18,14 @@ void BM_PictureOfLargeDrawing(benchmark::State& state) {
     shape.paths = static_cast<u32>(state.range(0));
     bench::BuildLargeDrawing(document, shape);
     document.Display.SmoothDisplay = state.range(1) != 0;
+    // The screen's pixels at 100 %, as the pictures had before they took a resolution.
+    PictureOptions options;
+    options.dpi = PixelsPerPoint * 72;
     std::string png;
     // The first picture builds the text outlines.
-    platform::RenderDrawingPicture(document, png);
+    platform::RenderDrawingPicture(document, options, png);
     for (auto _ : state) {
-        platform::RenderDrawingPicture(document, png);
+        platform::RenderDrawingPicture(document, options, png);
         benchmark::DoNotOptimize(png.data());
     }
     state.counters["bytes"] = static_cast<double>(png.size());

@@ -1,6 +1,7 @@
 // The properties panel follows every selection change: selecting and deselecting on a large
 // drawing with the panel shown, and selecting one path of many nodes, whose coordinates the
 // panel writes out. Each step is timed until the panel has repainted; the canvas is not painted.
+#include "app/Editor.h"
 #include "support/BenchMain.h"
 #include "support/LargeDrawing.h"
 
@@ -20,9 +21,9 @@
 namespace velmar {
 namespace {
 
-class Editor {
+class PanelEditor {
 public:
-    Editor() {
+    PanelEditor() {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         setenv("XDG_DATA_HOME", "/tmp/velmar-bench-xdg", 1);
         platform::EnsureApplication();
@@ -32,7 +33,7 @@ public:
         StartEditor(*window_, {});
         platform::ProcessPendingEvents();
     }
-    ~Editor() {
+    ~PanelEditor() {
         SetMainWindow(nullptr);
         platform::UninstallQtServices();
         TheDocument().Reset();
@@ -70,13 +71,13 @@ private:
     std::unique_ptr<platform::QtMainWindow> window_;
 };
 
-Editor& TheEditor() {
-    return bench::LastingInstance<Editor>();
+PanelEditor& ThePanelEditor() {
+    return bench::LastingInstance<PanelEditor>();
 }
 
 // Selects one object of the drawing, then deselects it again; both steps are timed.
 void BM_SelectAndDeselectOne(benchmark::State& state) {
-    Editor& editor = TheEditor();
+    PanelEditor& editor = ThePanelEditor();
     editor.LoadPaths(static_cast<u32>(state.range(0)));
     GraphicObject* object = editor.MiddleObject();
     for (auto _ : state) {
@@ -85,12 +86,12 @@ void BM_SelectAndDeselectOne(benchmark::State& state) {
         Deselect(editor.Doc(), nullptr);
         platform::ProcessPendingEvents();
     }
-    state.counters["panel shown"] = editor.Doc().Windows.Properties->Window().IsShown();
+    state.counters["panel shown"] = TheEditor().Windows.Properties->Window().IsShown();
 }
 
 // Deselects a selection of every object of the drawing.
 void BM_DeselectAll(benchmark::State& state) {
-    Editor& editor = TheEditor();
+    PanelEditor& editor = ThePanelEditor();
     editor.LoadPaths(static_cast<u32>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -104,7 +105,7 @@ void BM_DeselectAll(benchmark::State& state) {
 
 // Selects the one path of range(0) nodes: the coordinates page gets all of them.
 void BM_SelectLongPath(benchmark::State& state) {
-    Editor& editor = TheEditor();
+    PanelEditor& editor = ThePanelEditor();
     PathObject* path = editor.LoadLongPath(static_cast<u32>(state.range(0)));
     for (auto _ : state) {
         AddToSelection(editor.Doc(), path, false);

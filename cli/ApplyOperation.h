@@ -25,7 +25,12 @@ struct ApplyOperation {
     // The parser hands over up to this many following words that are not themselves operation words.
     std::size_t maxArgs = 0;
     ApplyFunction run = nullptr;
+    // Whether it works on the selection: with nothing selected it is reported ("Nichts
+    // ausgewählt: OP") and, with --strict, refused.
+    bool needsSelection = false;
 };
+
+constexpr bool kOnSelection = true;
 
 constexpr std::size_t kAnyNumberOfArgs = std::numeric_limits<std::size_t>::max();
 

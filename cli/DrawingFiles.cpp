@@ -4,13 +4,17 @@
 #include "cli/PageOutputs.h"
 
 #include "core/Bytes.h"
+#include "exchange/DrawingContent.h"
 #include "exchange/ExchangeFile.h"
+#include "import/PictureImport.h"
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
 #include "nativeformat/NativeReader.h"
 #include "output/EmfExport.h"
 #include "output/SvgExport.h"
 #include "platform/Files.h"
+#include "platform/RemovedOnSignal.h"
+#include "platform/Temporaries.h"
 #include "platform/Ui.h"
 
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace velmar::cli {
@@ -34,6 +39,8 @@ std::string LowerExtension(const std::string& path) {
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext;
 }
+
+} // namespace
 
 const char* ExtensionOf(FileKind kind) {
     switch (kind) {
@@ -53,6 +60,8 @@ const char* ExtensionOf(FileKind kind) {
         return "";
     }
 }
+
+namespace {
 
 bool ReadStandardInput(Document& doc) {
     std::string bytes;
@@ -88,7 +97,7 @@ bool WriteFileOfKind(Document& doc, const std::string& path, FileKind kind, cons
     case FileKind::Exchange:
         return WriteExchangeFile(doc, path.c_str(), !options.plain);
     case FileKind::Picture:
-        return WritePicture(doc, path);
+        return WritePicture(doc, path, options.picture);
     case FileKind::Pdf:
         return WritePdfFile(doc, options.page, path.c_str());
     default:
@@ -96,26 +105,74 @@ bool WriteFileOfKind(Document& doc, const std::string& path, FileKind kind, cons
     }
 }
 
-// The file is made in a private scratch folder first, so standard output gets the very bytes a
-// file would hold, and nothing when making it fails.
-bool WriteStandardOutput(Document& doc, FileKind kind, const OutputOptions& options) {
+// The file is made in a private scratch folder first, so a stream gets the very bytes a file
+// would hold, and nothing when making it fails.
+bool MakeBytes(Document& doc, FileKind kind, const OutputOptions& options, std::string& bytes) {
     std::error_code error;
-    std::string folder = (std::filesystem::temp_directory_path(error) / "velmar-cli-XXXXXX").string();
-    if (error || !mkdtemp(folder.data())) {
-        ShowMessage("Für die Standardausgabe konnte kein Arbeitsordner angelegt werden.");
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path(error);
+    std::optional<platform::RemovedOnSignal> folderRemoval;
+    const std::string folder =
+        error ? std::string() : platform::MakeScratchFolder(scratch.string(), "velmar-cli-", folderRemoval);
+    if (folder.empty()) {
+        ShowMessage("Für die Ausgabe konnte kein Arbeitsordner angelegt werden.");
         return false;
     }
     const std::string path = folder + "/out" + ExtensionOf(kind);
-    std::string bytes;
+    const platform::RemovedOnSignal fileRemoval(path); // before it exists, as the folder
     const bool made = WriteFileOfKind(doc, path, kind, options) && platform::ReadWholeFile(path, bytes);
     std::filesystem::remove_all(folder, error);
-    if (!made)
+    return made;
+}
+
+bool WriteStream(FILE* stream, const std::string& bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fflush(stream) == 0;
+}
+
+bool WriteStandardOutput(Document& doc, FileKind kind, const OutputOptions& options) {
+    std::string bytes;
+    if (!MakeBytes(doc, kind, options, bytes))
         return false;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
+    if (!WriteStream(stdout, bytes)) {
         ShowMessage("Die Standardausgabe konnte nicht geschrieben werden.");
         return false;
     }
     return true;
+}
+
+// A device or a pipe that exists is written as it is: it cannot be replaced by a renamed file.
+bool IsStreamOutput(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+           !std::filesystem::is_directory(status);
+}
+
+bool WriteStreamOutput(Document& doc, const std::string& path, FileKind kind, const OutputOptions& options) {
+    std::string bytes;
+    if (!MakeBytes(doc, kind, options, bytes))
+        return false;
+    std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(path.c_str(), "wb"), std::fclose);
+    if (!stream || !WriteStream(stream.get(), bytes)) {
+        ShowMessage("%s konnte nicht zum Schreiben geöffnet werden.", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool ReadByContent(Document& doc, const std::string& path) {
+    switch (ContentOfFile(path)) {
+    case DrawingContent::Native:
+        return LoadFile(doc, path.c_str()) > 0;
+    case DrawingContent::Exchange:
+        return ImportExchangeFile(doc, path.c_str());
+    case DrawingContent::Unknown:
+        break;
+    }
+    if (!std::filesystem::exists(path))
+        ShowMessage("Die Datei '%s' konnte nicht zum Lesen geöffnet werden.", path.c_str());
+    else
+        ShowMessage("'%s' ist weder eine Velmar-Datei noch eine Austauschdatei.", path.c_str());
+    return false;
 }
 
 } // namespace
@@ -139,15 +196,18 @@ FileKind KindOfFile(const std::string& path) {
         return FileKind::Picture;
     if (ext == ".pdf")
         return FileKind::Pdf;
+    if (ext == ".dxf")
+        return FileKind::Dxf;
     return FileKind::Unknown;
 }
 
 bool CanRead(FileKind kind) {
-    return kind == FileKind::Native || kind == FileKind::Exchange;
+    return kind == FileKind::Native || kind == FileKind::Exchange || kind == FileKind::Svg ||
+           kind == FileKind::Dxf;
 }
 
 bool CanWrite(FileKind kind) {
-    return kind != FileKind::Unknown;
+    return kind != FileKind::Unknown && kind != FileKind::Dxf;
 }
 
 bool ReadDrawing(Document& doc, const std::string& path) {
@@ -158,14 +218,20 @@ bool ReadDrawing(Document& doc, const std::string& path) {
         return LoadFile(doc, path.c_str()) > 0;
     case FileKind::Exchange:
         return ImportExchangeFile(doc, path.c_str());
+    case FileKind::Svg:
+    case FileKind::Dxf:
+        return OpenPictureFile(doc, path.c_str());
     default:
-        return false;
+        return ReadByContent(doc, path);
     }
 }
 
 bool WriteDrawing(Document& doc, const std::string& path, FileKind kind, const OutputOptions& options) {
-    return IsStandardStream(path) ? WriteStandardOutput(doc, kind, options)
-                                  : WriteFileOfKind(doc, path, kind, options);
+    if (IsStandardStream(path))
+        return WriteStandardOutput(doc, kind, options);
+    if (IsStreamOutput(path))
+        return WriteStreamOutput(doc, path, kind, options);
+    return WriteFileOfKind(doc, path, kind, options);
 }
 
 } // namespace velmar::cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "output/PdfDocument.h"
+#include "output/PictureLayout.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ class Document;
 
 namespace velmar::cli {
 
-enum class FileKind { Unknown, Native, Svg, Emf, Exchange, Picture, Pdf };
+enum class FileKind { Unknown, Native, Svg, Emf, Exchange, Picture, Pdf, Dxf };
 
 FileKind KindOfFile(const std::string& path);
 // The kind a format word names: an extension without its dot, in any letter case ("svg", "jgs").
@@ -21,17 +22,22 @@ FileKind KindOfFormat(const std::string& word);
 inline bool IsStandardStream(const std::string& path) {
     return path == "-";
 }
+// The extension of files of the kind, with its dot (".g" for exchange files).
+const char* ExtensionOf(FileKind kind);
 // Whether files of the kind can be read (as input) or written (as output).
 bool CanRead(FileKind kind);
 bool CanWrite(FileKind kind);
 
 // Reads the drawing; from standard input a native file is told by its header, anything else is
-// read as an exchange file. False after the engine reported why.
+// read as an exchange file; a file of another extension is read by what it holds. False after
+// the engine reported why.
 bool ReadDrawing(Document& doc, const std::string& path);
-// How the outputs are made: exchange files packed unless plain, the page of a PDF file.
+// How the outputs are made: exchange files packed unless plain, the page of a PDF file, the area,
+// size and background of a picture.
 struct OutputOptions {
     bool plain = false;
     PdfPage page = PdfPage::Drawing;
+    PictureOptions picture;
 };
 
 // Writes the drawing as a file of the kind. On standard output the bytes are exactly those of the

@@ -1,6 +1,8 @@
 // Walks the drawing without recursion and reports what it holds.
 #include "cli/DrawingInfo.h"
 
+#include "cli/Counted.h"
+
 #include "core/RoundTo.h"
 #include "model/Document.h"
 #include "model/Group.h"
@@ -60,7 +62,7 @@ std::string DescribeDrawing(Document& doc) {
         CountTree(*layer, total);
         out += "Ebene " + std::to_string(i + 1) + " \"" + std::string(layer->GetName().View()) + "\" " +
                (layer->IsHidden() ? "verborgen" : "sichtbar") + (layer->IsLocked() ? ", gesperrt" : "") +
-               ", " + std::to_string(layer->CountObjects()) + " Objekte\n";
+               ", " + Counted(layer->CountObjects(), "Objekt", "Objekte") + "\n";
     }
     out += "Pfade: " + std::to_string(total.paths) + "\n";
     out += "Texte: " + std::to_string(total.texts) + "\n";

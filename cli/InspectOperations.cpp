@@ -40,7 +40,7 @@ bool PrintSelection(Document& document, std::span<const std::string>, std::strin
     return true;
 }
 
-const RegisterApplyOperations registration{{"print", 0, 0, PrintSelection}};
+const RegisterApplyOperations registration{{"print", 0, 0, PrintSelection, kOnSelection}};
 
 } // namespace
 

@@ -1,49 +1,34 @@
-// The picture and print outputs of velmar-cli, painted on Qt's offscreen platform.
+// The picture output of velmar-cli, painted on Qt's offscreen platform.
 #include "cli/PageOutputs.h"
 
-#include "model/Document.h"
-#include "platform/Files.h"
-#include "platform/Ui.h"
-#include "platform/WriteReport.h"
+#include "output/PictureFile.h"
 #include "qt/paint/OffscreenPainting.h"
-#include "qt/paint/PictureExport.h"
 
-#include <cstdio>
+#include <cstdlib>
 
 namespace velmar::cli {
 
-namespace {
-
-// Replaces path with the bytes in one step; false after a message.
-bool WriteOut(const std::string& path, const std::string& bytes) {
-    const platform::WriteResult written = platform::WriteWholeFile(path, bytes);
-    if (!written)
-        platform::ReportWriteFailure(path.c_str(), written, "%s konnte nicht zum Schreiben geöffnet werden.");
-    return static_cast<bool>(written);
-}
-
-} // namespace
-
-bool WritePicture(Document& doc, const std::string& path) {
+bool WritePicture(Document& doc, const std::string& path, const PictureOptions& options) {
     platform::EnsureOffscreenPainting();
-    Rect bounds;
-    doc.GetBounds(bounds, true);
-    if (bounds.right < bounds.left || bounds.top < bounds.bottom) {
-        ShowMessage("Die Zeichnung ist leer; es gibt kein Bild zu schreiben.");
-        return false;
+    return WritePictureFile(doc, options, path.c_str());
+}
+bool BackgroundOfWord(const std::string& word, PictureOptions& options) {
+    if (word == "transparent") {
+        options.transparent = true;
+        return true;
     }
-    int width = 0, height = 0;
-    if (!platform::DrawingPictureSize(doc, width, height)) {
-        ShowMessage("Die Zeichnung ist zu groß für ein Bild (höchstens %d Pixel je Seite).",
-                    platform::kLargestPictureSide);
-        return false;
+    options.transparent = false;
+    if (word == "white" || word == "black") {
+        options.background = word == "white" ? 0xFFFFFF : 0;
+        return true;
     }
-    std::string png;
-    if (!platform::RenderDrawingPicture(doc, png)) {
-        ShowMessage("Das Bild der Zeichnung konnte nicht erzeugt werden.");
+    const std::string digits = word.starts_with('#') ? word.substr(1) : word;
+    if (digits.size() != 6 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
         return false;
-    }
-    return WriteOut(path, png);
+    const unsigned long rgb = std::strtoul(digits.c_str(), nullptr, 16);
+    // Red first in the text, red in the low byte of the colour word.
+    options.background = static_cast<u32>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+    return true;
 }
 
 } // namespace velmar::cli

@@ -303,9 +303,15 @@ bool Spiral(Document& document, Args args, std::string& error) {
 }
 
 const RegisterApplyOperations registration{
-    {"rotate", 1, 2, Rotate},   {"stretch", 2, 2, Stretch},   {"shear", 2, 2, Shear},
-    {"move", 2, 2, Move},       {"cylinder", 1, 2, Cylinder}, {"plane", 5, 6, Plane},
-    {"polygon", 2, 7, Polygon}, {"circle", 3, 5, Circle},     {"sine", 3, 5, Sine},
+    {"rotate", 1, 2, Rotate, kOnSelection},
+    {"stretch", 2, 2, Stretch, kOnSelection},
+    {"shear", 2, 2, Shear, kOnSelection},
+    {"move", 2, 2, Move, kOnSelection},
+    {"cylinder", 1, 2, Cylinder, kOnSelection},
+    {"plane", 5, 6, Plane, kOnSelection},
+    {"polygon", 2, 7, Polygon},
+    {"circle", 3, 5, Circle},
+    {"sine", 3, 5, Sine},
     {"spiral", 3, 3, Spiral},
 };
 

@@ -2,18 +2,26 @@
 // reports what a drawing holds, and applies the registered operations to a drawing.
 #include "cli/ApplyOperation.h"
 #include "cli/CliUi.h"
+#include "cli/CommandWords.h"
+#include "cli/Counted.h"
 #include "cli/DrawingFiles.h"
 #include "cli/DrawingInfo.h"
+#include "cli/PageOutputs.h"
 #include "model/Document.h"
 #include "platform/cairo/CairoPdfSurface.h"
 #include "platform/emf/EmfDevice.h"
 #include "platform/freetype/FreeTypeFontEngine.h"
+#include "qt/paint/PictureExport.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,8 +33,9 @@ namespace {
 constexpr int kBadInput = 1;
 constexpr int kBadUsage = 2;
 
-const char kUsage[] = "Aufruf: velmar-cli convert EIN AUS [--plain] [--aliased] [--to FORMAT] | info EIN | "
-                      "apply [--to FORMAT] EIN AUS OP [ARG...] [OP ...]";
+const char kUsage[] =
+    "Aufruf: velmar-cli convert EIN AUS [OPTION...] | convert --to FORMAT [--out-dir ORDNER] EIN... | "
+    "info [--json] EIN | apply EIN AUS OP [ARG...] [OP ...]";
 
 const char kHelp[] =
     "Aufruf: velmar-cli [--help] [--version] BEFEHL ...\n"
@@ -34,24 +43,36 @@ const char kHelp[] =
     "Die Zeichnungen von Velmar ohne Fenster, für Skripte.\n"
     "\n"
     "Befehle:\n"
-    "  convert EIN AUS [--plain] [--aliased] [--to FORMAT] [--page SEITE]\n"
-    "        liest EIN (.velMar .g .jgs) und schreibt AUS (.velMar .svg .emf .g .jgs .png .pdf)\n"
-    "  info EIN\n"
-    "        Ebenen, Anzahl der Objekte und Umriss der Zeichnung\n"
-    "  apply [--to FORMAT] EIN AUS OP [ARG...] [OP ...]\n"
+    "  convert EIN AUS [OPTION...]\n"
+    "        liest EIN (.velMar .g .jgs .svg .dxf, andere nach dem Inhalt) und schreibt AUS\n"
+    "        (.velMar .svg .emf .g .jgs .png .pdf)\n"
+    "  convert --to FORMAT [--out-dir ORDNER] EIN...\n"
+    "        wandelt viele Dateien in einem Lauf; die Namen der Ausgaben kommen von den Eingaben\n"
+    "  info [--json] EIN\n"
+    "        Ebenen, Anzahl der Objekte und Umriss der Zeichnung; mit --json alle Objekte als JSON\n"
+    "  apply EIN AUS OP [ARG...] [OP ...]\n"
     "        wendet die Operationen des Editors der Reihe nach an und schreibt AUS, z. B.\n"
     "        select-all iso left, select-name Kante rotate 30 cw\n"
     "\n"
-    "Optionen:\n"
-    "  -h, --help     diese Hilfe\n"
-    "  -v, --version  die Version\n"
-    "  --plain        Austauschdateien ungepackt schreiben\n"
-    "  --aliased      Bilder (.png) in ganzen Pixeln statt geglättet zeichnen\n"
-    "  --to FORMAT    Format der Ausgabe statt der Endung: velMar, svg, emf, g, jgs, png, pdf\n"
-    "  --page SEITE   Seite der PDF-Datei: drawing (die Zeichnung mit 10 pt Rand), a4, a3, letter\n"
+    "Optionen (an jeder Stelle; nach -- ist alles Datei oder Operation):\n"
+    "  -h, --help          diese Hilfe\n"
+    "  -V, -v, --version   die Version\n"
+    "  --to FORMAT         Format der Ausgabe statt der Endung: velMar, svg, emf, g, jgs, png, pdf\n"
+    "  --out-dir ORDNER    Ordner der Ausgaben beim Wandeln vieler Dateien\n"
+    "  --plain             Austauschdateien ungepackt schreiben\n"
+    "  --page SEITE        Seite der PDF-Datei: drawing (die Zeichnung mit 10 pt Rand), a4, a3, letter\n"
+    "  --dpi N             Auflösung des Bildes (.png) in Pixeln je Zoll, Vorgabe 96\n"
+    "  --width B, --height H\n"
+    "                      Breite oder Höhe des Bildes in Pixeln; die andere folgt dem Seitenverhältnis\n"
+    "  --background FARBE  Hintergrund des Bildes: RRGGBB, white, black oder transparent\n"
+    "  --area BEREICH      was das Bild zeigt: drawing (Vorgabe), page oder selection\n"
+    "  --aliased           Bilder in ganzen Pixeln statt geglättet zeichnen\n"
+    "  --json              info als JSON\n"
+    "  --strict            Warnungen wie \"Nichts ausgewählt\" beenden mit Exit-Code 1\n"
     "\n"
     "'-' als EIN liest die Standardeingabe (eine Velmar-Datei oder eine Austauschdatei), '-' als\n"
-    "AUS schreibt mit --to FORMAT auf die Standardausgabe.\n"
+    "AUS schreibt mit --to FORMAT auf die Standardausgabe; /dev/null und Pipes werden direkt\n"
+    "beschrieben.\n"
     "Exit-Code 0: fertig, 1: fehlerhafte Eingabe, 2: falscher Aufruf. AUS wird nur bei Erfolg\n"
     "geschrieben.\n";
 
@@ -80,38 +101,83 @@ std::vector<std::string> ByteWords(const QStringList& list) {
     return words;
 }
 
-// Why the words could not be parsed, in the tool's own words: an option that is not known, else
-// the one option with a value (--to) without it.
+// Why the words before the command could not be parsed.
 std::string ParseProblem(const QCommandLineParser& parser) {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty())
-        return "--to braucht ein FORMAT";
+        return parser.errorText().toStdString();
     const std::string name = Bytes(unknown.first());
     return "unbekannte Option '" + std::string(name.size() == 1 ? "-" : "--") + name + "'";
 }
 
-// The options of a command and its positional words; false after a usage report.
-bool ParseCommand(QCommandLineParser& parser, const std::string& command,
-                  const std::vector<std::string>& args, std::vector<std::string>& words) {
-    QStringList list = ByteStrings(args);
-    list.prepend(QString::fromLatin1(command.c_str()));
-    if (!parser.parse(list)) {
-        Usage(command + ": " + ParseProblem(parser));
+const OptionSpec kStrict{"strict", ""};
+const OptionSpec kTo{"to", "ein FORMAT"};
+// The options that shape an output file.
+const std::vector<OptionSpec> kOutputSpecs = {kTo,
+                                              {"plain", ""},
+                                              {"aliased", ""},
+                                              {"page", "eine SEITE"},
+                                              {"dpi", "N"},
+                                              {"width", "eine Breite"},
+                                              {"height", "eine Höhe"},
+                                              {"background", "eine FARBE"},
+                                              {"area", "einen BEREICH"},
+                                              kStrict};
+
+// The words of a command; false after a usage report.
+bool SplitCommand(const std::string& command, const std::vector<std::string>& args,
+                  const std::vector<OptionSpec>& specs, CommandWords& words) {
+    std::string problem;
+    if (!SplitCommandWords(args, specs, words, problem)) {
+        Usage(command + ": " + problem);
         return false;
     }
-    words = ByteWords(parser.positionalArguments());
     return true;
 }
 
-QCommandLineOption ToOption() {
-    return QCommandLineOption("to", "Format der Ausgabe", "FORMAT");
+// A whole number from 1 to most; false when the word is none.
+bool PositiveNumber(const std::string& word, double most, double& value) {
+    char* end = nullptr;
+    value = std::strtod(word.c_str(), &end);
+    return !word.empty() && end && *end == 0 && value > 0 && value <= most;
 }
 
-// The kind of the output: the --to word when given, else the extension of out; Unknown after a
+// The output options of the words; false after a usage report.
+bool ReadOutputOptions(const CommandWords& words, OutputOptions& options) {
+    options.plain = words.Has("plain");
+    if (words.Has("page") && !PdfPageOfWord(words.Value("page"), options.page))
+        return Usage("'" + words.Value("page") + "' ist keine Seite (a4, a3, letter, drawing)"), false;
+    PictureOptions& picture = options.picture;
+    double value = 0;
+    if (words.Has("dpi")) {
+        if (!PositiveNumber(words.Value("dpi"), 10000, value))
+            return Usage("--dpi braucht eine Zahl über 0 bis 10000, nicht '" + words.Value("dpi") + "'"),
+                   false;
+        picture.dpi = value;
+    }
+    for (const char* side : {"width", "height"}) {
+        if (!words.Has(side))
+            continue;
+        if (!PositiveNumber(words.Value(side), kLargestPictureSide, value) || value != std::floor(value))
+            return Usage(std::string("--") + side + " braucht eine ganze Zahl von 1 bis " +
+                         std::to_string(kLargestPictureSide) + ", nicht '" + words.Value(side) + "'"),
+                   false;
+        (std::string(side) == "width" ? picture.width : picture.height) = static_cast<int>(value);
+    }
+    if (words.Has("background") && !BackgroundOfWord(words.Value("background"), picture))
+        return Usage("'" + words.Value("background") +
+                     "' ist keine Farbe (RRGGBB, white, black, transparent)"),
+               false;
+    if (words.Has("area") && !PictureAreaOfWord(words.Value("area"), picture.area))
+        return Usage("'" + words.Value("area") + "' ist kein Bereich (page, drawing, selection)"), false;
+    return true;
+}
+
+// The kind of an output: the --to word when given, else the extension of out; Unknown after a
 // usage report.
-FileKind OutputKind(const QCommandLineParser& parser, const QCommandLineOption& to, const std::string& out) {
-    if (parser.isSet(to)) {
-        const std::string word = Bytes(parser.value(to));
+FileKind OutputKind(const CommandWords& words, const std::string& out) {
+    if (words.Has("to")) {
+        const std::string& word = words.Value("to");
         const FileKind kind = KindOfFormat(word);
         if (!CanWrite(kind))
             Usage("'" + word + "' ist kein schreibbares Format (velMar, svg, emf, g, jgs, png, pdf)");
@@ -127,55 +193,91 @@ FileKind OutputKind(const QCommandLineParser& parser, const QCommandLineOption& 
     return kind;
 }
 
-// Checks the input file name of a command before anything is read.
-int CheckInput(const std::string& in) {
-    if (!IsStandardStream(in) && !CanRead(KindOfFile(in)))
-        return Usage("'" + in + "' ist kein lesbares Dateiformat (.velMar, .g, .jgs)");
-    return 0;
+// Reads in and writes out; false after a report.
+bool ConvertOne(const std::string& in, const std::string& out, FileKind kind, const OutputOptions& options,
+                bool aliased) {
+    auto doc = std::make_unique<Document>();
+    // Pictures are drawn smooth unless whole pixels are asked for.
+    doc->Display.SmoothDisplay = aliased ? 0 : 1;
+    return ReadDrawing(*doc, in) && WriteDrawing(*doc, out, kind, options);
+}
+
+// The output of in within folder (in's own folder when folder is empty): its name with the
+// format's extension.
+std::string BatchOutput(const std::string& in, const std::string& folder, const std::string& format) {
+    const std::filesystem::path input(in);
+    const std::filesystem::path name = input.stem().string() + "." + format;
+    return (folder.empty() ? input.parent_path() / name : std::filesystem::path(folder) / name).string();
+}
+
+int ConvertMany(const CommandWords& words, const OutputOptions& options) {
+    if (!words.Has("to"))
+        return Usage("convert mit mehreren Eingaben braucht --to FORMAT");
+    const FileKind kind = OutputKind(words, {});
+    if (kind == FileKind::Unknown)
+        return kBadUsage;
+    for (const std::string& in : words.positional)
+        if (IsStandardStream(in))
+            return Usage("convert mit mehreren Eingaben liest nicht von der Standardeingabe");
+    const std::string folder = words.Has("out-dir") ? words.Value("out-dir") : std::string();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder) &&
+        !std::filesystem::create_directories(folder, error)) {
+        ReportError("Der Ordner '" + folder + "' konnte nicht angelegt werden.");
+        return kBadInput;
+    }
+    int failed = 0;
+    std::set<std::string> written;
+    for (const std::string& in : words.positional) {
+        const std::string out = BatchOutput(in, folder, words.Value("to"));
+        // Two inputs of one name would write the same output; the first one keeps it.
+        if (!written.insert(std::filesystem::weakly_canonical(out, error).string()).second) {
+            ReportError("'" + in + "' übersprungen: " + out + " wurde in diesem Lauf schon geschrieben.");
+            ++failed;
+            continue;
+        }
+        if (!ConvertOne(in, out, kind, options, words.Has("aliased")))
+            ++failed;
+    }
+    if (failed > 0)
+        ReportError(Counted(static_cast<unsigned long long>(failed), "Datei", "Dateien") + " von " +
+                    std::to_string(words.positional.size()) + " nicht gewandelt.");
+    return failed > 0 ? kBadInput : 0;
 }
 
 int Convert(const std::vector<std::string>& args) {
-    QCommandLineParser parser;
-    const QCommandLineOption plain("plain");
-    const QCommandLineOption aliased("aliased");
-    const QCommandLineOption to = ToOption();
-    const QCommandLineOption page("page", "Seite", "SEITE");
-    parser.addOptions({plain, aliased, to, page});
-    std::vector<std::string> files;
-    if (!ParseCommand(parser, "convert", args, files))
-        return kBadUsage;
-    if (files.size() != 2)
-        return Usage("convert braucht eine Eingabe- und eine Ausgabedatei");
-    if (int status = CheckInput(files[0]))
-        return status;
-    const FileKind kind = OutputKind(parser, to, files[1]);
-    if (kind == FileKind::Unknown)
+    std::vector<OptionSpec> specs = kOutputSpecs;
+    specs.push_back({"out-dir", "einen ORDNER"});
+    CommandWords words;
+    if (!SplitCommand("convert", args, specs, words))
         return kBadUsage;
     OutputOptions options;
-    options.plain = parser.isSet(plain);
-    if (parser.isSet(page) && !PdfPageOfWord(Bytes(parser.value(page)), options.page))
-        return Usage("'" + Bytes(parser.value(page)) + "' ist keine Seite (a4, a3, letter, drawing)");
-    auto doc = std::make_unique<Document>();
-    // Pictures are drawn smooth unless whole pixels are asked for.
-    doc->Display.SmoothDisplay = parser.isSet(aliased) ? 0 : 1;
-    if (!ReadDrawing(*doc, files[0]) || !WriteDrawing(*doc, files[1], kind, options))
-        return kBadInput;
-    return 0;
+    if (!ReadOutputOptions(words, options))
+        return kBadUsage;
+    const std::vector<std::string>& files = words.positional;
+    if (files.empty())
+        return Usage("convert braucht eine Eingabe- und eine Ausgabedatei");
+    if (words.Has("out-dir") || files.size() > 2)
+        return ConvertMany(words, options);
+    if (files.size() != 2)
+        return Usage(
+            "convert braucht eine Eingabe- und eine Ausgabedatei (oder --to FORMAT --out-dir ORDNER)");
+    const FileKind kind = OutputKind(words, files[1]);
+    if (kind == FileKind::Unknown)
+        return kBadUsage;
+    return ConvertOne(files[0], files[1], kind, options, words.Has("aliased")) ? 0 : kBadInput;
 }
 
 int Info(const std::vector<std::string>& args) {
-    QCommandLineParser parser;
-    std::vector<std::string> files;
-    if (!ParseCommand(parser, "info", args, files))
+    CommandWords words;
+    if (!SplitCommand("info", args, {{"json", ""}, kStrict}, words))
         return kBadUsage;
-    if (files.size() != 1)
+    if (words.positional.size() != 1)
         return Usage("info braucht genau eine Eingabedatei");
-    if (int status = CheckInput(files[0]))
-        return status;
     auto doc = std::make_unique<Document>();
-    if (!ReadDrawing(*doc, files[0]))
+    if (!ReadDrawing(*doc, words.positional[0]))
         return kBadInput;
-    std::fputs(DescribeDrawing(*doc).c_str(), stdout);
+    std::fputs((words.Has("json") ? DescribeDrawingJson(*doc) : DescribeDrawing(*doc)).c_str(), stdout);
     return 0;
 }
 
@@ -198,8 +300,8 @@ bool PlanOperations(const std::vector<std::string>& words, std::vector<PlannedOp
         while (i < words.size() && step.args.size() < operation->maxArgs && !FindApplyOperation(words[i]))
             step.args.push_back(words[i++]);
         if (step.args.size() < operation->minArgs) {
-            Usage("'" + operation->word + "' braucht mindestens " + std::to_string(operation->minArgs) +
-                  " Argumente");
+            Usage("'" + operation->word + "' braucht mindestens " +
+                  Counted(operation->minArgs, "Argument", "Argumente"));
             return false;
         }
         plan.push_back(std::move(step));
@@ -208,34 +310,39 @@ bool PlanOperations(const std::vector<std::string>& words, std::vector<PlannedOp
 }
 
 int Apply(const std::vector<std::string>& args) {
-    // Options only before the files: the words of the operations may start with a dash ("-10").
-    QCommandLineParser parser;
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    const QCommandLineOption to = ToOption();
-    parser.addOption(to);
-    std::vector<std::string> words;
-    if (!ParseCommand(parser, "apply", args, words))
+    CommandWords words;
+    if (!SplitCommand("apply", args, kOutputSpecs, words))
         return kBadUsage;
-    if (words.size() < 3)
+    OutputOptions options;
+    if (!ReadOutputOptions(words, options))
+        return kBadUsage;
+    if (words.positional.size() < 3)
         return Usage("apply braucht eine Eingabedatei, eine Ausgabedatei und mindestens eine Operation");
-    if (int status = CheckInput(words[0]))
-        return status;
-    const FileKind kind = OutputKind(parser, to, words[1]);
+    const std::string& in = words.positional[0];
+    const std::string& out = words.positional[1];
+    const FileKind kind = OutputKind(words, out);
     if (kind == FileKind::Unknown)
         return kBadUsage;
     std::vector<PlannedOperation> plan;
-    if (!PlanOperations({words.begin() + 2, words.end()}, plan))
+    if (!PlanOperations({words.positional.begin() + 2, words.positional.end()}, plan))
         return kBadUsage;
     auto doc = std::make_unique<Document>();
-    if (!ReadDrawing(*doc, words[0]))
+    doc->Display.SmoothDisplay = words.Has("aliased") ? 0 : 1;
+    if (!ReadDrawing(*doc, in))
         return kBadInput;
     for (const PlannedOperation& step : plan) {
+        const bool nothingSelected = step.operation->needsSelection && doc->Selection.Count() == 0;
         std::string error;
         // An operation that has told why it refused leaves no error text.
         if (!step.operation->run(*doc, step.args, error))
             return error.empty() ? kBadInput : Usage("'" + step.operation->word + "': " + error);
+        if (nothingSelected) {
+            ReportError("Nichts ausgewählt: " + step.operation->word);
+            if (words.Has("strict"))
+                return kBadInput;
+        }
     }
-    return WriteDrawing(*doc, words[1], kind, OutputOptions{}) ? 0 : kBadInput;
+    return WriteDrawing(*doc, out, kind, options) ? 0 : kBadInput;
 }
 
 int Run(const std::string& command, const std::vector<std::string>& args) {
@@ -257,11 +364,12 @@ int main(int argc, char** argv) {
     platform::ScopedFontEngine fontScope(fonts);
     platform::InstallEmfDevice();
     platform::InstallCairoPdfSurface();
+    platform::InstallQtPictureRenderer();
     // The options before the command; everything from the command on belongs to the command.
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help({"h", "help"}, "Hilfe");
-    const QCommandLineOption version({"v", "version"}, "Version");
+    const QCommandLineOption version({"V", "v", "version"}, "Version");
     parser.addOptions({help, version});
     if (!parser.parse(ByteStrings({argv, argv + argc})))
         return Usage(ParseProblem(parser));

@@ -1,4 +1,5 @@
 #include "core/Matrix.h"
+
 #include "core/Angles.h"
 
 #include <cmath>

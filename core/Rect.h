@@ -41,12 +41,14 @@ struct Rect {
 };
 
 // Start values of a bounds computation: inverted, so that the first real box replaces them.
-// Document and selection bounds start from the first, single objects measured for a transform
-// from the second; an empty drawing reports the first one unchanged.
+// Document and selection bounds start from kEmptyBounds, a single object measured for a map of
+// isometric space from kEmptyObjectBounds. The two differ in their last digit, and both values
+// reach results (an empty drawing reports the first, an object without extent is mapped about
+// the second), so they stay apart.
 constexpr double kEmptyBoundsValue = 987654321.9;
 constexpr Rect kEmptyBounds{kEmptyBoundsValue, -kEmptyBoundsValue, -kEmptyBoundsValue, kEmptyBoundsValue};
-constexpr double kEmptyBoundsSentinelValue = 987654321.1;
-constexpr Rect EmptyBoundsSentinel{kEmptyBoundsSentinelValue, -kEmptyBoundsSentinelValue,
-                                   -kEmptyBoundsSentinelValue, kEmptyBoundsSentinelValue};
+constexpr double kEmptyObjectBoundsValue = 987654321.1;
+constexpr Rect kEmptyObjectBounds{kEmptyObjectBoundsValue, -kEmptyObjectBoundsValue, -kEmptyObjectBoundsValue,
+                                  kEmptyObjectBoundsValue};
 
 } // namespace velmar

@@ -9,12 +9,13 @@
 
 namespace velmar {
 
-void DrawObject(GraphicObject& object, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
+void DrawObject(GraphicObject& object, platform::DeviceContext& dc, Matrix view, u32 drawFlags,
+                double penScale) {
     Visit(
-        object, [&](PathObject& path) { DrawPath(path, dc, view, drawFlags); },
-        [&](TextObject& text) { DrawText(text, dc, view, drawFlags); },
+        object, [&](PathObject& path) { DrawPath(path, dc, view, drawFlags, penScale); },
+        [&](TextObject& text) { DrawText(text, dc, view, drawFlags, penScale); },
         [&](Hotspot& hotspot) { DrawHotspot(hotspot, dc, view); },
-        [&](Group& group) { DrawGroup(group, dc, view, drawFlags); });
+        [&](Group& group) { DrawGroup(group, dc, view, drawFlags, penScale); });
 }
 
 } // namespace velmar

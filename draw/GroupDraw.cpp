@@ -4,11 +4,11 @@
 
 namespace velmar {
 
-void DrawGroup(Group& group, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
+void DrawGroup(Group& group, platform::DeviceContext& dc, Matrix view, u32 drawFlags, double penScale) {
     if (group.IsHidden())
         return;
     for (GraphicObject* child : group.Children())
-        DrawObject(*child, dc, view, drawFlags);
+        DrawObject(*child, dc, view, drawFlags, penScale);
 }
 
 } // namespace velmar

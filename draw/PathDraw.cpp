@@ -20,7 +20,7 @@ constexpr u32 kBlack = 0;
 
 } // namespace
 
-void DrawPath(PathObject& path, platform::DeviceContext& dc, Matrix view, u32 drawFlags,
+void DrawPath(PathObject& path, platform::DeviceContext& dc, Matrix view, u32 drawFlags, double penScale,
               const raster::KnownFill* knownFill) {
     const u32 n = path.CountNodes();
     if (n == 0)
@@ -53,15 +53,17 @@ void DrawPath(PathObject& path, platform::DeviceContext& dc, Matrix view, u32 dr
     } else if (conceptDisplay) {
         dc.SelectSolidPen(1, selected ? kBlue : kBlack);
     } else {
-        const Document* document = path.GetDocument();
-        const double zoom = document ? document->View.ZoomFactor : 0;
-        const int width = document ? SaturatedInt(RoundTo(path.GetPenWidth() * PixelsPerPoint * zoom, 0)) : 1;
+        // A path outside a drawing (a preview, an overlay) strokes one pixel wide, dashes unscaled.
+        const bool inDrawing = path.GetDocument() != nullptr;
+        if (!inDrawing)
+            penScale = 0;
+        const int width = inDrawing ? SaturatedInt(RoundTo(path.GetPenWidth() * penScale, 0)) : 1;
         if (path.GetDashCount() == 0) {
             dc.SelectSolidPen(width, path.GetStrokeColor());
         } else {
             u8 dash[8];
             path.GetDashDot(&dash[0], &dash[1], &dash[2], &dash[3], &dash[4], &dash[5], &dash[6], &dash[7]);
-            CreateDashPen(dc, width, path.GetStrokeColor(), path.GetDashCount(), dash, PixelsPerPoint * zoom);
+            CreateDashPen(dc, width, path.GetStrokeColor(), path.GetDashCount(), dash, penScale);
         }
     }
     dc.SelectNullBrush();

@@ -5,12 +5,12 @@
 
 namespace velmar {
 
-void DrawText(TextObject& text, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
+void DrawText(TextObject& text, platform::DeviceContext& dc, Matrix view, u32 drawFlags, double penScale) {
     if (text.GetText().IsEmpty())
         return;
     text.UpdateOutline();
     text.WithPlacedOutline(
-        [&](PathObject& outline) { DrawPath(outline, dc, view, drawFlags | DrawTextOutline); });
+        [&](PathObject& outline) { DrawPath(outline, dc, view, drawFlags | DrawTextOutline, penScale); });
 }
 
 } // namespace velmar

@@ -6,6 +6,8 @@
 #include "model/History.h"
 #include "model/Hotspot.h"
 
+#include <memory>
+
 namespace velmar {
 
 void AddHotspotForSelection(Document& document) {
@@ -14,10 +16,10 @@ void AddHotspotForSelection(Document& document) {
     // A selection without any extent would give a hotspot spanning the empty-bounds values.
     if (!ComputeSelectionBounds(document, bounds, true) || bounds.left > bounds.right)
         return;
-    auto* hotspot = new Hotspot;
+    auto hotspot = std::make_unique<Hotspot>();
     hotspot->SetArea(bounds.left, bounds.top, bounds.right, bounds.bottom);
-    if (!document.AddObject(hotspot))
-        delete hotspot;
+    if (document.AddObject(hotspot.get()))
+        hotspot.release();
 }
 
 } // namespace velmar

@@ -98,7 +98,7 @@ namespace {
 // Takes out the objects an import added behind the first count children of layer.
 void DropImported(Layer& layer, u32 count) {
     while (layer.ChildCount() > count)
-        delete layer.Detach(layer.ChildAt(layer.ChildCount() - 1));
+        std::unique_ptr<GraphicObject>(layer.Detach(layer.ChildAt(layer.ChildCount() - 1)));
 }
 
 bool ReadExchangeText(Document& document, cBytes& bytes, const char* name) {

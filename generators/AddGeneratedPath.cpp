@@ -4,16 +4,17 @@
 #include "model/History.h"
 #include "model/PathObject.h"
 
+#include <memory>
+
 namespace velmar {
 
 bool AddGeneratedPath(Document& document, PathObject* path) {
     HistoryStep undoStep(document, StepScope::Insert);
-    if (!path)
+    std::unique_ptr<PathObject> owned(path);
+    if (!owned || !document.AddObject(owned.get()))
         return false;
-    if (document.AddObject(path))
-        return true;
-    delete path;
-    return false;
+    owned.release();
+    return true;
 }
 
 } // namespace velmar

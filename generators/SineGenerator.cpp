@@ -12,6 +12,8 @@
 #include "model/Document.h"
 #include "model/PathObject.h"
 
+#include <memory>
+
 namespace velmar {
 
 namespace {
@@ -81,7 +83,7 @@ SineSettings NormaliseSineSettings(SineSettings settings) {
 }
 
 PathObject* BuildSine(const SineSettings& settings) {
-    auto* path = new PathObject();
+    auto path = std::make_unique<PathObject>();
     path->SetFill(false);
     const double a = settings.amplitude * PointsPerMillimetre;
     const double s = settings.start / kDegreesPerRadian;
@@ -103,11 +105,9 @@ PathObject* BuildSine(const SineSettings& settings) {
             }
     }
     SineCurve(*path, a, a, settings.start, settings.end);
-    if (path->CountNodes() == 0) {
-        delete path;
+    if (path->CountNodes() == 0)
         return nullptr;
-    }
-    return path;
+    return path.release();
 }
 
 bool GenerateSine(Document& document, const SineSettings& entered) {

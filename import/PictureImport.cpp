@@ -132,8 +132,9 @@ bool ImportPictureBytes(Document& document, PictureFormat format, std::string_vi
     return true;
 }
 
-bool ImportPictureFile(Document& document, const char* path) {
-    const std::optional<PictureFormat> format = FormatOrTell(path);
+bool ImportPictureFile(Document& document, const char* path, std::optional<PictureFormat> format) {
+    if (!format)
+        format = FormatOrTell(path);
     std::string bytes;
     return format && ReadPictureFile(path, bytes) && ImportPictureBytes(document, *format, bytes, path);
 }

@@ -38,8 +38,9 @@ PictureRead ReadPictureAsGroup(PictureFormat format, std::string_view bytes, Doc
 // tells the user what was left out. False, after a message and with the drawing unchanged, when
 // it cannot be read; name stands for it in the messages.
 bool ImportPictureBytes(Document& document, PictureFormat format, std::string_view bytes, const char* name);
-// The same for a file, its format told by its name.
-bool ImportPictureFile(Document& document, const char* path);
+// The same for a file, in the format given or else told by its name.
+bool ImportPictureFile(Document& document, const char* path,
+                       std::optional<PictureFormat> format = std::nullopt);
 // Replaces the drawing with the picture as a new, unnamed drawing. When it cannot be read the
 // user is told and the open drawing stays as it was.
 bool OpenPictureFile(Document& document, const char* path);

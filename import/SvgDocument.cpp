@@ -39,24 +39,42 @@ bool HasAttribute(const xmlNode* node, const char* name, const char* ns) {
            nullptr;
 }
 
-std::string Attribute(const xmlNode* node, const char* name, const char* ns) {
+// Where the values of several pieces go, for the one document being read on this thread.
+thread_local std::deque<std::string>* spill = nullptr;
+
+std::string_view Attribute(const xmlNode* node, const char* name, const char* ns) {
     const xmlAttr* attribute =
         xmlHasNsProp(node, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(ns));
-    if (!attribute)
+    if (!attribute || !attribute->children)
         return {};
+    const xmlNode* first = attribute->children;
+    if (!first->next)
+        return first->content ? std::string_view(reinterpret_cast<const char*>(first->content))
+                              : std::string_view();
     std::string value;
-    for (const xmlNode* child = attribute->children; child; child = child->next) {
+    for (const xmlNode* child = first; child; child = child->next) {
         if (child->content)
             value += reinterpret_cast<const char*>(child->content);
     }
-    return value;
+    if (!spill)
+        return {};
+    return spill->emplace_back(std::move(value));
 }
 
 std::string Fragment(const xmlNode* node) {
-    std::string href = Attribute(node, "href", kXlinkNamespace);
+    std::string_view href = Attribute(node, "href", kXlinkNamespace);
     if (href.empty())
         href = Attribute(node, "href");
-    return href.size() > 1 && href[0] == '#' ? href.substr(1) : std::string();
+    return href.size() > 1 && href[0] == '#' ? std::string(href.substr(1)) : std::string();
+}
+
+SvgDocument::SvgDocument() {
+    spill = &spilled_;
+}
+
+SvgDocument::~SvgDocument() {
+    if (spill == &spilled_)
+        spill = nullptr;
 }
 
 bool SvgDocument::Parse(std::string_view bytes, std::string& error) {
@@ -65,7 +83,8 @@ bool SvgDocument::Parse(std::string_view bytes, std::string& error) {
         return false;
     }
     doc_.reset(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                             XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA));
+                             XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA |
+                                 XML_PARSE_COMPACT));
     if (!doc_) {
         const xmlError* last = xmlGetLastError();
         if (last && last->code == XML_ERR_INTERNAL_ERROR && last->message &&
@@ -90,19 +109,19 @@ void SvgDocument::Index() {
     while (!pending.empty()) {
         xmlNode* node = pending.back();
         pending.pop_back();
-        if (node->type != XML_ELEMENT_NODE)
-            continue;
-        if (std::string id = Attribute(node, "id"); !id.empty())
-            ids_.emplace(std::move(id), node);
+        if (const std::string_view id = Attribute(node, "id"); !id.empty())
+            ids_.emplace(id, node);
         if (SvgName(node) == "style")
             sheet_.Add(Content(node));
-        for (xmlNode* child = node->last; child; child = child->prev)
-            pending.push_back(child);
+        for (xmlNode* child = node->last; child; child = child->prev) {
+            if (child->type == XML_ELEMENT_NODE)
+                pending.push_back(child);
+        }
     }
 }
 
 xmlNode* SvgDocument::ById(std::string_view id) const {
-    const auto it = ids_.find(std::string(id));
+    const auto it = ids_.find(id);
     return it == ids_.end() ? nullptr : it->second;
 }
 

@@ -43,7 +43,7 @@ double Scale(const Matrix& m) {
 }
 
 double LengthAttribute(const xmlNode* node, const char* name, double fallback, double reference = 0) {
-    const std::string text = Attribute(node, name);
+    const std::string_view text = Attribute(node, name);
     double value = fallback;
     return !text.empty() && ParseLength(text, value, reference) ? value : fallback;
 }
@@ -63,7 +63,7 @@ Matrix ViewBoxMatrix(const xmlNode* node, double width, double height) {
     if (!ParseNumberList(Attribute(node, "viewBox"), box) || box.size() != 4 || box[2] <= 0 || box[3] <= 0)
         return {};
     double sx = width / box[2], sy = height / box[3];
-    const std::string aspect = Attribute(node, "preserveAspectRatio");
+    const std::string_view aspect = Attribute(node, "preserveAspectRatio");
     double ax = 0.5, ay = 0.5;
     if (aspect.find("none") == std::string::npos) {
         const double s = aspect.find("slice") != std::string::npos ? std::max(sx, sy) : std::min(sx, sy);
@@ -88,9 +88,13 @@ public:
         std::vector<double> box;
         const bool hasBox = ParseNumberList(Attribute(root, "viewBox"), box) && box.size() == 4;
         const double width = LengthAttribute(root, "width", hasBox ? box[2] : 100);
-        const double height = LengthAttribute(root, "height", hasBox ? box[3] : 100);
-        // Pixels at 96 per inch become points, and the y axis turns upwards.
-        const Matrix page = Then(ViewBoxMatrix(root, width, height), Matrix{0.75, 0, 0, -0.75, 0, 0});
+        const double height = LengthAttribute(root, "height", hasBox ? box[3] : 0);
+        // Pixels at 96 per inch become points, and the y axis turns upwards about the lower edge
+        // of the picture, which comes to lie on the page's origin. A picture of no height is
+        // placed by its bounds afterwards.
+        sized_ = height > 0;
+        const Matrix page =
+            Then(ViewBoxMatrix(root, width, height), Matrix{0.75, 0, 0, -0.75, 0, 0.75 * height});
         Element element = Begin(root, InheritedStyle{});
         ReadChildren(root, element.style, page, nullptr, 1, true);
     }
@@ -103,27 +107,28 @@ private:
 
     Element Begin(const xmlNode* node, const InheritedStyle& parent) {
         Element e{parent, {}};
-        Declarations declarations;
+        Declarations& declarations = declarations_;
+        declarations.clear();
         for (const xmlAttr* a = node->properties; a; a = a->next) {
             if (a->ns)
                 continue;
             const std::string_view name = reinterpret_cast<const char*>(a->name);
             if (IsPresentationAttribute(name))
-                declarations.emplace_back(std::string(name), Attribute(node, std::string(name).c_str()));
+                declarations.emplace_back(name, Attribute(node, reinterpret_cast<const char*>(a->name)));
         }
         if (!file_.Sheet().IsEmpty())
             file_.Sheet().Match(SvgName(node), Attribute(node, "class"), declarations);
         ForEachDeclaration(Attribute(node, "style"), [&](std::string_view name, std::string_view value) {
-            declarations.emplace_back(std::string(name), std::string(value));
+            declarations.emplace_back(name, value);
         });
-        ApplyDeclarations(declarations, e.style, e.own);
+        ApplyDeclarations(declarations, e.style, e.own, paints_);
         return e;
     }
 
     // The matrix of node's user space: its transform, then the parent's.
     static Matrix Local(const xmlNode* node, const Matrix& parent) {
         Matrix transform;
-        const std::string text = Attribute(node, "transform");
+        const std::string_view text = Attribute(node, "transform");
         if (text.empty() || !ParseTransform(text, transform))
             return parent;
         transform.m11 = UnCut(transform.m11);
@@ -243,7 +248,7 @@ private:
 
     Group& OpenGroup(const xmlNode* node, Group* container, bool topLevel, bool hidden) {
         const bool layer = IsLayer(node);
-        const std::string label = Attribute(node, "label", kInkscapeNamespace);
+        const std::string label(Attribute(node, "label", kInkscapeNamespace));
         Group& group =
             layer && topLevel ? tree_.AddLayer(label.c_str(), hidden) : tree_.AddGroup(Into(container));
         if (!(layer && topLevel)) {
@@ -328,7 +333,7 @@ private:
                 if (SvgName(stop) != "stop")
                     continue;
                 Element e = Begin(stop, InheritedStyle{});
-                std::string colour = Attribute(stop, "stop-color");
+                std::string colour(Attribute(stop, "stop-color"));
                 ForEachDeclaration(Attribute(stop, "style"),
                                    [&](std::string_view name, std::string_view value) {
                                        if (name == "stop-color")
@@ -341,7 +346,7 @@ private:
                 if (current)
                     c = e.style.colour;
                 double offset = 0;
-                std::string text = Attribute(stop, "offset");
+                std::string text(Attribute(stop, "offset"));
                 const bool percent = !text.empty() && text.back() == '%';
                 if (percent)
                     text.pop_back();
@@ -548,8 +553,15 @@ private:
         text.SetTextItalic(run.style.italic);
     }
 
+public:
+    bool IsSized() const { return sized_; }
+
+private:
     const SvgDocument& file_;
     ImportTree& tree_;
+    PaintCache paints_;
+    Declarations declarations_; // of the element being begun, kept for its room
+    bool sized_ = false;
 };
 
 } // namespace
@@ -572,7 +584,8 @@ bool ReadSvg(std::string_view bytes, ImportTree& tree, std::string& error) {
                     : "Die Grafik hat mehr als " + std::to_string(tree.Limits().mostElements) + " Elemente.";
         return false;
     }
-    tree.PlaceAtOrigin();
+    if (!reader.IsSized())
+        tree.PlaceAtOrigin();
     return true;
 }
 

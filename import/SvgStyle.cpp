@@ -58,13 +58,25 @@ bool IsNone(std::string_view value) {
     return value.empty() || value == "none";
 }
 
-void Apply(std::string_view name, std::string_view value, InheritedStyle& style, OwnStyle& own) {
+const std::optional<Paint>& CachedPaint(std::string_view value, PaintCache& paints) {
+    const auto found = paints.find(value);
+    if (found != paints.end())
+        return found->second;
+    Paint paint;
+    std::optional<Paint> parsed;
+    if (ParsePaint(value, paint))
+        parsed = paint;
+    return paints.emplace(std::string(value), std::move(parsed)).first->second;
+}
+
+void Apply(std::string_view name, std::string_view value, InheritedStyle& style, OwnStyle& own,
+           PaintCache& paints) {
     if (value == "inherit")
         return; // the inherited value is already there
     if (name == "fill" || name == "stroke") {
-        Paint paint;
-        if (ParsePaint(value, paint) && paint.kind != PaintKind::Inherit)
-            (name == "fill" ? style.fill : style.stroke) = paint;
+        const std::optional<Paint>& paint = CachedPaint(value, paints);
+        if (paint && paint->kind != PaintKind::Inherit)
+            (name == "fill" ? style.fill : style.stroke) = *paint;
     } else if (name == "color") {
         u32 rgb = 0;
         bool current = false;
@@ -123,7 +135,8 @@ bool IsPresentationAttribute(std::string_view name) {
     return std::find(std::begin(kProperties), std::end(kProperties), name) != std::end(kProperties);
 }
 
-void ApplyDeclarations(const Declarations& declarations, InheritedStyle& style, OwnStyle& own) {
+void ApplyDeclarations(const Declarations& declarations, InheritedStyle& style, OwnStyle& own,
+                       PaintCache& paints) {
     const double inheritedOpacity = style.opacity;
     double ownOpacity = 1;
     for (const auto& [name, value] : declarations) {
@@ -132,7 +145,7 @@ void ApplyDeclarations(const Declarations& declarations, InheritedStyle& style, 
             ownOpacity = Opacity(v, ownOpacity); // the last one counts, not the product
             continue;
         }
-        Apply(name, v, style, own);
+        Apply(name, v, style, own, paints);
     }
     style.opacity = inheritedOpacity * ownOpacity;
 }

@@ -4,7 +4,9 @@
 #include "import/SvgStyleSheet.h"
 #include "import/SvgValues.h"
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace velmar::svg {
@@ -34,8 +36,16 @@ struct OwnStyle {
     bool marker = false;
 };
 
+// Paints read before, by their text: a file repeats a few colours on every element.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using PaintCache = std::unordered_map<std::string, std::optional<Paint>, TextHash, std::equal_to<>>;
+
 // Applies the declarations in order (the last one of a property wins) to style and own.
-void ApplyDeclarations(const Declarations& declarations, InheritedStyle& style, OwnStyle& own);
+void ApplyDeclarations(const Declarations& declarations, InheritedStyle& style, OwnStyle& own,
+                       PaintCache& paints);
 
 // Whether name is a presentation attribute that ApplyDeclarations understands.
 bool IsPresentationAttribute(std::string_view name);

@@ -87,7 +87,7 @@ void StyleSheet::Add(std::string_view text) {
                selectors.find(';') != std::string_view::npos)
             selectors = Trimmed(selectors.substr(selectors.find(';') + 1));
         if (!selectors.empty() && selectors.front() != '@') {
-            Declarations declarations;
+            std::vector<std::pair<std::string, std::string>> declarations;
             ForEachDeclaration(css.substr(open + 1, close - open - 1),
                                [&](std::string_view name, std::string_view value) {
                                    declarations.emplace_back(std::string(name), std::string(value));
@@ -123,7 +123,8 @@ void StyleSheet::Match(std::string_view element, std::string_view classes, Decla
                 continue;
             if (!rule.cls.empty() && !HasClass(classes, rule.cls))
                 continue;
-            out.insert(out.end(), rule.declarations.begin(), rule.declarations.end());
+            for (const auto& [name, value] : rule.declarations)
+                out.emplace_back(name, value);
         }
     }
 }

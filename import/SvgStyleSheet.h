@@ -9,7 +9,8 @@
 
 namespace velmar::svg {
 
-using Declarations = std::vector<std::pair<std::string, std::string>>;
+// Property names and values; they live as long as the file and its style sheet.
+using Declarations = std::vector<std::pair<std::string_view, std::string_view>>;
 
 class StyleSheet {
 public:
@@ -24,7 +25,7 @@ private:
     struct Rule {
         std::string element; // empty: any
         std::string cls;     // empty: none asked for
-        Declarations declarations;
+        std::vector<std::pair<std::string, std::string>> declarations;
         int Specificity() const { return (element.empty() ? 0 : 1) + (cls.empty() ? 0 : 10); }
     };
     std::vector<Rule> rules_;

@@ -7,17 +7,14 @@
 #include "core/PointerArray.h"
 #include "core/Rect.h"
 #include "core/String.h"
+#include "core/Style.h"
 #include "model/Group.h"
 #include "model/History.h"
 #include "model/SelectionList.h"
 
 namespace velmar {
 
-namespace platform {
-class CanvasWindow;
-}
 class Layer;
-class PropertiesPanel;
 
 // Canvas pixels per document point at zoom factor 1.
 constexpr double PixelsPerPoint = 1.763884097222222;
@@ -54,16 +51,10 @@ struct ToolFields {
     GraphicObject* PressedObject = nullptr;
 };
 
-// Style and text defaults that the drawing tools give to new objects.
-struct CurrentStyle {
+// The style and text defaults that the drawing tools give to new objects.
+struct CurrentStyle : Style {
     static constexpr double kResetPenWidth = 1.0; // pen width after New
 
-    u32 StrokeColor = 0;
-    u32 StrokeOn = 1;
-    double PenWidth = 0.25;
-    u8 Dash[8] = {};
-    u32 FillColor = 0xAAAAAA;
-    u32 FillOn = 1;
     String Font{"Arial"};
     double TextSize = 12.0;
     u8 Bold = 0;
@@ -76,12 +67,6 @@ struct DisplayOptions {
     u8 ShowPageFrame = 1;
     // Paths, texts and the page frame drawn antialiased on the canvas; off: whole pixels.
     u8 SmoothDisplay = 1;
-};
-
-// Windows that show the document; null until they exist.
-struct DocumentWindows {
-    platform::CanvasWindow* Canvas = nullptr;
-    PropertiesPanel* Properties = nullptr;
 };
 
 class Document : public Group {
@@ -134,7 +119,6 @@ public:
     ToolFields Tool;
     CurrentStyle Style;
     DisplayOptions Display;
-    DocumentWindows Windows;
     SelectionList Selection; // non-owning, in document order
 
 private:

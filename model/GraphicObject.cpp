@@ -132,36 +132,83 @@ GraphicObject* GraphicObject::HitTest(double, double, double) {
 }
 void GraphicObject::Transform(Matrix) {}
 
-void GraphicObject::SetStrokeColor(u32) {}
+const Style* GraphicObject::GetStyle() const {
+    return nullptr;
+}
+Style* GraphicObject::GetStyle() {
+    return nullptr;
+}
+void GraphicObject::SetStyle(const Style& style) {
+    if (Style* own = GetStyle())
+        *own = style;
+}
+void GraphicObject::SetStrokeColor(u32 colour) {
+    if (Style* style = GetStyle())
+        style->StrokeColor = StyleColour(colour);
+}
 u32 GraphicObject::GetStrokeColor() const {
-    return 0;
+    const Style* style = GetStyle();
+    return style ? style->StrokeColor : 0;
 }
-void GraphicObject::SetStroke(bool) {}
+void GraphicObject::SetStroke(bool on) {
+    if (Style* style = GetStyle())
+        style->StrokeOn = on;
+}
 bool GraphicObject::HasStroke() const {
-    return false;
+    const Style* style = GetStyle();
+    return style && style->StrokeOn;
 }
-void GraphicObject::SetFillColor(u32) {}
+void GraphicObject::SetFillColor(u32 colour) {
+    if (Style* style = GetStyle())
+        style->FillColor = StyleColour(colour);
+}
 u32 GraphicObject::GetFillColor() const {
-    return false;
+    const Style* style = GetStyle();
+    return style ? style->FillColor : 0;
 }
-void GraphicObject::SetFill(bool) {}
+void GraphicObject::SetFill(bool on) {
+    if (Style* style = GetStyle())
+        style->FillOn = on;
+}
 bool GraphicObject::HasFill() const {
-    return false;
+    const Style* style = GetStyle();
+    return style && style->FillOn;
 }
-void GraphicObject::SetPenWidth(double) {}
+void GraphicObject::SetPenWidth(double width) {
+    if (Style* style = GetStyle())
+        style->PenWidth = width;
+}
 double GraphicObject::GetPenWidth() const {
-    return 0.0;
+    const Style* style = GetStyle();
+    return style ? style->PenWidth : 0;
 }
-void GraphicObject::SetDashPattern(u64) {}
-void GraphicObject::SetDashDot(u8, u8, u8, u8, u8, u8, u8, u8) {}
+void GraphicObject::SetDashPattern(u64 pattern) {
+    if (Style* style = GetStyle())
+        style->SetDashPattern(pattern);
+}
+void GraphicObject::SetDashDot(u8 d0, u8 d1, u8 d2, u8 d3, u8 d4, u8 d5, u8 d6, u8 d7) {
+    if (Style* style = GetStyle()) {
+        const u8 bytes[8] = {d0, d1, d2, d3, d4, d5, d6, d7};
+        std::copy(bytes, bytes + 8, style->Dash);
+    }
+}
 u64 GraphicObject::GetDashPattern() const {
-    return 0;
+    const Style* style = GetStyle();
+    return style ? style->DashPattern() : 0;
 }
-u32 GraphicObject::GetDashDot(u8*, u8*, u8*, u8*, u8*, u8*, u8*, u8*) const {
-    return 0;
+u32 GraphicObject::GetDashDot(u8* d0, u8* d1, u8* d2, u8* d3, u8* d4, u8* d5, u8* d6, u8* d7) const {
+    const Style* style = GetStyle();
+    if (!style)
+        return 0;
+    u8* out[8] = {d0, d1, d2, d3, d4, d5, d6, d7};
+    for (int i = 0; i < 8; ++i)
+        if (out[i])
+            *out[i] = style->Dash[i];
+    return style->DashCount();
 }
 u32 GraphicObject::GetDashCount() const {
-    return 0;
+    const Style* style = GetStyle();
+    return style ? style->DashCount() : 0;
 }
 
 void GraphicObject::SetText(const char*) {}

@@ -6,6 +6,7 @@
 #include "core/PointerArray.h"
 #include "core/Rect.h"
 #include "core/String.h"
+#include "core/Style.h"
 #include "core/Types.h"
 #include "model/ObjectKind.h"
 
@@ -63,24 +64,28 @@ public:
     virtual GraphicObject* HitTest(double x, double y, double tolerance);
     // Maps all geometry through m.
     virtual void Transform(Matrix m);
-    // Stroke, fill, pen and dash style; no-ops on objects without style.
-    virtual void SetStrokeColor(u32 colour);
-    virtual u32 GetStrokeColor() const;
-    virtual void SetStroke(bool on);
-    virtual bool HasStroke() const;
-    virtual void SetFillColor(u32 colour);
-    virtual u32 GetFillColor() const;
-    virtual void SetFill(bool on);
-    virtual bool HasFill() const;
-    virtual void SetPenWidth(double width);
-    virtual double GetPenWidth() const;
+    // The paint style of a path, or of a text's outline; null for objects without one.
+    virtual const Style* GetStyle() const;
+    virtual Style* GetStyle();
+    // Stroke, fill, pen and dash style through GetStyle; no-ops on objects without style.
+    void SetStyle(const Style& style);
+    void SetStrokeColor(u32 colour);
+    u32 GetStrokeColor() const;
+    void SetStroke(bool on);
+    bool HasStroke() const;
+    void SetFillColor(u32 colour);
+    u32 GetFillColor() const;
+    void SetFill(bool on);
+    bool HasFill() const;
+    void SetPenWidth(double width);
+    double GetPenWidth() const;
     // The eight dash bytes as one value, d0 in the lowest byte.
-    virtual void SetDashPattern(u64 pattern);
-    virtual void SetDashDot(u8 d0, u8 d1, u8 d2, u8 d3, u8 d4, u8 d5, u8 d6, u8 d7);
-    virtual u64 GetDashPattern() const;
+    void SetDashPattern(u64 pattern);
+    void SetDashDot(u8 d0, u8 d1, u8 d2, u8 d3, u8 d4, u8 d5, u8 d6, u8 d7);
+    u64 GetDashPattern() const;
     // Copies the bytes out and returns GetDashCount; objects without style leave them untouched.
-    virtual u32 GetDashDot(u8* d0, u8* d1, u8* d2, u8* d3, u8* d4, u8* d5, u8* d6, u8* d7) const;
-    virtual u32 GetDashCount() const;
+    u32 GetDashDot(u8* d0, u8* d1, u8* d2, u8* d3, u8* d4, u8* d5, u8* d6, u8* d7) const;
+    u32 GetDashCount() const;
     // Text content and font; no-ops except on texts.
     virtual void SetText(const char* text);
     virtual void SetTextSize(double size);

@@ -224,8 +224,13 @@ void History::MarkChanged() {
 }
 
 bool History::KeepRemoved(GraphicObject* object) {
-    if (!recording_ || !object)
+    if (!object)
         return false;
+    if (!recording_) {
+        // The caller destroys it: what indexes the drawing must not keep it.
+        NotifyDrawing(nullptr);
+        return false;
+    }
     recording_->removed.push_back(object);
     return true;
 }

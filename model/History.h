@@ -74,8 +74,8 @@ public:
 
     // Told, after a step was recorded, taken back or redone, the objects it touched: changed,
     // added or taken out, and the containers whose children changed. everything is true when the
-    // drawing was replaced as a whole (New, Open, a change no step takes back). What spatial
-    // indexes of the drawing keep up to date by.
+    // drawing was replaced as a whole (New, Open, a change no step takes back) or an object is
+    // destroyed outside a step. What spatial indexes of the drawing keep up to date by.
     using DrawingListener = std::function<void(std::span<GraphicObject* const> touched, bool everything)>;
     void SetDrawingListener(DrawingListener listener) { drawingListener_ = std::move(listener); }
 

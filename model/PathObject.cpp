@@ -401,18 +401,14 @@ void PathObject::SwapContent(GraphicObject& other) {
     auto& path = static_cast<PathObject&>(other);
     std::swap(points_, path.points_);
     std::swap(types_, path.types_);
-    std::swap(stroke_, path.stroke_);
-    std::swap(fill_, path.fill_);
-    std::swap(penWidth_, path.penWidth_);
-    std::swap(dash_, path.dash_);
+    std::swap(style_, path.style_);
 }
 
 bool PathObject::HasSameContent(const GraphicObject& other) const {
     const auto& path = static_cast<const PathObject&>(other);
     const u32 n = points_.Count();
     return GraphicObject::HasSameContent(other) && n == path.points_.Count() &&
-           types_.Count() == path.types_.Count() && stroke_ == path.stroke_ && fill_ == path.fill_ &&
-           penWidth_ == path.penWidth_ && std::memcmp(dash_, path.dash_, sizeof dash_) == 0 &&
+           types_.Count() == path.types_.Count() && style_ == path.style_ &&
            // Empty arrays have no storage, and memcmp must not be given null.
            (n == 0 || std::memcmp(points_.Data(), path.points_.Data(), n * sizeof(Point)) == 0) &&
            (types_.Count() == 0 || std::memcmp(types_.Data(), path.types_.Data(), types_.Count()) == 0);
@@ -435,7 +431,7 @@ u32 PathObject::GetBounds(Rect& out, bool withPen) {
     for (const Point& p : points_)
         box.Include(p.x, p.y);
     if (withPen) {
-        const double half = penWidth_ / 2;
+        const double half = style_.PenWidth / 2;
         box.left -= half;
         box.bottom -= half;
         box.right += half;
@@ -448,76 +444,6 @@ u32 PathObject::GetBounds(Rect& out, bool withPen) {
 void PathObject::Transform(Matrix m) {
     for (Point& p : points_)
         m.Apply(p.x, p.y);
-}
-
-void PathObject::SetStrokeColor(u32 colour) {
-    stroke_ = WithStyleColour(stroke_, colour);
-}
-u32 PathObject::GetStrokeColor() const {
-    return StyleColour(stroke_);
-}
-void PathObject::SetStroke(bool on) {
-    stroke_ = WithStyleSwitch(stroke_, on);
-}
-bool PathObject::HasStroke() const {
-    return (stroke_ >> 24) != 0;
-}
-void PathObject::SetFillColor(u32 colour) {
-    fill_ = WithStyleColour(fill_, colour);
-}
-u32 PathObject::GetFillColor() const {
-    return StyleColour(fill_);
-}
-void PathObject::SetFill(bool on) {
-    fill_ = WithStyleSwitch(fill_, on);
-}
-bool PathObject::HasFill() const {
-    return (fill_ >> 24) != 0;
-}
-void PathObject::SetPenWidth(double width) {
-    penWidth_ = width;
-}
-double PathObject::GetPenWidth() const {
-    return penWidth_;
-}
-
-void PathObject::SetDashPattern(u64 pattern) {
-    for (u8& d : dash_) {
-        d = static_cast<u8>(pattern & 0xFF);
-        pattern >>= 8;
-    }
-}
-
-void PathObject::SetDashDot(u8 d0, u8 d1, u8 d2, u8 d3, u8 d4, u8 d5, u8 d6, u8 d7) {
-    const u8 bytes[8] = {d0, d1, d2, d3, d4, d5, d6, d7};
-    std::copy(bytes, bytes + 8, dash_);
-}
-
-u64 PathObject::GetDashPattern() const {
-    u64 pattern = 0;
-    for (int i = 7; i >= 0; --i)
-        pattern = (pattern << 8) | dash_[i];
-    return pattern;
-}
-
-u32 PathObject::GetDashDot(u8* d0, u8* d1, u8* d2, u8* d3, u8* d4, u8* d5, u8* d6, u8* d7) const {
-    u8* out[8] = {d0, d1, d2, d3, d4, d5, d6, d7};
-    for (int i = 0; i < 8; ++i)
-        if (out[i])
-            *out[i] = dash_[i];
-    return GetDashCount();
-}
-
-u32 PathObject::GetDashCount() const {
-    if (!dash_[0] || !dash_[1])
-        return 0;
-    if (!dash_[2] || !dash_[3])
-        return 2;
-    if (!dash_[4] || !dash_[5])
-        return 4;
-    if (dash_[6] && dash_[7])
-        return 8;
-    return 6;
 }
 
 u32 PathObject::Append(GraphicObject* other) {
@@ -535,10 +461,7 @@ PathObject* PathObject::CopySubpath(u32 start, u32 end) const {
     piece->types_.Reserve(end - start);
     for (u32 i = start; i < end; ++i)
         piece->AddNode(points_[i].x, points_[i].y, NodeKind(types_[i]));
-    piece->stroke_ = stroke_;
-    piece->fill_ = fill_;
-    piece->penWidth_ = penWidth_;
-    std::copy(dash_, dash_ + 8, piece->dash_);
+    piece->style_ = style_;
     return piece;
 }
 

@@ -29,10 +29,6 @@ bool BoxCannotHit(const Rect& box, Point target, double tolerance);
 
 class PathObject : public GraphicObject {
 public:
-    static constexpr u32 kDefaultStroke = 0x01000000u; // black, on
-    static constexpr u32 kDefaultFill = 0x01AAAAAAu;   // mid grey, on
-    static constexpr double kDefaultPenWidth = 0.25;
-
     PathObject() = default;
 
     // Building.
@@ -104,21 +100,8 @@ public:
     u32 GetBounds(Rect& out, bool withPen) override;
     GraphicObject* HitTest(double x, double y, double tolerance) override;
     void Transform(Matrix m) override;
-    void SetStrokeColor(u32 colour) override;
-    u32 GetStrokeColor() const override;
-    void SetStroke(bool on) override;
-    bool HasStroke() const override;
-    void SetFillColor(u32 colour) override;
-    u32 GetFillColor() const override;
-    void SetFill(bool on) override;
-    bool HasFill() const override;
-    void SetPenWidth(double width) override;
-    double GetPenWidth() const override;
-    void SetDashPattern(u64 pattern) override;
-    void SetDashDot(u8 d0, u8 d1, u8 d2, u8 d3, u8 d4, u8 d5, u8 d6, u8 d7) override;
-    u64 GetDashPattern() const override;
-    u32 GetDashDot(u8* d0, u8* d1, u8* d2, u8* d3, u8* d4, u8* d5, u8* d6, u8* d7) const override;
-    u32 GetDashCount() const override;
+    const Style* GetStyle() const override { return &style_; }
+    Style* GetStyle() override { return &style_; }
     u32 Append(GraphicObject* other) override;
     GraphicObject* SplitOff() override;
     GraphicObject* Clone() const override;
@@ -129,8 +112,8 @@ public:
     std::vector<PathObject*> SplitOffAll();
 
     // The raw style words (colour and switch).
-    u32 GetStrokeWord() const { return stroke_; }
-    u32 GetFillWord() const { return fill_; }
+    u32 GetStrokeWord() const { return style_.StrokeWord(); }
+    u32 GetFillWord() const { return style_.FillWord(); }
 
 private:
     // A new path of the nodes start..end-1 (their kinds only) in this path's style; null when
@@ -139,10 +122,7 @@ private:
 
     PointArray points_;
     ByteArray types_;
-    u32 stroke_ = kDefaultStroke;
-    u32 fill_ = kDefaultFill;
-    double penWidth_ = kDefaultPenWidth;
-    u8 dash_[8] = {};
+    Style style_;
 };
 
 } // namespace velmar

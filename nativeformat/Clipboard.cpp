@@ -71,16 +71,27 @@ void SelectPasted(Document& document, const std::vector<u32>& before) {
 
 } // namespace
 
-void CopySelection(Document& document) {
-    if (document.Selection.Count() == 0)
-        return;
+String SelectionNativeText(Document& document) {
     String text;
+    if (document.Selection.Count() == 0)
+        return text;
     text.Format("%s %s\r\n", native::kHeader, native::kVersion);
     NativeWriter writer(text);
     for (GraphicObject* object : document.Selection)
         writer.Write(*object);
     text.AppendFormat("\r\n%s\r\n", native::kEnd);
-    platform::CurrentClipboard().SetText(std::string(text.View()));
+    return text;
+}
+
+bool CopySelectionInto(Document& from, Document& into) {
+    const String text = SelectionNativeText(from);
+    return !text.IsEmpty() && LoadNativeText(into, text.View());
+}
+
+void CopySelection(Document& document) {
+    if (document.Selection.Count() == 0)
+        return;
+    platform::CurrentClipboard().SetText(std::string(SelectionNativeText(document).View()));
 }
 
 void CutSelection(Document& document) {

@@ -2,9 +2,18 @@
 // native text without layer lines; other pasted text becomes text objects in a new group.
 #pragma once
 
+#include "core/String.h"
+
 namespace velmar {
 
 class Document;
+
+// The clipboard's native text of the selected objects (a selected group gives its members);
+// empty without a selection.
+String SelectionNativeText(Document& document);
+// Fills into, a fresh document, with copies of the selected objects of from, none selected; false
+// when nothing is selected.
+bool CopySelectionInto(Document& from, Document& into);
 
 // Places the selected objects on the clipboard; a selected group gives its members. Nothing
 // happens without a selection.

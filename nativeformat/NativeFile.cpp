@@ -8,8 +8,10 @@
 #include "platform/Ui.h"
 #include "platform/WriteReport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -47,34 +49,57 @@ std::size_t LoadFile(Document& doc, const char* path) {
         ShowMessage("'%s' ist keine Velmar-Datei.", path);
         return 0;
     }
+    // The header is checked on the first bytes, before a large file is read whole and before the
+    // current drawing is given up.
+    constexpr std::size_t kHeaderProbe = 4096;
+    char head[kHeaderProbe];
+    const std::size_t headLength =
+        std::fread(head, 1, std::min<std::uintmax_t>(size, kHeaderProbe), file.get());
+    if (!HasNativeHeader(std::string_view(head, headLength))) {
+        ReportMissingHeader(std::string_view(head, headLength));
+        return 0;
+    }
     std::unique_ptr<char, FreeDeleter> text(static_cast<char*>(std::malloc(size + 1)));
     if (!text) {
         ShowMessage("Nicht genügend Speicher (%llu Bytes).", static_cast<unsigned long long>(size));
         return 0;
     }
-    std::size_t read = std::fread(text.get(), 1, size, file.get());
-    if (read != size) {
+    std::memcpy(text.get(), head, headLength);
+    // A text file holds no zero byte: reading stops at the first, and the reader reports the
+    // file as damaged there.
+    std::size_t read = headLength;
+    bool zero = std::memchr(head, 0, headLength) != nullptr;
+    constexpr std::size_t kChunk = std::size_t{1} << 20;
+    while (!zero && read < size) {
+        const std::size_t n =
+            std::fread(text.get() + read, 1, std::min<std::uintmax_t>(size - read, kChunk), file.get());
+        if (n == 0)
+            break;
+        zero = std::memchr(text.get() + read, 0, n) != nullptr;
+        read += n;
+    }
+    if (read != size && !zero) {
         ShowMessage("Die Datei '%s' konnte nicht zum Lesen geöffnet werden.", path);
         return 0;
     }
     std::string_view content(text.get(), read);
-    // The header is checked before the current drawing is given up.
-    if (!HasNativeHeader(content)) {
-        ReportMissingHeader(content);
-        return 0;
-    }
+    content = content.substr(0, content.find('\0'));
     // Read aside first: running out of memory half-way keeps the drawing that is open.
+    bool damaged = false;
     try {
         auto loaded = std::make_unique<Document>();
-        LoadNativeText(*loaded, content);
+        LoadNativeText(*loaded, content, &damaged);
         doc.Reset();
         doc.SwapDrawing(*loaded);
     } catch (const std::bad_alloc&) {
         ShowMessage("Nicht genug Speicher zum Lesen der Datei '%s'.", path);
         return 0;
     }
+    // Saving it unawares would replace the original with the part that was read: closing asks.
+    if (damaged)
+        doc.GetHistory().MarkChanged();
     doc.FileName.Assign(path);
-    return read;
+    return content.size();
 }
 
 std::size_t WriteFile(Document& doc, const char* path) {

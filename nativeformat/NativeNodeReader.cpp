@@ -7,6 +7,7 @@
 #include "nativeformat/TextCursor.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace velmar {
 
@@ -29,26 +30,43 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Reads one line into path; false when the line is not acceptable.
-bool ReadNodeLine(std::string_view line, PathObject& path, double factor) {
+// Reads one line into path; false when the line is not acceptable, with bad at the offset in the
+// line where the fault starts (a number that is not a number from end to end, or not finite).
+bool ReadNodeLine(std::string_view line, PathObject& path, double factor, std::size_t& bad) {
     LineTokens tokens(line);
     std::string_view word = tokens.Next();
     if (word.empty())
         return true;
-    auto number = [&] { return ReadDouble(tokens.Next()) * factor; };
+    bool numbersRead = true;
+    // A missing number reads as 0; one with anything after it, or beyond the range, is a fault.
+    auto number = [&](std::string_view token) {
+        double value = 0;
+        if (!token.empty() && (!ReadWholeNumber(token, value) || !std::isfinite(value * factor))) {
+            if (numbersRead)
+                bad = static_cast<std::size_t>(token.data() - line.data());
+            numbersRead = false;
+        }
+        return value * factor;
+    };
     char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(word.front())));
     if (letter == 'M' && word.size() == 1) {
         if ((path.CountNodes() > 0 && !StartsWithMoveTo(path)) || EndsWithMoveTo(path))
             return false;
-        double x = number();
-        path.MoveTo(x, number());
+        double x = number(tokens.Next());
+        double y = number(tokens.Next());
+        if (!numbersRead)
+            return false;
+        path.MoveTo(x, y);
         return true;
     }
     if (letter == 'L' && word.size() == 1) {
         if (!StartsWithMoveTo(path))
             return false;
-        double x = number();
-        path.LineTo(x, number());
+        double x = number(tokens.Next());
+        double y = number(tokens.Next());
+        if (!numbersRead)
+            return false;
+        path.LineTo(x, y);
         return true;
     }
     if (letter == 'C' && word.size() == 1) {
@@ -59,9 +77,9 @@ bool ReadNodeLine(std::string_view line, PathObject& path, double factor) {
             std::string_view token = tokens.Next();
             if (token.empty())
                 return false;
-            value = ReadDouble(token) * factor;
+            value = number(token);
         }
-        if (!tokens.Next().empty())
+        if (!numbersRead || !tokens.Next().empty())
             return false;
         path.CurveTo({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]});
         return true;
@@ -83,8 +101,9 @@ bool ReadNodes(std::string_view text, PathObject& path, bool inMillimetres, std:
     TextCursor cursor(text);
     while (!cursor.AtEnd()) {
         std::size_t start = cursor.Offset();
-        if (!ReadNodeLine(cursor.TakeLine(), path, factor)) {
-            errorPosition = start;
+        std::size_t bad = 0;
+        if (!ReadNodeLine(cursor.TakeLine(), path, factor, bad)) {
+            errorPosition = start + bad;
             return false;
         }
     }

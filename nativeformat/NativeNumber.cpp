@@ -104,9 +104,18 @@ double ReadDouble(std::string_view token) {
     double value = 0;
     if (ReadPlainDecimal(token.data(), last, stop, value))
         return value;
-    // "inf", "nan" and numbers beyond the range of a double are no values of a drawing.
-    value = ReadDecimal(token.data(), last);
-    return std::isfinite(value) ? value : 0.0;
+    return ReadDecimal(token.data(), last);
+}
+
+bool ReadWholeNumber(std::string_view token, double& value) {
+    const char* first = token.data();
+    const char* last = first + token.size();
+    if (first != last && *first == '+')
+        ++first;
+    if (first == last || *first == '+')
+        return false;
+    const std::from_chars_result read = std::from_chars(first, last, value);
+    return read.ec == std::errc() && read.ptr == last;
 }
 
 int ReadInt(std::string_view token) {

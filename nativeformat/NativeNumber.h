@@ -18,9 +18,13 @@ char* FormatHex(u32 value, int minDigits, char* out);
 // printf "%u".
 char* FormatUnsigned(u32 value, char* out);
 
-// atof of a token: its leading decimal (or 0x hexadecimal) number, 0 when it has none or when
-// that number is not finite ("inf", "nan", "1e999").
+// atof of a token: its leading decimal (or 0x hexadecimal) number, 0 when it has none. "inf",
+// "nan" and numbers beyond the range ("1e999") read as infinite or not a number, which no drawing
+// holds: the readers refuse them.
 double ReadDouble(std::string_view token);
+// The whole token as one decimal number ([+-]digits[.digits][e[+-]digits], "nan" and "inf"
+// included); false when anything is left over or the number is beyond the range.
+bool ReadWholeNumber(std::string_view token, double& value);
 // The short plain form [-]digits[.digits] at the start of [first, last), read exactly; false for
 // anything else (the caller then reads it as ReadDouble does). stop receives the end of the number.
 bool ReadPlainDecimal(const char* first, const char* last, const char*& stop, double& value);

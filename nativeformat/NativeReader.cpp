@@ -18,6 +18,9 @@
 #include "platform/Ui.h"
 #include "text/TextObject.h"
 
+#include <array>
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,7 +88,39 @@ struct ReadLevel {
     std::unique_ptr<PathObject> path;
     String pendingName;
     u32 lastNodeCount = 0; // of the path finished before, to size the next one
+    bool refused = false;  // the path being built met a number that is infinite or none
+    std::size_t refusedAt = 0;
 };
+
+bool AllFinite(std::initializer_list<double> values) {
+    for (double value : values)
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
+void Skip(NativeReadNotes& notes, std::size_t at) {
+    if (notes.skipped++ == 0)
+        notes.firstSkipped = at;
+}
+
+// A path still waiting for its paint letter when the next object starts or its level closes.
+void NoteCut(const ReadLevel& level, NativeReadNotes& notes, std::size_t at) {
+    if (level.path && !level.refused && !notes.pathCut) {
+        notes.pathCut = true;
+        notes.cutAt = at;
+    }
+}
+
+void CloseLevel(ReadLevel& level, NativeReadNotes& notes, std::size_t at) {
+    NoteCut(level, notes, at);
+    level.path.reset();
+}
+
+void CloseLevels(std::vector<ReadLevel>& levels, NativeReadNotes& notes, std::size_t at) {
+    for (ReadLevel& level : levels)
+        CloseLevel(level, notes, at);
+}
 
 std::string_view TrimFields(std::string_view text) {
     while (!text.empty() && IsFieldSeparator(text.front()))
@@ -111,11 +146,18 @@ void Insert(ReadLevel& level, Document& doc, GraphicObject* object) {
     level.container->Insert(object, &doc, level.select, 0, 0, 0);
 }
 
-void FinishPath(ReadLevel& level, Document& doc, char letter, const NativeStyleState& style) {
+void FinishPath(ReadLevel& level, Document& doc, char letter, const NativeStyleState& style,
+                NativeReadNotes& notes) {
     if (!level.path)
         return;
     std::unique_ptr<PathObject> path = std::move(level.path);
     level.lastNodeCount = path->CountNodes();
+    if (level.refused) {
+        level.refused = false;
+        level.pendingName.Clear();
+        Skip(notes, level.refusedAt);
+        return;
+    }
     if (path->CountNodes() < 2)
         return;
     PathObject* object = path.release();
@@ -123,6 +165,13 @@ void FinishPath(ReadLevel& level, Document& doc, char letter, const NativeStyleS
     object->SetName(level.pendingName.CStr());
     level.pendingName.Clear();
     ApplyNativeStyle(*object, letter, style);
+}
+
+// Refuses the path being built for a number that is infinite or none.
+void RefusePath(ReadLevel& level, std::size_t at) {
+    if (!level.refused)
+        level.refusedAt = at;
+    level.refused = true;
 }
 
 PathObject& BuildingPath(ReadLevel& level) {
@@ -139,13 +188,16 @@ PathObject& BuildingPath(ReadLevel& level) {
     return *level.path;
 }
 
-void ReadAttribute(std::string_view word, LineTokens& tokens, NativeStyleState& style) {
+// A value that is infinite or none is skipped: the state keeps what it had.
+void ReadAttribute(std::string_view word, LineTokens& tokens, NativeStyleState& style, NativeReadNotes& notes,
+                   std::size_t at) {
     if (word == "StrokeColor") {
         style.strokeColor = SwapRedBlue(ReadHex(tokens.Next()));
     } else if (word == "FillColor") {
         style.fillColor = SwapRedBlue(ReadHex(tokens.Next()));
     } else if (word == "PenWidth") {
-        style.penWidth = tokens.NextNumber();
+        const double width = tokens.NextNumber();
+        AllFinite({width}) ? void(style.penWidth = width) : Skip(notes, at);
     } else if (word == "PenDash") {
         u64 dash = 0;
         for (int i = 0; i < 8; ++i)
@@ -157,20 +209,30 @@ void ReadAttribute(std::string_view word, LineTokens& tokens, NativeStyleState& 
         style.bold = fontStyle.find('b') != std::string_view::npos;
         style.italic = fontStyle.find('i') != std::string_view::npos;
     } else if (word == "TextSize") {
-        style.textSize = tokens.NextNumber();
+        const double size = tokens.NextNumber();
+        AllFinite({size}) ? void(style.textSize = size) : Skip(notes, at);
     } else if (word == "TextTransform") {
-        for (double& entry : style.textTransform)
+        std::array<double, 4> transform{};
+        for (double& entry : transform)
             entry = tokens.NextNumber();
+        AllFinite({transform[0], transform[1], transform[2], transform[3]})
+            ? void(style.textTransform = transform)
+            : Skip(notes, at);
     }
 }
 
-void ReadHotspot(ReadLevel& level, Document& doc, LineTokens& tokens) {
+void ReadHotspot(ReadLevel& level, Document& doc, LineTokens& tokens, NativeReadNotes& notes,
+                 std::size_t at) {
     std::string_view mode = tokens.Next();
     std::string_view name = tokens.Next();
     double x1 = tokens.NextNumber();
     double y1 = tokens.NextNumber();
     double x2 = tokens.NextNumber();
     double y2 = tokens.NextNumber();
+    if (!AllFinite({x1, y1, x2, y2})) {
+        Skip(notes, at);
+        return;
+    }
     auto* hotspot = new Hotspot();
     Insert(level, doc, hotspot);
     hotspot->SetName(String(name).CStr());
@@ -180,11 +242,17 @@ void ReadHotspot(ReadLevel& level, Document& doc, LineTokens& tokens) {
     hotspot->SetArea(x1, y1, x2, y2);
 }
 
-void ReadText(ReadLevel& level, Document& doc, LineTokens& tokens, const NativeStyleState& style) {
+void ReadText(ReadLevel& level, Document& doc, LineTokens& tokens, const NativeStyleState& style,
+              NativeReadNotes& notes, std::size_t at) {
     std::string_view letter = tokens.Next();
     double x = tokens.NextNumber();
     double y = tokens.NextNumber();
     std::string_view text = tokens.RestAfterSeparator();
+    if (!AllFinite({x, y})) {
+        level.pendingName.Clear();
+        Skip(notes, at);
+        return;
+    }
     GraphicObject* object = MakeNativeText(letter.empty() ? '\0' : letter.front(), x, y, text, style);
     Insert(level, doc, object);
     object->SetName(level.pendingName.CStr());
@@ -197,6 +265,170 @@ void ReportFlattenedGroups() {
                 kMaxNativeGroupDepth);
 }
 
+// What a record line asks of the reading loop.
+enum class AfterRecord { ReadOn, Stop, CallerGoesOn };
+
+// One run of ReadNative: the open containers, innermost last, and the groups beyond the depth
+// bound that are read into the deepest real one.
+class NativeRecords {
+public:
+    NativeRecords(Document& doc, Group& container, bool select, NativeStyleState& style,
+                  NativeReadNotes& notes)
+        : doc_(doc), style_(style), notes_(notes) {
+        levels_.push_back({&container, select, nullptr, String(), 0});
+    }
+
+    // 1 tells the caller to go on (a layer line comes), 0 to stop.
+    int Read(TextCursor& text) {
+        while (!text.AtEnd()) {
+            line_ = text.Offset();
+            LineTokens tokens(text.Remaining());
+            const std::string_view word = tokens.Next();
+            if (word.empty()) {
+                text.SkipLine(tokens.Position());
+                continue;
+            }
+            if (word == "Layer" && IsGroupLevel(levels_.back())) {
+                // The layer line closes every open group, one a pass; the layer level reads it.
+                dissolved_ = 0;
+                CloseLevel(levels_.back(), notes_, line_);
+                levels_.pop_back();
+                if (levels_.empty())
+                    return 1;
+                continue;
+            }
+            ConsumeLine consume{text, tokens};
+            if (ReadPathNode(word, tokens))
+                continue;
+            const AfterRecord after = ReadRecord(word, tokens);
+            if (after != AfterRecord::ReadOn)
+                return after == AfterRecord::CallerGoesOn ? 1 : 0;
+        }
+        CloseLevels(levels_, notes_, text.Offset());
+        return 0;
+    }
+
+private:
+    // The node lines of the path being built; false for any other line.
+    bool ReadPathNode(std::string_view word, LineTokens& tokens) {
+        ReadLevel& level = levels_.back();
+        if (word == "M") {
+            const double x = tokens.NextNumber();
+            const double y = tokens.NextNumber();
+            PathObject& path = BuildingPath(level);
+            AllFinite({x, y}) ? path.MoveTo(x, y) : RefusePath(level, line_);
+        } else if (word == "L") {
+            if (level.path) {
+                const double x = tokens.NextNumber();
+                const double y = tokens.NextNumber();
+                AllFinite({x, y}) ? level.path->LineTo(x, y) : RefusePath(level, line_);
+            }
+        } else if (word == "C") {
+            if (level.path) {
+                double v[6];
+                for (double& value : v)
+                    value = tokens.NextNumber();
+                if (AllFinite({v[0], v[1], v[2], v[3], v[4], v[5]}))
+                    level.path->CurveTo({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]});
+                else
+                    RefusePath(level, line_);
+            }
+        } else if (word == "ClosePath") {
+            if (level.path)
+                level.path->ClosePath();
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    AfterRecord ReadRecord(std::string_view word, LineTokens& tokens) {
+        ReadLevel& level = levels_.back();
+        if (word.size() == 1 && (word == "B" || word == "F" || word == "S" || word == "N"))
+            FinishPath(level, doc_, word.front(), style_, notes_);
+        else if (word == "PathObject" || word == "TextObject")
+            StartObject(level, tokens);
+        else if (word == "Text")
+            ReadText(level, doc_, tokens, style_, notes_, line_);
+        else if (word == "Hotspot")
+            ReadHotspot(level, doc_, tokens, notes_, line_);
+        else if (word == "Group")
+            OpenGroup(level, tokens);
+        else if (word == "GroupEnd")
+            return CloseGroup();
+        else if (word == "Layer")
+            return ReadLayerLine(tokens);
+        else if (word == native::kEnd)
+            return ReadEndLine();
+        else
+            ReadAttribute(word, tokens, style_, notes_, line_);
+        return AfterRecord::ReadOn;
+    }
+
+    // A path still waiting for its paint letter here has lost it.
+    void StartObject(ReadLevel& level, LineTokens& tokens) {
+        NoteCut(level, notes_, line_);
+        level.pendingName = String(tokens.RestAfterSeparator());
+    }
+
+    void OpenGroup(ReadLevel& level, LineTokens& tokens) {
+        if (static_cast<int>(levels_.size()) > kMaxNativeGroupDepth) {
+            ++dissolved_;
+            if (!reported_)
+                ReportFlattenedGroups();
+            reported_ = true;
+            return;
+        }
+        auto* group = new Group();
+        Insert(level, doc_, group);
+        group->SetName(String(tokens.RestAfterSeparator()).CStr());
+        levels_.push_back({group, false, nullptr, String(), 0});
+    }
+
+    AfterRecord CloseGroup() {
+        if (!IsGroupLevel(levels_.back()))
+            return AfterRecord::ReadOn;
+        if (dissolved_ > 0) {
+            --dissolved_;
+            return AfterRecord::ReadOn;
+        }
+        CloseLevel(levels_.back(), notes_, line_);
+        levels_.pop_back();
+        return levels_.empty() ? AfterRecord::CallerGoesOn : AfterRecord::ReadOn;
+    }
+
+    AfterRecord ReadLayerLine(LineTokens& tokens) {
+        CloseLevels(levels_, notes_, line_);
+        const std::string_view options = tokens.Next();
+        doc_.NewLayer(String(tokens.RestAfterSeparator()).CStr(), String(options).CStr());
+        return AfterRecord::CallerGoesOn;
+    }
+
+    // The end line closes the innermost open group; the enclosing level reads on.
+    AfterRecord ReadEndLine() {
+        if (levels_.size() == 1) {
+            CloseLevel(levels_.back(), notes_, line_);
+            notes_.ended = true;
+            return AfterRecord::Stop;
+        }
+        if (dissolved_ > 0) {
+            --dissolved_;
+        } else {
+            CloseLevel(levels_.back(), notes_, line_);
+            levels_.pop_back();
+        }
+        return AfterRecord::ReadOn;
+    }
+
+    Document& doc_;
+    NativeStyleState& style_;
+    NativeReadNotes& notes_;
+    std::size_t line_ = 0; // where the line being read starts
+    std::vector<ReadLevel> levels_;
+    int dissolved_ = 0;
+    bool reported_ = false;
+};
+
 } // namespace
 
 bool HasNativeHeader(std::string_view text) {
@@ -208,115 +440,12 @@ bool HasNativeHeader(std::string_view text) {
     return word == native::kHeader;
 }
 
-int ReadNative(Group& container, TextCursor& text, bool select, NativeStyleState& style) {
+int ReadNative(Group& container, TextCursor& text, bool select, NativeStyleState& style,
+               NativeReadNotes& notes) {
     Document* doc = container.GetDocument();
     if (!doc)
         return 0;
-    std::vector<ReadLevel> levels;
-    levels.push_back({&container, select, nullptr, String(), 0});
-    int dissolved = 0; // open groups beyond the depth bound, read into the deepest real one
-    bool reported = false;
-
-    while (!text.AtEnd()) {
-        LineTokens tokens(text.Remaining());
-        std::string_view word = tokens.Next();
-        ReadLevel& level = levels.back();
-        if (word.empty()) {
-            text.SkipLine(tokens.Position());
-            continue;
-        }
-        if (word == "Layer" && IsGroupLevel(level)) {
-            // The layer line closes every open group; the layer level reads it.
-            dissolved = 0;
-            levels.pop_back();
-            if (levels.empty())
-                return 1;
-            continue;
-        }
-        ConsumeLine consume{text, tokens};
-        switch (word.front()) {
-        case 'M':
-            if (word == "M") {
-                double x = tokens.NextNumber();
-                BuildingPath(level).MoveTo(x, tokens.NextNumber());
-                continue;
-            }
-            break;
-        case 'L':
-            if (word == "L") {
-                if (level.path) {
-                    double x = tokens.NextNumber();
-                    level.path->LineTo(x, tokens.NextNumber());
-                }
-                continue;
-            }
-            break;
-        case 'C':
-            if (word == "C") {
-                if (level.path) {
-                    double v[6];
-                    for (double& value : v)
-                        value = tokens.NextNumber();
-                    level.path->CurveTo({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]});
-                }
-                continue;
-            }
-            if (word == "ClosePath") {
-                if (level.path)
-                    level.path->ClosePath();
-                continue;
-            }
-            break;
-        default:
-            break;
-        }
-        if (word.size() == 1 && (word == "B" || word == "F" || word == "S" || word == "N")) {
-            FinishPath(level, *doc, word.front(), style);
-        } else if (word == "PathObject" || word == "TextObject") {
-            level.pendingName = String(tokens.RestAfterSeparator());
-        } else if (word == "Text") {
-            ReadText(level, *doc, tokens, style);
-        } else if (word == "Hotspot") {
-            ReadHotspot(level, *doc, tokens);
-        } else if (word == "Group") {
-            if (static_cast<int>(levels.size()) > kMaxNativeGroupDepth) {
-                ++dissolved;
-                if (!reported)
-                    ReportFlattenedGroups();
-                reported = true;
-                continue;
-            }
-            auto* group = new Group();
-            Insert(level, *doc, group);
-            group->SetName(String(tokens.RestAfterSeparator()).CStr());
-            levels.push_back({group, false, nullptr, String(), 0});
-        } else if (word == "GroupEnd") {
-            if (!IsGroupLevel(level))
-                continue;
-            if (dissolved > 0) {
-                --dissolved;
-                continue;
-            }
-            levels.pop_back();
-            if (levels.empty())
-                return 1;
-        } else if (word == "Layer") {
-            std::string_view options = tokens.Next();
-            doc->NewLayer(String(tokens.RestAfterSeparator()).CStr(), String(options).CStr());
-            return 1;
-        } else if (word == native::kEnd) {
-            // The end line closes the innermost open group; the enclosing level reads on.
-            if (levels.size() == 1)
-                return 0;
-            if (dissolved > 0)
-                --dissolved;
-            else
-                levels.pop_back();
-        } else {
-            ReadAttribute(word, tokens, style);
-        }
-    }
-    return 0;
+    return NativeRecords(*doc, container, select, style, notes).Read(text);
 }
 
 void ReportMissingHeader(std::string_view text) {
@@ -324,23 +453,43 @@ void ReportMissingHeader(std::string_view text) {
     ShowMessage("Es ist keine Velmar-Datei.\r\n\r\nAnfang: %s ...", start.c_str());
 }
 
-void ReadNativeRecords(Document& doc, TextCursor& text, bool select) {
+NativeReadNotes ReadNativeRecords(Document& doc, TextCursor& text, bool select) {
     NativeStyleState style;
+    NativeReadNotes notes;
     while (!text.AtEnd()) {
         Layer* layer = doc.CurrentLayer();
-        if (!layer || ReadNative(*layer, text, select, style) == 0)
+        if (!layer || ReadNative(*layer, text, select, style, notes) == 0)
             break;
     }
+    if (notes.skipped == 1)
+        ShowMessage(
+            "Ein Eintrag mit einer unendlichen oder ungültigen Zahl wurde übersprungen, in Zeile %zu.",
+            text.LineOf(notes.firstSkipped));
+    else if (notes.skipped > 1)
+        ShowMessage(
+            "%u Einträge mit unendlichen oder ungültigen Zahlen wurden übersprungen, der erste in Zeile %zu.",
+            notes.skipped, text.LineOf(notes.firstSkipped));
+    return notes;
 }
 
-bool LoadNativeText(Document& doc, std::string_view text) {
+bool LoadNativeText(Document& doc, std::string_view text, bool* damaged) {
     if (!HasNativeHeader(text)) {
         ReportMissingHeader(text);
         return false;
     }
     TextCursor cursor(text);
     cursor.SkipLine();
-    ReadNativeRecords(doc, cursor, false);
+    const NativeReadNotes notes = ReadNativeRecords(doc, cursor, false);
+    const bool cut = !notes.ended || notes.pathCut;
+    if (cut) {
+        // Where reading stopped: the path that lost its paint letter, or the last line.
+        const std::size_t at = notes.pathCut ? notes.cutAt : (text.empty() ? 0 : text.size() - 1);
+        ShowMessage("Die Datei ist unvollständig oder beschädigt; geladen wurde, was lesbar war.\r\n\r\n"
+                    "Das Lesen endete in Zeile %zu.",
+                    cursor.LineOf(at));
+    }
+    if (damaged)
+        *damaged = cut;
     return true;
 }
 

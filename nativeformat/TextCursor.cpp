@@ -52,6 +52,15 @@ void TextCursor::SkipLine(std::size_t from) {
     pos_ = end;
 }
 
+std::size_t TextCursor::LineOf(std::size_t offset) const {
+    std::size_t line = 1;
+    const std::size_t end = offset < text_.size() ? offset : text_.size();
+    for (std::size_t i = 0; i < end; ++i)
+        if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n')))
+            ++line;
+    return line;
+}
+
 std::size_t LineTokens::LineEnd() const {
     return FindLineEnd(text_, pos_);
 }

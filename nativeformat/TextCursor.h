@@ -24,6 +24,9 @@ public:
     // Moves past the end of the line at the position, looking for it from `from` characters on
     // (a reader that has already walked part of the line passes how far it got).
     void SkipLine(std::size_t from = 0);
+    // The number of the line, counted from 1, in which the character at offset stands. Linear in
+    // the offset: for messages.
+    std::size_t LineOf(std::size_t offset) const;
 
 private:
     std::string_view text_;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 
 namespace velmar::platform {
 
@@ -26,6 +27,19 @@ enum class CursorId {
     TextBeam = 140,
     RectCross = 141,
     EllipseCross = 142,
+};
+
+// A one-line text editor over the canvas: its text (UTF-8), the font as drawn, and where the
+// text's baseline starts, in client pixels.
+struct InPlaceText {
+    std::string text;
+    std::string font;
+    double pixelSize = 12;
+    bool bold = false;
+    bool italic = false;
+    int x = 0;
+    int y = 0;
+    bool selectAll = false; // a new text: typing replaces it
 };
 
 class CanvasWindow {
@@ -56,6 +70,11 @@ public:
     virtual void SetCursor(CursorId cursor) = 0;
     // Tracks a popup menu with its top-left corner at client pixel (x, y); the chosen id or 0.
     virtual int TrackPopupMenu(std::span<const PopupEntry> entries, int x, int y) = 0;
+    // Opens the text editor with the keyboard focus, replacing one that is open; it reports
+    // through OnInPlaceTextDone when Enter or a click outside commits it, or Escape cancels it.
+    virtual void EditTextInPlace(const InPlaceText& request) { (void)request; }
+    // Closes an open editor without a report.
+    virtual void CloseTextInPlace() {}
     // The screen point of client pixel (x, y).
     virtual void ClientToScreen(int& x, int& y) const { (void)x, (void)y; }
 };

@@ -21,6 +21,21 @@ public:
     // Places 8-bit text: every byte becomes the character of the same code (Latin-1), so that
     // narrowing each unit back to its low 8 bits gives the exact bytes again.
     virtual void SetText(const std::string& bytes) = 0;
+    // Places the 8-bit text as SetText does, first, and beside it the same objects for other
+    // programs: svg as image/svg+xml and png as image/png (either left out when empty). A
+    // clipboard without pictures keeps the text only.
+    virtual void SetTextAndPictures(const std::string& bytes, const std::string& svg,
+                                    const std::string& png) {
+        (void)svg, (void)png;
+        SetText(bytes);
+    }
+    // The clipboard's image/svg+xml picture; false when it offers none.
+    virtual bool GetSvg(std::string& out) const {
+        (void)out;
+        return false;
+    }
+    // Whether the clipboard offers an image/svg+xml picture.
+    virtual bool HasSvg() const { return false; }
 };
 
 // out becomes the count units, each narrowed to its low 8 bits.

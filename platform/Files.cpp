@@ -1,10 +1,14 @@
 // Whole-file reading and writing on POSIX; writes go through a temporary file and a rename.
 #include "platform/Files.h"
 
+#include "platform/RemovedOnSignal.h"
+#include "platform/Temporaries.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,18 +81,25 @@ WriteResult FailureFromErrno(int error) {
     }
 }
 
-// Creates a new temporary file beside target; -1 on failure with errno set.
-int CreateTemporary(const std::filesystem::path& target, std::string& name) {
+// Creates a new temporary file beside target, registered for removal on a signal before it
+// exists; -1 on failure with errno set. Temporaries that killed writers left there go first.
+int CreateTemporary(const std::filesystem::path& target, std::string& name,
+                    std::optional<RemovedOnSignal>& removal) {
     static unsigned counter = 0;
     const std::filesystem::path folder = target.parent_path();
-    const std::string base = "." + target.filename().string() + ".";
+    RemoveStaleTemporaries(folder.string());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate =
-            base + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
-        name = (folder / candidate).string();
+        name = (folder / TemporaryName(target.filename().string(), ::getpid(), ++counter)).string();
+        removal.emplace(name);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd >= 0)
             return fd;
+        const int error = errno;
+        removal.reset();
+        if (error != EEXIST) {
+            errno = error;
+            return -1;
+        }
     }
     return -1;
 }
@@ -115,7 +126,8 @@ WriteResult WriteWholeFile(const std::string& path, std::string_view bytes) {
     if (exists && ::access(target.c_str(), W_OK) != 0)
         return {WriteFailure::Unwritable, EACCES};
     std::string temporary;
-    const int fd = CreateTemporary(target, temporary);
+    std::optional<RemovedOnSignal> removal;
+    const int fd = CreateTemporary(target, temporary, removal);
     if (fd < 0)
         return FailureFromErrno(errno);
     if (exists)

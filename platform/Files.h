@@ -26,8 +26,10 @@ struct WriteResult {
 
 // Writes the bytes to a new temporary file beside path (unique name, created exclusively),
 // flushes it to disk, renames it over path and flushes the folder, so a failed write keeps the old
-// file and a crash leaves the old or the new one. An existing file keeps its permissions, a
-// symbolic link stays a link to the replaced file, and a file we may not write is left alone.
+// file and a crash leaves the old or the new one. SIGTERM, SIGINT or SIGHUP during the write
+// remove the temporary file; one that a killed writer left is removed by the next write into its
+// folder. An existing file keeps its permissions, a symbolic link stays a link to the replaced
+// file, and a file we may not write is left alone.
 WriteResult WriteWholeFile(const std::string& path, std::string_view bytes);
 // Whether a file or folder of that name exists.
 bool FileExists(const std::string& path);

@@ -2,6 +2,7 @@
 // palette and status bar controls, the canvas, closing.
 #pragma once
 
+#include "platform/LayerList.h"
 #include "platform/PopupEntry.h"
 #include "platform/ToolWindow.h"
 
@@ -40,6 +41,12 @@ public:
     virtual std::unique_ptr<ToolWindow> CreateToolWindow(int frameTemplateId,
                                                          std::span<const ToolPage> pages) {
         (void)frameTemplateId, (void)pages;
+        return nullptr;
+    }
+    // Builds the hidden dock with the list of layers, which reports to handler; null when the
+    // window system has none.
+    virtual std::unique_ptr<LayerList> CreateLayerList(LayerListHandler& handler) {
+        (void)handler;
         return nullptr;
     }
 };

@@ -1,6 +1,8 @@
 // The installed shell, the inert default and the help address setting.
 #include "platform/Shell.h"
 
+#include "platform/Files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -9,12 +11,23 @@ namespace velmar::platform {
 
 namespace {
 
-#ifndef VELMAR_SOURCE_README
+#ifndef VELMAR_BUILD_DIR
+#define VELMAR_BUILD_DIR ""
 #define VELMAR_SOURCE_README ""
 #endif
-#ifndef VELMAR_INSTALLED_README
-#define VELMAR_INSTALLED_README "/usr/share/doc/velmar/README.md"
+#ifndef VELMAR_INSTALLED_DOCDIR
+#define VELMAR_INSTALLED_DOCDIR "/usr/share/doc/velmar"
+#define VELMAR_DOCDIR_FROM_BINDIR "../share/doc/velmar"
 #endif
+
+// Whether path lies within folder.
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    if (folder.empty())
+        return false;
+    const std::filesystem::path relative =
+        path.lexically_normal().lexically_relative(folder.lexically_normal());
+    return !relative.empty() && *relative.begin() != "..";
+}
 
 class InertShell : public Shell {
 public:
@@ -38,8 +51,16 @@ void SetShell(Shell* shell) {
     Installed() = shell;
 }
 
+std::vector<std::string> HelpFileCandidatesFor(const std::string& executable) {
+    const std::filesystem::path program(executable);
+    if (IsWithin(program, VELMAR_BUILD_DIR))
+        return {VELMAR_SOURCE_README};
+    const std::filesystem::path ownPrefix = program.parent_path() / VELMAR_DOCDIR_FROM_BINDIR / "README.md";
+    return {ownPrefix.lexically_normal().string(), std::string(VELMAR_INSTALLED_DOCDIR) + "/README.md"};
+}
+
 std::vector<std::string> HelpFileCandidates() {
-    return {VELMAR_SOURCE_README, VELMAR_INSTALLED_README};
+    return HelpFileCandidatesFor(ModulePath());
 }
 
 std::string HelpUrlFrom(const std::vector<std::string>& candidates) {

@@ -18,8 +18,12 @@ Shell& CurrentShell();
 // Installs a shell (not owned); null restores the inert one.
 void SetShell(Shell* shell);
 
-// Where the help file may be, in the order tried: the README the program was built from (its path
-// is fixed at build time, so a build folder anywhere finds it), then the installed copy.
+// Where the help file may be for a program at executable, in the order tried: for a program in
+// the build folder, the README it was built from; for an installed one, the README in the
+// documentation folder of its own prefix (found from the program's folder, so a moved prefix
+// works), then in the one it was installed for.
+std::vector<std::string> HelpFileCandidatesFor(const std::string& executable);
+// The candidates for the running program.
 std::vector<std::string> HelpFileCandidates();
 // The file address of the first candidate that exists; empty when none does.
 std::string HelpUrlFrom(const std::vector<std::string>& candidates);

@@ -1,7 +1,8 @@
-// The icons, drawn once on first use.
+// The icons, drawn once on first use; the program's own from its SVG icon.
 #include "qt/IconSet.h"
 
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -10,23 +11,11 @@ namespace velmar::platform {
 
 namespace {
 
-// An isometric box in three shades: the program's mark.
+// The program's mark at size × size: the installed icon, built in from the same file.
 QPixmap ApplicationPicture(int size) {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    const QPointF top(16, 3), left(3, 10.5), right(29, 10.5), centre(16, 18), bottomLeft(3, 25.5),
-        bottomRight(29, 25.5), bottom(16, 31);
-    p.setPen(QPen(QColor(40, 40, 60), 1.2));
-    p.setBrush(QColor(250, 210, 90));
-    p.drawPolygon(QPolygonF({top, right, centre, left}));
-    p.setBrush(QColor(90, 140, 210));
-    p.drawPolygon(QPolygonF({left, centre, bottom, bottomLeft}));
-    p.setBrush(QColor(50, 90, 160));
-    p.drawPolygon(QPolygonF({centre, right, bottomRight, bottom}));
-    return picture;
+    QImageReader reader(":/icons/org.velmar.Velmar.svg");
+    reader.setScaledSize(QSize(size, size));
+    return QPixmap::fromImage(reader.read());
 }
 
 void DrawArrow(QPainter& p, const QColor& fill) {
@@ -128,8 +117,9 @@ QIcon ProgramIcon(int id) {
         return *found;
     QIcon icon;
     if (id == 107 || id == 108) {
-        icon.addPixmap(ApplicationPicture(id == 107 ? 32 : 16));
-        icon.addPixmap(ApplicationPicture(id == 107 ? 48 : 32));
+        for (int size : {id == 107 ? 32 : 16, id == 107 ? 48 : 32})
+            if (QPixmap picture = ApplicationPicture(size); !picture.isNull())
+                icon.addPixmap(picture);
     } else if (QPixmap picture = ToolPicture(id); !picture.isNull()) {
         icon.addPixmap(picture);
     }

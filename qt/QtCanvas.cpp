@@ -244,6 +244,9 @@ void QtCanvas::resizeEvent(QResizeEvent*) {
 }
 
 void QtCanvas::mousePressEvent(QMouseEvent* event) {
+    // A press beside the open text editor commits it before the tools see the press.
+    if (textEditor_)
+        textEditor_->Commit();
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
         OnCanvasMouseDown(MouseFlags(event->modifiers(), event->buttons()), p.x(), p.y());
@@ -260,6 +263,33 @@ void QtCanvas::mouseReleaseEvent(QMouseEvent* event) {
         OnCanvasMouseUp(MouseFlags(event->modifiers(), event->buttons()), p.x(), p.y());
     else if (event->button() == Qt::RightButton)
         OnCanvasRightButtonUp(p.x(), p.y());
+}
+
+void QtCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton &&
+        OnCanvasDoubleClick(MouseFlags(event->modifiers(), event->buttons()), p.x(), p.y()))
+        return;
+    mousePressEvent(event); // otherwise the second press of a double click is a press
+}
+
+void QtCanvas::EditTextInPlace(const InPlaceText& request) {
+    if (textEditor_)
+        textEditor_->Dismiss();
+    textEditor_ = new InPlaceTextEditor(this, request, [this](bool commit, const std::string& text) {
+        // The canvas keeps the keys for the tools again.
+        setFocus(Qt::OtherFocusReason);
+        OnInPlaceTextDone(commit, text);
+    });
+}
+
+void QtCanvas::CloseTextInPlace() {
+    if (textEditor_)
+        textEditor_->Dismiss();
+}
+
+QLineEdit* QtCanvas::TextEditor() const {
+    return textEditor_ && textEditor_->isVisible() ? textEditor_.data() : nullptr;
 }
 
 void QtCanvas::wheelEvent(QWheelEvent* event) {

@@ -4,8 +4,11 @@
 
 #include "core/Types.h"
 #include "platform/CanvasWindow.h"
+#include "qt/InPlaceTextEditor.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -29,6 +32,10 @@ public:
     void SetCursor(CursorId cursor) override;
     int TrackPopupMenu(std::span<const PopupEntry> entries, int x, int y) override;
     void ClientToScreen(int& x, int& y) const override;
+    void EditTextInPlace(const InPlaceText& request) override;
+    void CloseTextInPlace() override;
+    // The open text editor, or null.
+    QLineEdit* TextEditor() const;
 
     // The backing image as it is now (after any pending repaint was rendered).
     const QImage& Picture();
@@ -45,6 +52,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -60,6 +68,7 @@ private:
     bool captured_ = false;
     int wheelRest_ = 0;
     std::function<void()> painted_;
+    QPointer<InPlaceTextEditor> textEditor_;
 };
 
 // The key code of the window logic for a Qt key (0 for keys it does not look at) and the mouse

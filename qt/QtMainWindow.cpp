@@ -5,23 +5,28 @@
 #include "app/MainMenu.h"
 #include "app/WindowEvents.h"
 #include "app/commands/CommandId.h"
+#include "app/commands/RecentFiles.h"
 #include "app/tools/Tools.h"
 #include "platform/Clipboard.h"
 #include "qt/EditorSettings.h"
 #include "qt/IconSet.h"
 #include "qt/PopupMenu.h"
+#include "qt/QtLayersDock.h"
 #include "qt/QtToolWindow.h"
 #include "qt/UiTemplates.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -51,6 +56,19 @@ protected:
 private:
     std::function<void()> layOut_;
 };
+
+// The local files of a drag that the editor opens.
+std::vector<std::string> OpenableFiles(const QMimeData* data) {
+    std::vector<std::string> paths;
+    if (!data)
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        const std::string path = url.toLocalFile().toStdString();
+        if (url.isLocalFile() && AcceptsDroppedFile(path))
+            paths.push_back(path);
+    }
+    return paths;
+}
 
 QKeySequence SequenceOf(const Accelerator& accelerator) {
     int key = 0;
@@ -107,6 +125,7 @@ QtMainWindow::QtMainWindow() {
         field->setFocusPolicy(Qt::NoFocus);
     BuildMenu();
     BuildAccelerators();
+    setAcceptDrops(true);
     ConnectPalette();
     ConnectScrollBars();
     // The frame is known only once a window manager has placed the window; until then a usual
@@ -183,6 +202,12 @@ void QtMainWindow::BuildMenu() {
         case MenuItemKind::Separator:
             open.back()->addSeparator();
             break;
+        case MenuItemKind::RecentFiles:
+            recentMenu_ = open.back();
+            // Filled whenever the menu around it opens, so that it is greyed while empty.
+            if (open.size() > 1)
+                connect(open[open.size() - 2], &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+            break;
         case MenuItemKind::Command: {
             QAction* action = open.back()->addAction(text);
             const int id = item.id;
@@ -205,10 +230,24 @@ void QtMainWindow::BuildMenu() {
         connect(editMenu_, &QMenu::aboutToShow, this, [this] { UpdateEditMenu(); });
 }
 
+void QtMainWindow::FillRecentMenu() {
+    if (!recentMenu_)
+        return;
+    recentMenu_->clear();
+    int id = kRecentFileFirstId;
+    for (const std::string& text : RecentFileMenuTexts()) {
+        const int command = id++;
+        QAction* action = recentMenu_->addAction(QString::fromStdString(text));
+        connect(action, &QAction::triggered, this, [command] { OnWindowCommand(command); });
+    }
+    recentMenu_->menuAction()->setEnabled(!recentMenu_->isEmpty());
+}
+
 void QtMainWindow::UpdateEditMenu() {
     if (!editMenu_)
         return;
-    const EditMenuState state = OnEditMenuAboutToShow(CurrentClipboard().HasText());
+    const EditMenuState state =
+        OnEditMenuAboutToShow(CurrentClipboard().HasText() || CurrentClipboard().HasSvg());
     if (QAction* paste = actions_.value(ToInt(CommandId::Paste)))
         paste->setEnabled(state.paste);
     if (QAction* selectAll = actions_.value(ToInt(CommandId::SelectAll)))
@@ -342,6 +381,12 @@ std::unique_ptr<ToolWindow> QtMainWindow::CreateToolWindow(int frameTemplateId,
     return window;
 }
 
+std::unique_ptr<LayerList> QtMainWindow::CreateLayerList(LayerListHandler& handler) {
+    auto list = std::make_unique<QtLayersDock>(*this, handler);
+    list->SetClosedLastRun(PlaceDock(list->Dock()));
+    return list;
+}
+
 void QtMainWindow::keyPressEvent(QKeyEvent* event) {
     const int key = LogicKey(event->key());
     if (key == 0) {
@@ -360,6 +405,24 @@ void QtMainWindow::keyReleaseEvent(QKeyEvent* event) {
     }
     if (!event->isAutoRepeat())
         OnWindowKeyUp(key, MouseFlags(event->modifiers(), {}));
+}
+
+} // namespace velmar::platform
+
+namespace velmar::platform {
+
+void QtMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!OpenableFiles(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void QtMainWindow::dropEvent(QDropEvent* event) {
+    std::vector<std::string> paths = OpenableFiles(event->mimeData());
+    if (paths.empty())
+        return;
+    event->acceptProposedAction();
+    // The question about unsaved changes comes after the drag has ended.
+    QTimer::singleShot(0, this, [paths = std::move(paths)] { OnFilesDropped(paths); });
 }
 
 } // namespace velmar::platform

@@ -34,6 +34,7 @@ public:
     int TrackPaletteMenu(int controlId, std::span<const PopupEntry> entries) override;
     std::unique_ptr<ToolWindow> CreateToolWindow(int frameTemplateId,
                                                  std::span<const ToolPage> pages) override;
+    std::unique_ptr<LayerList> CreateLayerList(LayerListHandler& handler) override;
 
     QtCanvas& CanvasWidget() { return *canvas_; }
     QWidget& PaletteWidget() { return *palette_; }
@@ -45,6 +46,9 @@ public:
     QMenu* EditMenu() const { return editMenu_; }
     // Applies the enabling rules of the edit menu as when it opens.
     void UpdateEditMenu();
+    // Fills "Zuletzt geöffnet" from the recent list, as when the file menu opens.
+    void FillRecentMenu();
+    QMenu* RecentMenu() const { return recentMenu_; }
     // Adds a dock where the remembered layout had it, else at the right edge, hidden; true when
     // the layout had it closed.
     bool PlaceDock(QDockWidget* dock);
@@ -55,6 +59,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -78,6 +84,7 @@ private:
     QHash<int, QAction*> actions_;
     QHash<int, bool> checked_;
     QMenu* editMenu_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
 };
 
 } // namespace velmar::platform

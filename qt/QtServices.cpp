@@ -3,9 +3,11 @@
 #include "qt/QtSettingsStore.h"
 
 #include "qt/ControlSignals.h"
+#include "qt/EditorSettings.h"
 #include "qt/QtDialogControls.h"
 #include "qt/QtPrinter.h"
 #include "qt/UiTemplates.h"
+#include "qt/paint/PictureExport.h"
 
 #include <QClipboard>
 #include <QColorDialog>
@@ -125,6 +127,42 @@ bool QtClipboard::GetNarrowTextStartingWith(std::u16string_view prefix, std::str
 void QtClipboard::SetText(const std::string& bytes) {
     QGuiApplication::clipboard()->setText(
         QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+namespace {
+
+constexpr char kSvgType[] = "image/svg+xml";
+constexpr char kPngType[] = "image/png";
+
+QByteArray ByteArrayOf(const std::string& bytes) {
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+} // namespace
+
+void QtClipboard::SetTextAndPictures(const std::string& bytes, const std::string& svg,
+                                     const std::string& png) {
+    auto* data = new QMimeData;
+    data->setText(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (!svg.empty())
+        data->setData(kSvgType, ByteArrayOf(svg));
+    if (!png.empty())
+        data->setData(kPngType, ByteArrayOf(png));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool QtClipboard::GetSvg(std::string& out) const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(kSvgType))
+        return false;
+    const QByteArray svg = data->data(kSvgType);
+    out.assign(svg.constData(), static_cast<std::size_t>(svg.size()));
+    return !out.empty();
+}
+
+bool QtClipboard::HasSvg() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasFormat(kSvgType);
 }
 
 QString QtFilterText(const FileDialogRequest& request) {
@@ -258,6 +296,25 @@ int QtDialogHost::RunDialog(int templateId, DialogHandler& handler) {
 
 namespace velmar::platform {
 
+std::vector<std::string> QtSettings::ReadList(const std::string& key) const {
+    std::vector<std::string> values;
+    for (const QString& value : EditorSettings().value(QString::fromStdString(key)).toStringList())
+        values.push_back(value.toStdString());
+    return values;
+}
+
+void QtSettings::WriteList(const std::string& key, const std::vector<std::string>& values) {
+    QStringList list;
+    for (const std::string& value : values)
+        list.push_back(QString::fromStdString(value));
+    EditorSettings().setValue(QString::fromStdString(key), list);
+    EditorSettings().sync();
+}
+
+} // namespace velmar::platform
+
+namespace velmar::platform {
+
 namespace {
 
 struct QtServiceSet {
@@ -268,6 +325,7 @@ struct QtServiceSet {
     QtFileDialogs fileDialogs;
     QtChoosers choosers;
     QtShell shell;
+    QtSettings settings;
     QtKeyboard keyboard;
     QtDialogHost dialogHost;
     QtPrinter printer;
@@ -288,10 +346,12 @@ void InstallQtServices(QWidget& owner) {
     SetFileDialogs(&services->fileDialogs);
     SetChoosers(&services->choosers);
     SetShell(&services->shell);
+    SetSettings(&services->settings);
     SetKeyboard(&services->keyboard);
     SetDialogHost(&services->dialogHost);
     SetPrinter(&services->printer);
     SetSettingsStore(&TheQtSettingsStore());
+    InstallQtPictureRenderer();
 }
 
 void UninstallQtServices() {
@@ -300,10 +360,12 @@ void UninstallQtServices() {
     SetFileDialogs(nullptr);
     SetChoosers(nullptr);
     SetShell(nullptr);
+    SetSettings(nullptr);
     SetKeyboard(nullptr);
     SetDialogHost(nullptr);
     SetPrinter(nullptr);
     SetSettingsStore(nullptr);
+    SetPictureRenderer(nullptr);
     InstalledServices().reset();
 }
 

@@ -1,5 +1,5 @@
 // The Qt forms of the small platform services: message boxes, clipboard, file choosers, shell,
-// keyboard state and the dialog host.
+// settings, keyboard state and the dialog host.
 #pragma once
 
 #include "platform/Choosers.h"
@@ -7,6 +7,7 @@
 #include "platform/DialogControls.h"
 #include "platform/FileDialogs.h"
 #include "platform/Keyboard.h"
+#include "platform/Settings.h"
 #include "platform/Shell.h"
 #include "platform/Ui.h"
 
@@ -32,6 +33,10 @@ public:
     bool GetText(std::u16string& out) const override;
     bool GetNarrowTextStartingWith(std::u16string_view prefix, std::string& out) const override;
     void SetText(const std::string& bytes) override;
+    void SetTextAndPictures(const std::string& bytes, const std::string& svg,
+                            const std::string& png) override;
+    bool GetSvg(std::string& out) const override;
+    bool HasSvg() const override;
 };
 
 class QtFileDialogs : public FileDialogs {
@@ -53,6 +58,13 @@ public:
 
 private:
     QPointer<QWidget> owner_;
+};
+
+// The settings file of the editor (EditorSettings), lists as string lists.
+class QtSettings : public Settings {
+public:
+    std::vector<std::string> ReadList(const std::string& key) const override;
+    void WriteList(const std::string& key, const std::vector<std::string>& values) override;
 };
 
 class QtShell : public Shell {
@@ -83,7 +95,8 @@ QString QtFilterText(const FileDialogRequest& request);
 
 namespace velmar::platform {
 
-// Installs the Qt services above with owner as the parent of every box and chooser;
+// Installs the Qt services above and the picture renderer, with owner as the parent of every box
+// and chooser;
 // UninstallQtServices restores the defaults.
 void InstallQtServices(QWidget& owner);
 void UninstallQtServices();

@@ -11,9 +11,12 @@
 #include "ui_CylinderDialog.h"
 #include "ui_FontPage.h"
 #include "ui_InfoDialog.h"
+#include "ui_IsoCircleDialog.h"
 #include "ui_MoveDialog.h"
 #include "ui_NamePage.h"
 #include "ui_Palette.h"
+#include "ui_PdfPageDialog.h"
+#include "ui_PictureDialog.h"
 #include "ui_PlaneRotationDialog.h"
 #include "ui_PolygonDialog.h"
 #include "ui_PrintDialog.h"
@@ -71,6 +74,9 @@ constexpr Template kTemplates[] = {
     {167, Build<Ui::SineDialog>},
     {168, Build<Ui::SpiralDialog>},
     {169, Build<Ui::PlaneRotationDialog>},
+    {170, Build<Ui::IsoCircleDialog>},
+    {190, Build<Ui::PdfPageDialog>},
+    {191, Build<Ui::PictureDialog>},
 };
 
 // A control with an "iconId" shows that program icon: a label as its picture, a button beside

@@ -180,10 +180,11 @@ void FastRaster::DashedLine(int x1, int y1, int x2, int y2, u32 colour, DashWalk
         return;
     }
     dashes.Skip(step * first);
-    WalkLine(s, first, last, [&](int x, int y, int i) {
+    // A copy for the lambda: clang 14 does not capture structured bindings.
+    WalkLine(s, first, last, [&, end = last](int x, int y, int i) {
         if (dashes.On() && Inside(x, y))
             Row(y)[x] = colour;
-        if (i < last)
+        if (i < end)
             dashes.Step(step);
     });
     dashes.Skip(step * (s.major - last));

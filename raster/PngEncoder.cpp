@@ -43,10 +43,12 @@ struct Strip {
     bool ok = false;
 };
 
-// The rows [top, bottom) each with filter Up (the difference to the row above), as RGB bytes.
-void FilterRows(const u8* bits, int width, std::ptrdiff_t bytesPerLine, int top, int bottom,
+// The rows [top, bottom) each with filter Up (the difference to the row above), as RGB or RGBA
+// bytes.
+void FilterRows(const u8* bits, int width, std::ptrdiff_t bytesPerLine, int top, int bottom, bool alpha,
                 std::vector<u8>& out) {
-    const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(width);
+    const std::size_t channels = alpha ? 4 : 3;
+    const std::size_t rowBytes = 1 + channels * static_cast<std::size_t>(width);
     out.resize(rowBytes * static_cast<std::size_t>(bottom - top));
     u8* to = out.data();
     for (int y = top; y < bottom; ++y) {
@@ -58,15 +60,17 @@ void FilterRows(const u8* bits, int width, std::ptrdiff_t bytesPerLine, int top,
             to[0] = static_cast<u8>((p >> 16) - (q >> 16));
             to[1] = static_cast<u8>((p >> 8) - (q >> 8));
             to[2] = static_cast<u8>(p - q);
-            to += 3;
+            if (alpha)
+                to[3] = static_cast<u8>((p >> 24) - (q >> 24));
+            to += channels;
         }
     }
 }
 
-void DeflateStrip(const u8* bits, int width, std::ptrdiff_t bytesPerLine, int top, int bottom, bool last,
-                  Strip& strip) {
+void DeflateStrip(const u8* bits, int width, std::ptrdiff_t bytesPerLine, int top, int bottom, bool alpha,
+                  bool last, Strip& strip) {
     std::vector<u8> filtered;
-    FilterRows(bits, width, bytesPerLine, top, bottom, filtered);
+    FilterRows(bits, width, bytesPerLine, top, bottom, alpha, filtered);
     strip.adler = adler32(1, filtered.data(), static_cast<uInt>(filtered.size()));
     strip.length = filtered.size();
     z_stream stream{};
@@ -90,7 +94,8 @@ void DeflateStrip(const u8* bits, int width, std::ptrdiff_t bytesPerLine, int to
 
 } // namespace
 
-bool EncodePng(const u8* bits, int width, int height, std::ptrdiff_t bytesPerLine, std::string& png) {
+bool EncodePng(const u8* bits, int width, int height, std::ptrdiff_t bytesPerLine, const PngFormat& format,
+               std::string& png) {
     if (width <= 0 || height <= 0)
         return false;
     static const char kSignature[] = "\x89PNG\r\n\x1a\n";
@@ -98,13 +103,21 @@ bool EncodePng(const u8* bits, int width, int height, std::ptrdiff_t bytesPerLin
     std::string header;
     PutU32(header, static_cast<u32>(width));
     PutU32(header, static_cast<u32>(height));
-    header += std::string("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, deflate, adaptive filters, no interlace
+    // 8 bits, RGB or RGBA, deflate, adaptive filters, no interlace.
+    header += std::string(format.alpha ? "\x08\x06\x00\x00\x00" : "\x08\x02\x00\x00\x00", 5);
     PutChunk(png, "IHDR", header);
+    if (format.dotsPerMetre > 0) {
+        std::string physical;
+        PutU32(physical, format.dotsPerMetre);
+        PutU32(physical, format.dotsPerMetre);
+        physical += '\x01'; // the unit is the metre
+        PutChunk(png, "pHYs", physical);
+    }
     const int strips = (height + kRowsPerStrip - 1) / kRowsPerStrip;
     std::vector<Strip> encoded(static_cast<std::size_t>(strips));
     WorkerPool::Shared().Run(encoded.size(), WorkerPool::Threads(), [&](std::size_t s) {
         const int top = static_cast<int>(s) * kRowsPerStrip;
-        DeflateStrip(bits, width, bytesPerLine, top, std::min(height, top + kRowsPerStrip),
+        DeflateStrip(bits, width, bytesPerLine, top, std::min(height, top + kRowsPerStrip), format.alpha,
                      s + 1 == encoded.size(), encoded[s]);
     });
     // The zlib header of a fast level with a 32 KiB window, then the strips and the sum.

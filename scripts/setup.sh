@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev qt6-translations-l10n libqt6svg6
   libfreetype-dev libfontconfig-dev fonts-liberation2
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -14,7 +14,7 @@ namespace velmar {
 
 namespace {
 
-// Roles of a copied node.
+// Roles of a node in the snapping.
 constexpr u8 kRoleAnchor = 1;
 constexpr u8 kRoleEnd = 2;      // first or last node of an open subpath
 constexpr u8 kRoleLineEnd = 4;  // a straight segment from the node before ends here
@@ -30,37 +30,40 @@ u8 Instruction(u8 type) {
     return type & 6;
 }
 
-std::vector<SnapNode> CopyNodes(const PathObject& path) {
+// Appends the path's nodes with their roles to pool.
+void AppendNodes(const PathObject& path, std::vector<SnapNode>& pool) {
     const u32 n = path.CountNodes();
-    std::vector<SnapNode> nodes(n);
+    const Point* points = path.Points().Data();
+    const u8* types = path.Types().Data();
+    const size_t base = pool.size();
+    pool.resize(base + n);
+    SnapNode* nodes = pool.data() + base;
     u32 start = 0;
     while (start < n) {
         u32 end = start + 1;
-        while (end < n && Instruction(path.GetNodeType(end)) != 6)
+        while (end < n && Instruction(types[end]) != 6)
             ++end;
         u32 inCurve = 0;
-        for (u32 i = start; i < end; ++i) {
-            nodes[i].p = path.GetNode(i);
-            if (i == start) {
-                nodes[i].role = kRoleAnchor;
-            } else if (Instruction(path.GetNodeType(i)) == 4) {
-                if (++inCurve == 3) {
-                    nodes[i].role = kRoleAnchor | kRoleCurveEnd;
-                    inCurve = 0;
-                }
-            } else {
+        nodes[start] = {points[start], kRoleAnchor};
+        for (u32 i = start + 1; i < end; ++i) {
+            nodes[i].p = points[i];
+            if (Instruction(types[i]) != 4) {
                 nodes[i].role = kRoleAnchor | kRoleLineEnd;
                 inCurve = 0;
+            } else if (++inCurve == 3) {
+                nodes[i].role = kRoleAnchor | kRoleCurveEnd;
+                inCurve = 0;
+            } else {
+                nodes[i].role = 0;
             }
         }
-        if ((path.GetNodeType(end - 1) & 1) == 0) {
+        if ((types[end - 1] & 1) == 0) {
             nodes[start].role |= kRoleEnd;
             if (nodes[end - 1].role & kRoleAnchor)
                 nodes[end - 1].role |= kRoleEnd;
         }
         start = end;
     }
-    return nodes;
 }
 
 bool HasArea(const Rect& r) {
@@ -76,32 +79,34 @@ SnapRecord MakeRecord(GraphicObject& leaf, const GraphicObject& layer) {
     record.centre = {(bounds.right - bounds.left) / 2 + bounds.left,
                      (bounds.top - bounds.bottom) / 2 + bounds.bottom};
     record.hasCentre = HasArea(bounds);
-    if (leaf.Kind() == ObjectKind::Path)
-        record.nodes = CopyNodes(static_cast<const PathObject&>(leaf));
+    record.bounds = bounds;
     return record;
 }
 
-Rect BoxOf(const std::vector<SnapNode>& nodes, u32 from, u32 to) {
-    Rect box{INFINITY, -INFINITY, -INFINITY, INFINITY};
-    for (u32 i = from; i < to; ++i) {
-        box.left = std::min(box.left, nodes[i].p.x);
-        box.right = std::max(box.right, nodes[i].p.x);
-        box.bottom = std::min(box.bottom, nodes[i].p.y);
-        box.top = std::max(box.top, nodes[i].p.y);
-    }
+const PathObject* PathOf(const SnapRecord& record) {
+    return record.object->Kind() == ObjectKind::Path ? static_cast<const PathObject*>(record.object)
+                                                     : nullptr;
+}
+
+Rect BoxOf(const SnapNode* nodes, u32 from, u32 to) {
+    Rect box = kEmptyBounds;
+    for (u32 i = from; i < to; ++i)
+        box.Include(nodes[i].p.x, nodes[i].p.y);
     return box;
 }
 
-// The first node of the chunk that holds the segments ending in [begin, end), its box reaching
-// back to the segment starts.
-u32 ReachBack(u32 begin) {
-    return begin >= 3 ? begin - 3 : 0;
+// The box of the chunk that holds the segments ending in [begin, end) reaches back to the
+// segment starts, not before the record's first node.
+u32 ReachBack(u32 begin, u32 first) {
+    return begin >= first + 3 ? begin - 3 : first;
 }
 
-double DistanceToBox(Point p, const Rect& box) {
+// Whether some point of box lies within distance of p (strictly nearer with nearer).
+bool BoxWithin(Point p, const Rect& box, double distance, bool nearer = false) {
     const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
     const double dy = std::max({box.bottom - p.y, 0.0, p.y - box.top});
-    return std::hypot(dx, dy);
+    const double squared = dx * dx + dy * dy, limit = distance * distance;
+    return nearer ? squared < limit : squared <= limit;
 }
 
 // A segment near the pointer: a line from p[0] to p[3], or a Bézier curve through p[0..3].
@@ -120,20 +125,26 @@ public:
     explicit SnapChoice(const SnapQuery& query) : query_(query) {}
 
     void Offer(Point p, SnapKind kind) {
-        const double d = std::hypot(p.x - query_.at.x, p.y - query_.at.y);
-        if (!(d <= query_.radius))
+        const double dx = p.x - query_.at.x, dy = p.y - query_.at.y;
+        const double squared = dx * dx + dy * dy;
+        if (!(squared <= query_.radius * query_.radius))
             return;
+        const double d = std::sqrt(squared);
         const double bucket = Bucket(d);
         if (best_ && !Better(bucket, kind, d, p))
             return;
         best_ = SnapHit{p, kind, d};
         bestBucket_ = bucket;
     }
-    // Candidates at this distance or farther cannot become the best.
-    double Reach() const {
+    // Intersections at this distance or farther cannot become the best: they need a nearer tie
+    // bucket than a better kind, and no farther one than a worse kind.
+    double IntersectionReach() const {
         if (!best_)
             return query_.radius;
-        return query_.tie > 0 ? std::min(query_.radius, (bestBucket_ + 1) * query_.tie) : best_->distance;
+        if (query_.tie <= 0)
+            return best_->distance;
+        const double bucket = best_->kind < SnapKind::Intersection ? bestBucket_ : bestBucket_ + 1;
+        return std::min(query_.radius, bucket * query_.tie);
     }
     const std::optional<SnapHit>& Best() const { return best_; }
 
@@ -169,9 +180,8 @@ Point CurvePoint(const Point (&p)[4], double t) {
 }
 
 // The points, midpoints and near segments of nodes [begin, end) of a record.
-void OfferNodes(const SnapRecord& record, u32 recordIndex, u32 begin, u32 end, SnapChoice& choice,
+void OfferNodes(const SnapNode* nodes, u32 recordIndex, u32 begin, u32 end, SnapChoice& choice,
                 std::vector<NearSegment>& near, const SnapQuery& query) {
-    const std::vector<SnapNode>& nodes = record.nodes;
     for (u32 i = begin; i < end; ++i) {
         const SnapNode& node = nodes[i];
         if (!(node.role & kRoleAnchor))
@@ -196,7 +206,7 @@ void OfferNodes(const SnapRecord& record, u32 recordIndex, u32 begin, u32 end, S
                        std::max({segment.p[0].y, segment.p[1].y, segment.p[2].y, segment.p[3].y}),
                        std::max({segment.p[0].x, segment.p[1].x, segment.p[2].x, segment.p[3].x}),
                        std::min({segment.p[0].y, segment.p[1].y, segment.p[2].y, segment.p[3].y})};
-        if (DistanceToBox(query.at, segment.box) <= query.radius)
+        if (BoxWithin(query.at, segment.box, query.radius))
             near.push_back(segment);
     }
 }
@@ -235,6 +245,24 @@ void OfferCrossings(const NearSegment& s, const NearSegment& t, SnapChoice& choi
         }
 }
 
+double DistanceToPiece(Point p, Point a, Point b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = dx * dx + dy * dy;
+    const double t = length > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
+    const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+// The distance from p to the segment as its crossings are computed: a line, or a curve's polyline.
+double DistanceToSegment(Point p, const NearSegment& s) {
+    Point pieces[kCurvePieces + 1];
+    const int n = Pieces(s, pieces);
+    double nearest = INFINITY;
+    for (int i = 0; i < n; ++i)
+        nearest = std::min(nearest, DistanceToPiece(p, pieces[i], pieces[i + 1]));
+    return nearest;
+}
+
 bool BoxesMeet(const Rect& a, const Rect& b) {
     return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
@@ -251,8 +279,10 @@ bool Before(const NearSegment& s, const NearSegment& t) {
 
 // The crossings of the near segments that can still beat the best point.
 void OfferIntersections(std::vector<NearSegment>& near, SnapChoice& choice, const SnapQuery& query) {
-    const double reach = choice.Reach();
-    std::erase_if(near, [&](const NearSegment& s) { return !(DistanceToBox(query.at, s.box) < reach); });
+    const double reach = choice.IntersectionReach();
+    std::erase_if(near, [&](const NearSegment& s) {
+        return !BoxWithin(query.at, s.box, reach, true) || !(DistanceToSegment(query.at, s) < reach);
+    });
     for (size_t i = 0; i < near.size(); ++i)
         for (size_t j = i + 1; j < near.size(); ++j) {
             const NearSegment& s = near[i];
@@ -329,15 +359,23 @@ u64 CellKey(int level, std::int64_t ix, std::int64_t iy) {
 } // namespace
 
 void SnapIndex::Build(Document& document) {
-    records_.clear();
-    freeRecords_.clear();
-    byObject_.clear();
-    chunks_.clear();
-    freeChunks_.clear();
-    cells_.clear();
-    levels_ = 0;
+    *this = SnapIndex();
+    std::vector<std::pair<u64, u32>> cells;
     for (GraphicObject* layer : document.Children())
-        ForEachLeaf(*layer, [&](GraphicObject& leaf) { Add(leaf, *layer); });
+        ForEachLeaf(*layer, [&](GraphicObject& leaf) { Add(leaf, *layer, true); });
+    for (u32 id = 0; id < chunks_.size(); ++id)
+        cells.emplace_back(chunks_[id].cell, id);
+    std::sort(cells.begin(), cells.end());
+    // The chunks of a cell lie side by side, in the order of the cells, for the searches.
+    std::vector<SnapChunk> sorted;
+    sorted.reserve(chunks_.size());
+    builtCells_.reserve(cells.size());
+    for (const auto& [cell, id] : cells) {
+        sorted.push_back(chunks_[id]);
+        builtCells_.push_back(cell);
+    }
+    chunks_ = std::move(sorted);
+    std::sort(builtObjects_.begin(), builtObjects_.end());
     valid_ = true;
 }
 
@@ -348,84 +386,93 @@ void SnapIndex::Update(std::span<GraphicObject* const> touched) {
         if (object)
             ForEachLeaf(*object, [&](GraphicObject& leaf) { Remove(&leaf); });
     for (GraphicObject* object : touched) {
-        if (!object)
+        if (!object || object->Kind() == ObjectKind::Document)
             continue;
-        if (const GraphicObject* layer =
-                object->Kind() == ObjectKind::Document ? nullptr : LayerHolding(*object)) {
+        if (const GraphicObject* layer = LayerHolding(*object)) {
             ForEachLeaf(*object, [&](GraphicObject& leaf) {
                 Remove(&leaf);
-                Add(leaf, *layer);
+                Add(leaf, *layer, false);
             });
         }
     }
+    // Mostly marks: building anew is cheaper than searching past them.
+    if (dead_ > live_ + 1024)
+        valid_ = false;
 }
 
-void SnapIndex::Add(GraphicObject& leaf, const GraphicObject& layer) {
-    u32 index;
-    if (!freeRecords_.empty()) {
-        index = freeRecords_.back();
-        freeRecords_.pop_back();
-        records_[index] = MakeRecord(leaf, layer);
-    } else {
-        index = static_cast<u32>(records_.size());
-        records_.push_back(MakeRecord(leaf, layer));
+void SnapIndex::Add(GraphicObject& leaf, const GraphicObject& layer, bool building) {
+    const u32 index = static_cast<u32>(records_.size());
+    records_.push_back(MakeRecord(leaf, layer));
+    ++live_;
+    if (building)
+        builtObjects_.emplace_back(&leaf, index);
+    else
+        addedObjects_[&leaf] = index;
+    const SnapRecord& record = records_.back();
+    const PathObject* path = PathOf(record);
+    const u32 n = path ? path->CountNodes() : 0;
+    // The first chunk offers the centre too; an object without nodes has only that chunk.
+    if (n <= kChunkNodes) {
+        if (n > 0 || record.hasCentre)
+            AddChunk(index, 0, n, record.bounds, building);
+        return;
     }
-    byObject_[&leaf] = index;
-    const SnapRecord& record = records_[index];
-    if (record.hasCentre)
-        AddChunk(index, 0, 0, {record.centre.x, record.centre.y, record.centre.x, record.centre.y});
-    const u32 n = static_cast<u32>(record.nodes.size());
+    // A long path in runs that end on anchors, each with the box of its segments.
+    std::vector<SnapNode> nodes;
+    AppendNodes(*path, nodes);
     for (u32 begin = 0; begin < n;) {
         u32 end = std::min(n, begin + kChunkNodes);
-        while (end < n && !(record.nodes[end - 1].role & kRoleAnchor))
+        while (end < n && !(nodes[end - 1].role & kRoleAnchor))
             ++end;
-        AddChunk(index, begin, end, BoxOf(record.nodes, ReachBack(begin), end));
+        Rect box = BoxOf(nodes.data(), ReachBack(begin, 0), end);
+        if (begin == 0 && record.hasCentre)
+            box.Include(record.centre.x, record.centre.y);
+        AddChunk(index, begin, end, box, building);
         begin = end;
     }
 }
 
-void SnapIndex::AddChunk(u32 record, u32 begin, u32 end, const Rect& box) {
+void SnapIndex::AddChunk(u32 record, u32 begin, u32 end, const Rect& box, bool building) {
     const int level = LevelOf(box);
     const double size = CellSize(level);
     const u64 cell = CellKey(level, CellCoordinate((box.left + box.right) / 2, size),
                              CellCoordinate((box.bottom + box.top) / 2, size));
-    u32 id;
-    if (!freeChunks_.empty()) {
-        id = freeChunks_.back();
-        freeChunks_.pop_back();
-    } else {
-        id = static_cast<u32>(chunks_.size());
-        chunks_.emplace_back();
-    }
-    chunks_[id] = {record, begin, end, box, cell};
-    records_[record].chunks.push_back(id);
-    cells_[cell].push_back(id);
+    const u32 id = static_cast<u32>(chunks_.size());
+    chunks_.push_back({record, begin, end, box, cell});
+    if (!building)
+        addedCells_[cell].push_back(id);
     levels_ |= u64{1} << level;
 }
 
 void SnapIndex::Remove(const GraphicObject* object) {
-    const auto found = byObject_.find(object);
-    if (found == byObject_.end())
-        return;
-    const u32 index = found->second;
-    byObject_.erase(found);
-    SnapRecord& record = records_[index];
-    for (u32 id : record.chunks) {
-        const auto cell = cells_.find(chunks_[id].cell);
-        if (cell != cells_.end()) {
-            std::vector<u32>& ids = cell->second;
-            const auto at = std::find(ids.begin(), ids.end(), id);
-            if (at != ids.end()) {
-                *at = ids.back();
-                ids.pop_back();
-            }
-            if (ids.empty())
-                cells_.erase(cell);
-        }
-        freeChunks_.push_back(id);
+    u32 index = 0;
+    if (const auto added = addedObjects_.find(object); added != addedObjects_.end()) {
+        index = added->second;
+        addedObjects_.erase(added);
+    } else {
+        const auto built = std::lower_bound(builtObjects_.begin(), builtObjects_.end(),
+                                            std::pair<const GraphicObject*, u32>(object, 0));
+        if (built == builtObjects_.end() || built->first != object)
+            return;
+        index = built->second;
     }
-    record = SnapRecord{};
-    freeRecords_.push_back(index);
+    SnapRecord& record = records_[index];
+    if (!record.live)
+        return;
+    record.live = false;
+    --live_;
+    ++dead_;
+}
+
+template <class Visit>
+void SnapIndex::ChunksIn(int level, std::int64_t ix, std::int64_t iy, Visit visit) const {
+    const u64 cell = CellKey(level, ix, iy);
+    for (auto built = std::lower_bound(builtCells_.begin(), builtCells_.end(), cell);
+         built != builtCells_.end() && *built == cell; ++built)
+        visit(chunks_[static_cast<size_t>(built - builtCells_.begin())]);
+    if (const auto added = addedCells_.find(cell); added != addedCells_.end())
+        for (u32 id : added->second)
+            visit(chunks_[id]);
 }
 
 std::optional<SnapHit> SnapIndex::Find(Document& document, const SnapQuery& query) {
@@ -436,33 +483,41 @@ std::optional<SnapHit> SnapIndex::Find(Document& document, const SnapQuery& quer
     std::vector<NearSegment> near;
     const Rect area{query.at.x - query.radius, query.at.y + query.radius, query.at.x + query.radius,
                     query.at.y - query.radius};
+    // The nodes of the path last looked at, with their roles.
+    std::vector<SnapNode> nodes;
+    u32 nodesOf = ~0u;
+    auto consider = [&](const SnapChunk& chunk) {
+        if (!BoxWithin(query.at, chunk.box, query.radius))
+            return;
+        const SnapRecord& record = records_[chunk.record];
+        if (!record.live || record.object == query.skip ||
+            !std::binary_search(visible.begin(), visible.end(), record.layer))
+            return;
+        if (chunk.begin == 0 && record.hasCentre)
+            choice.Offer(record.centre, SnapKind::Centre);
+        const PathObject* path = PathOf(record);
+        if (!path || chunk.begin == chunk.end)
+            return;
+        if (nodesOf != chunk.record) {
+            nodes.clear();
+            AppendNodes(*path, nodes);
+            nodesOf = chunk.record;
+        }
+        OfferNodes(nodes.data(), chunk.record, chunk.begin,
+                   std::min<u32>(chunk.end, static_cast<u32>(nodes.size())), choice, near, query);
+    };
     for (int level = 0; level < kLevels; ++level) {
         if (!(levels_ >> level & 1))
             continue;
         const double size = CellSize(level);
-        const std::int64_t x0 = CellCoordinate(area.left - size / 2, size) - 1,
+        // A chunk's box lies within half a cell around the cell of its centre.
+        const std::int64_t x0 = CellCoordinate(area.left + size / 2, size) - 1,
                            x1 = CellCoordinate(area.right + size / 2, size);
-        const std::int64_t y0 = CellCoordinate(area.bottom - size / 2, size) - 1,
+        const std::int64_t y0 = CellCoordinate(area.bottom + size / 2, size) - 1,
                            y1 = CellCoordinate(area.top + size / 2, size);
         for (std::int64_t ix = x0; ix <= x1; ++ix)
-            for (std::int64_t iy = y0; iy <= y1; ++iy) {
-                const auto cell = cells_.find(CellKey(level, ix, iy));
-                if (cell == cells_.end())
-                    continue;
-                for (u32 id : cell->second) {
-                    const SnapChunk& chunk = chunks_[id];
-                    if (DistanceToBox(query.at, chunk.box) > query.radius)
-                        continue;
-                    const SnapRecord& record = records_[chunk.record];
-                    if (record.object == query.skip ||
-                        !std::binary_search(visible.begin(), visible.end(), record.layer))
-                        continue;
-                    if (chunk.begin == chunk.end)
-                        choice.Offer(record.centre, SnapKind::Centre);
-                    else
-                        OfferNodes(record, chunk.record, chunk.begin, chunk.end, choice, near, query);
-                }
-            }
+            for (std::int64_t iy = y0; iy <= y1; ++iy)
+                ChunksIn(level, ix, iy, consider);
     }
     OfferIntersections(near, choice, query);
     return choice.Best();
@@ -471,19 +526,24 @@ std::optional<SnapHit> SnapIndex::Find(Document& document, const SnapQuery& quer
 std::optional<SnapHit> FindSnapByWalking(Document& document, const SnapQuery& query) {
     SnapChoice choice(query);
     std::vector<NearSegment> near;
-    std::vector<SnapRecord> records;
+    std::vector<SnapNode> nodes;
+    u32 index = 0;
     for (GraphicObject* layer : document.Children()) {
         if (layer->IsHidden())
             continue;
         ForEachLeaf(*layer, [&](GraphicObject& leaf) {
-            if (&leaf != query.skip)
-                records.push_back(MakeRecord(leaf, *layer));
+            if (&leaf == query.skip)
+                return;
+            const SnapRecord record = MakeRecord(leaf, *layer);
+            if (record.hasCentre)
+                choice.Offer(record.centre, SnapKind::Centre);
+            if (const PathObject* path = PathOf(record)) {
+                nodes.clear();
+                AppendNodes(*path, nodes);
+                OfferNodes(nodes.data(), index, 0, static_cast<u32>(nodes.size()), choice, near, query);
+            }
+            ++index;
         });
-    }
-    for (u32 i = 0; i < records.size(); ++i) {
-        if (records[i].hasCentre)
-            choice.Offer(records[i].centre, SnapKind::Centre);
-        OfferNodes(records[i], i, 0, static_cast<u32>(records[i].nodes.size()), choice, near, query);
     }
     OfferIntersections(near, choice, query);
     return choice.Best();

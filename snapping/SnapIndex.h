@@ -1,7 +1,8 @@
 // The snap points of a drawing in a spatial index: the ends and nodes of paths, the midpoints of
-// their segments, the points where segments cross, and the centres of the objects' bounds. The
-// index holds copies of the nodes, taken when an object is (re)indexed, so it never reads an
-// object that a step has taken out; it is kept up to date from the objects a history step names.
+// their segments, the points where segments cross, and the centres of the objects' bounds. It
+// holds the objects' boxes and reads their nodes when a search comes near, so every object in it
+// must live: it is kept up to date from the objects each history step names, and dropped whenever
+// the history tells it that the drawing was replaced or an object destroyed outside a step.
 #pragma once
 
 #include "core/Point.h"
@@ -9,6 +10,7 @@
 #include "core/Types.h"
 #include "snapping/SnapKind.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -36,27 +38,30 @@ struct SnapHit {
 // One node of an indexed path, with its part in the snapping.
 struct SnapNode {
     Point p;
-    u8 role = 0; // SnapNodeRole bits
+    u8 role = 0;
 };
 
-// One indexed object: its layer, the centre of its bounds and, for a path, its nodes.
+// One indexed object: its layer and its bounds with their centre.
 struct SnapRecord {
     const GraphicObject* object = nullptr;
     const GraphicObject* layer = nullptr;
+    Rect bounds;
     Point centre;
     bool hasCentre = false;
-    std::vector<SnapNode> nodes;
-    std::vector<u32> chunks; // ids of its chunks in the index
+    bool live = true;
 };
 
-// A run of a record's nodes (or its centre alone) with the box of everything it may snap to.
+// A run of a path's nodes with the box of everything it may snap to; the record's first chunk
+// offers its centre too (an object without nodes has that chunk alone, with no nodes).
 struct SnapChunk {
     u32 record = 0;
-    u32 begin = 0, end = 0; // nodes; begin == end: the record's centre
+    u32 begin = 0, end = 0; // node indexes of the path
     Rect box;
     u64 cell = 0;
 };
 
+// The index keeps what Build made in sorted lists and what came later in hash maps beside them;
+// a record taken out is only marked, and the next Find builds anew once they outnumber the rest.
 class SnapIndex {
 public:
     // Drops everything; the next Find builds the index from the document.
@@ -70,20 +75,22 @@ public:
     // The best snap point within the query's radius among the objects of visible layers.
     std::optional<SnapHit> Find(Document& document, const SnapQuery& query);
 
-    u32 RecordCount() const { return static_cast<u32>(byObject_.size()); }
+    u32 RecordCount() const { return live_; }
 
 private:
-    void Add(GraphicObject& leaf, const GraphicObject& layer);
+    void Add(GraphicObject& leaf, const GraphicObject& layer, bool building);
     void Remove(const GraphicObject* object);
-    void AddChunk(u32 record, u32 begin, u32 end, const Rect& box);
+    void AddChunk(u32 record, u32 begin, u32 end, const Rect& box, bool building);
+    template <class Visit> void ChunksIn(int level, std::int64_t ix, std::int64_t iy, Visit visit) const;
 
     bool valid_ = false;
     std::vector<SnapRecord> records_;
-    std::vector<u32> freeRecords_;
-    std::unordered_map<const GraphicObject*, u32> byObject_;
     std::vector<SnapChunk> chunks_;
-    std::vector<u32> freeChunks_;
-    std::unordered_map<u64, std::vector<u32>> cells_;
+    std::vector<u64> builtCells_; // the cell of each chunk Build made, sorted, as are those chunks
+    std::vector<std::pair<const GraphicObject*, u32>> builtObjects_; // (object, record), sorted
+    std::unordered_map<u64, std::vector<u32>> addedCells_;           // chunks added since
+    std::unordered_map<const GraphicObject*, u32> addedObjects_;     // records added since
+    u32 live_ = 0, dead_ = 0;
     u64 levels_ = 0; // bit L: some chunk lives in level L
 };
 

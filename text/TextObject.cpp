@@ -197,52 +197,6 @@ void TextObject::Transform(Matrix m) {
     textMatrix_ = n;
 }
 
-void TextObject::SetStrokeColor(u32 colour) {
-    outline_.SetStrokeColor(colour);
-}
-u32 TextObject::GetStrokeColor() const {
-    return outline_.GetStrokeColor();
-}
-void TextObject::SetStroke(bool on) {
-    outline_.SetStroke(on);
-}
-bool TextObject::HasStroke() const {
-    return outline_.HasStroke();
-}
-void TextObject::SetFillColor(u32 colour) {
-    outline_.SetFillColor(colour);
-}
-u32 TextObject::GetFillColor() const {
-    return outline_.GetFillColor();
-}
-void TextObject::SetFill(bool on) {
-    outline_.SetFill(on);
-}
-bool TextObject::HasFill() const {
-    return outline_.HasFill();
-}
-void TextObject::SetPenWidth(double width) {
-    outline_.SetPenWidth(width);
-}
-double TextObject::GetPenWidth() const {
-    return outline_.GetPenWidth();
-}
-void TextObject::SetDashPattern(u64 pattern) {
-    outline_.SetDashPattern(pattern);
-}
-void TextObject::SetDashDot(u8 d0, u8 d1, u8 d2, u8 d3, u8 d4, u8 d5, u8 d6, u8 d7) {
-    outline_.SetDashDot(d0, d1, d2, d3, d4, d5, d6, d7);
-}
-u64 TextObject::GetDashPattern() const {
-    return outline_.GetDashPattern();
-}
-u32 TextObject::GetDashDot(u8* d0, u8* d1, u8* d2, u8* d3, u8* d4, u8* d5, u8* d6, u8* d7) const {
-    return outline_.GetDashDot(d0, d1, d2, d3, d4, d5, d6, d7);
-}
-u32 TextObject::GetDashCount() const {
-    return outline_.GetDashCount();
-}
-
 void TextObject::SetText(const char* text) {
     if (text_.Compare(text) != 0) {
         MarkOutlineStale();

@@ -39,21 +39,9 @@ public:
     // Keeps size and matrix apart: the uniform part of the scaling goes into Size.
     void Transform(Matrix m) override;
     // The style lives in the outline path; every accessor is passed on to it.
-    void SetStrokeColor(u32 colour) override;
-    u32 GetStrokeColor() const override;
-    void SetStroke(bool on) override;
-    bool HasStroke() const override;
-    void SetFillColor(u32 colour) override;
-    u32 GetFillColor() const override;
-    void SetFill(bool on) override;
-    bool HasFill() const override;
-    void SetPenWidth(double width) override;
-    double GetPenWidth() const override;
-    void SetDashPattern(u64 pattern) override;
-    void SetDashDot(u8 d0, u8 d1, u8 d2, u8 d3, u8 d4, u8 d5, u8 d6, u8 d7) override;
-    u64 GetDashPattern() const override;
-    u32 GetDashDot(u8* d0, u8* d1, u8* d2, u8* d3, u8* d4, u8* d5, u8* d6, u8* d7) const override;
-    u32 GetDashCount() const override;
+    // The style is the outline's.
+    const Style* GetStyle() const override { return outline_.GetStyle(); }
+    Style* GetStyle() override { return outline_.GetStyle(); }
     // The shaping setters mark the outline stale when the value changes.
     void SetText(const char* text) override;
     void SetTextSize(double size) override;

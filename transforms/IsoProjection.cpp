@@ -96,7 +96,7 @@ void IsoProjectSelection(Document& document, int mode) {
     GraphicObject* object = document.Selection.At(0);
     if (!object)
         return;
-    Rect bounds = EmptyBoundsSentinel;
+    Rect bounds = kEmptyObjectBounds;
     object->GetBounds(bounds, false);
     const double cx = (bounds.right - bounds.left) / 2 + bounds.left;
     const double cy = (bounds.top - bounds.bottom) / 2 + bounds.bottom;

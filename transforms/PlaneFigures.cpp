@@ -54,7 +54,7 @@ void BuildPlaneFigure(PathObject& path, FacePlane plane, PlaneFigure figure, con
     if (mode == 0)
         return;
     // About the centre of the bounds, computed as the projection command computes it.
-    Rect bounds = EmptyBoundsSentinel;
+    Rect bounds = kEmptyObjectBounds;
     path.GetBounds(bounds, false);
     const double cx = (bounds.right - bounds.left) / 2 + bounds.left;
     const double cy = (bounds.top - bounds.bottom) / 2 + bounds.bottom;

@@ -99,7 +99,7 @@ void DrawPlanePreview(platform::DeviceContext& dc, int width, int height, IsoSpa
     dc.Rectangle(0, 0, width, height);
     const Matrix view = PlanePreviewView(width, height);
     for (PathObject* path : {&scene.xAxis, &scene.yAxis, &scene.zAxis, &scene.figure})
-        DrawPath(*path, dc, view, 0);
+        DrawPath(*path, dc, view, 0, 0); // no part of a drawing: one pixel wide
 }
 
 } // namespace velmar

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "editing/Grouping.h"
 #include "model/Document.h"
 #include "model/History.h"
 #include "transforms/IsoSpaceDialogValues.h"
 #include "transforms/ObjectIsoSpaceMaps.h"
 #include "transforms/PlaneRotation.h"
+#include "transforms/SelectionAsOne.h"
 
 namespace velmar {
 
@@ -44,22 +44,12 @@ bool ApplyPlaneRotation(Document& document, IsoSpaceDialogValues& values, const 
     HistoryStep undoStep(document, StepScope::Selection);
     PlaneRotationParams params;
     StorePlaneRotationChoice(values, choice, params);
-    if (document.Selection.IsEmpty())
-        return false;
-    const bool grouped = document.Selection.Count() > 1;
-    if (grouped && !GroupSelection(document))
-        return false;
-    GraphicObject* object = document.Selection.At(0);
-    if (object) {
-        params.bounds = EmptyBoundsSentinel;
-        object->GetBounds(params.bounds, false);
-        params.cx = (params.bounds.right - params.bounds.left) / 2 + params.bounds.left;
-        params.cy = (params.bounds.top - params.bounds.bottom) / 2 + params.bounds.bottom;
-        RotateInPlane(*object, params);
-    }
-    if (grouped)
-        UngroupSelection(document);
-    return true;
+    return MapSelectionAsOne(document, [&](GraphicObject& object, const Rect& bounds, Point centre) {
+        params.bounds = bounds;
+        params.cx = centre.x;
+        params.cy = centre.y;
+        RotateInPlane(object, params);
+    });
 }
 
 } // namespace velmar

@@ -46,7 +46,7 @@ void DrawObjects(const std::vector<GraphicObject*>& objects, platform::DeviceCon
     raster::RasterTarget* target = dc.AsRasterTarget();
     if ((drawFlags & ~DrawConcept) != 0 || !target || !target->ExactFills(width, height)) {
         for (GraphicObject* object : objects)
-            DrawObject(*object, dc, view, drawFlags);
+            DrawObject(*object, dc, view, drawFlags, penScale);
         return;
     }
     const raster::PixelBox united = raster::PaintInBands(
@@ -54,9 +54,9 @@ void DrawObjects(const std::vector<GraphicObject*>& objects, platform::DeviceCon
         [&](platform::DeviceContext& band, std::size_t index, const raster::KnownFill* fill) {
             // Only paths have their fills worked out.
             if (fill)
-                DrawPath(static_cast<PathObject&>(*objects[index]), band, view, drawFlags, fill);
+                DrawPath(static_cast<PathObject&>(*objects[index]), band, view, drawFlags, penScale, fill);
             else
-                DrawObject(*objects[index], band, view, drawFlags);
+                DrawObject(*objects[index], band, view, drawFlags, penScale);
         });
     if (drawn)
         *drawn = united;

@@ -40,7 +40,7 @@ void DrawGrid(Document& document, platform::DeviceContext& dc, int width, int he
     path.ClearNodes();
     AppendGridLines(path, grid.kind, step,
                     {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)});
-    DrawPath(path, dc, document.View.ViewMatrix, 0);
+    DrawPath(path, dc, document.View.ViewMatrix, 0, PixelsPerPoint * document.View.ZoomFactor);
 }
 
 } // namespace velmar

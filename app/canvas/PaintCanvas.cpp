@@ -2,6 +2,7 @@
 #include "app/canvas/PaintCanvas.h"
 #include "core/Units.h"
 
+#include "app/Editor.h"
 #include "app/canvas/DrawLayers.h"
 #include "app/canvas/GridOverlay.h"
 #include "app/canvas/ViewExtent.h"
@@ -19,6 +20,8 @@
 #include "platform/DeviceContext.h"
 #include "raster/RasterTarget.h"
 
+#include <memory>
+
 namespace velmar {
 
 namespace {
@@ -27,8 +30,8 @@ constexpr u32 kFrameGrey = 0x646464;   // RGB(100, 100, 100)
 constexpr u32 kCrossYellow = 0x00C8C8; // RGB(200, 200, 0)
 constexpr u32 kGuideYellow = 0x00FFFF; // RGB(255, 255, 0)
 
-PathObject* OverlayPath(u32 colour) {
-    auto* path = new PathObject;
+std::unique_ptr<PathObject> OverlayPath(u32 colour) {
+    auto path = std::make_unique<PathObject>();
     path->SetStroke(true);
     path->SetStrokeColor(colour);
     path->SetPenWidth(0.0001);
@@ -77,13 +80,8 @@ PathObject& CanvasOverlays::CoordinateCross() {
 }
 
 void CanvasOverlays::Reset() {
-    delete pageFrame_;
-    delete cross_;
-    pageFrame_ = cross_ = nullptr;
-}
-
-CanvasOverlays::~CanvasOverlays() {
-    Reset();
+    pageFrame_.reset();
+    cross_.reset();
 }
 
 void DrawIsoGuideLines(platform::DeviceContext& dc, int width, int height) {
@@ -98,7 +96,7 @@ void DrawIsoGuideLines(platform::DeviceContext& dc, int width, int height) {
 }
 
 void PaintCanvas(Document& document, platform::DeviceContext& dc) {
-    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     PaintCanvas(document, dc, canvas ? canvas->ClientWidth() : 0, canvas ? canvas->ClientHeight() : 0);
 }
 
@@ -114,9 +112,9 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
     if (target)
         target->SetSmooth(document.Display.SmoothDisplay != 0);
     if (document.Display.ShowPageFrame)
-        DrawPath(overlays.PageFrame(), dc, view, 0);
+        DrawPath(overlays.PageFrame(), dc, view, 0, PixelsPerPoint * document.View.ZoomFactor);
     if (document.Display.ShowCoordinateCross)
-        DrawPath(overlays.CoordinateCross(), dc, view, 0);
+        DrawPath(overlays.CoordinateCross(), dc, view, 0, PixelsPerPoint * document.View.ZoomFactor);
     PaintedDrawing& painted = LastPaintedDrawing();
     painted.document = &document;
     painted.view = view;
@@ -125,7 +123,8 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
         target->SetSmooth(false);
     if (document.Selection.Count() > 0) {
         if (CurrentTool(document) == ToolNode) {
-            DrawObject(*document.Selection[0], dc, view, DrawNodes);
+            DrawObject(*document.Selection[0], dc, view, DrawNodes,
+                       PixelsPerPoint * document.View.ZoomFactor);
         } else if (CurrentTool(document) == ToolSelect && UpdateSelectionBox(document) > 0) {
             DrawSelectionHandles(document, dc, document.Tool.SelectionBox);
         }

@@ -1,6 +1,10 @@
 // Painting the canvas: page frame, coordinate cross, layers, selection marks, iso guide lines.
 #pragma once
 
+#include "model/PathObject.h"
+
+#include <memory>
+
 namespace velmar {
 
 class Document;
@@ -16,11 +20,10 @@ public:
     PathObject& PageFrame();
     PathObject& CoordinateCross();
     void Reset();
-    ~CanvasOverlays();
 
 private:
-    PathObject* pageFrame_ = nullptr;
-    PathObject* cross_ = nullptr;
+    std::unique_ptr<PathObject> pageFrame_;
+    std::unique_ptr<PathObject> cross_;
 };
 CanvasOverlays& TheCanvasOverlays();
 

@@ -1,6 +1,7 @@
 // Moving the view onto a selection that lies outside it.
 #include "app/canvas/ScrollIntoView.h"
 
+#include "app/Editor.h"
 #include "app/canvas/View.h"
 #include "core/Rect.h"
 #include "model/Document.h"
@@ -12,7 +13,7 @@
 namespace velmar {
 
 bool ScrollSelectionIntoView(Document& document) {
-    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     if (!canvas || document.Selection.IsEmpty())
         return false;
     Rect box = kEmptyBounds;

@@ -2,6 +2,7 @@
 #include "app/canvas/View.h"
 
 #include "app/Application.h"
+#include "app/Editor.h"
 #include "app/Palette.h"
 #include "platform/CanvasWindow.h"
 
@@ -23,12 +24,12 @@ void UpdateInverseView(Document& document) {
 }
 
 void InvalidateCanvas(bool erase) {
-    if (platform::CanvasWindow* canvas = TheDocument().Windows.Canvas)
+    if (platform::CanvasWindow* canvas = TheEditor().Windows.Canvas)
         canvas->Invalidate(erase);
 }
 
 void SetZoom(Document& document, double zoom, int px, int py) {
-    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     const int cw = canvas ? canvas->ClientWidth() : 0;
     const int ch = canvas ? canvas->ClientHeight() : 0;
     if (px == 0 && py == 0) {

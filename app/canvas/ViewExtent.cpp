@@ -2,6 +2,7 @@
 // pixels of the drawing at the current zoom.
 #include "app/canvas/ViewExtent.h"
 
+#include "app/Editor.h"
 #include "app/Palette.h"
 #include "app/canvas/View.h"
 #include "core/Pixel.h"
@@ -109,16 +110,15 @@ void ScrollViewTo(Document& document, bool horizontal, int value) {
 }
 
 void FitPageToCanvas(Document& document) {
-    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     const int cw = canvas ? canvas->ClientWidth() : 0, ch = canvas ? canvas->ClientHeight() : 0;
     const Rect extent = DrawingExtent(document);
     const double width = std::max(extent.right - extent.left, 1e-9) * PixelsPerPoint;
     const double height = std::max(extent.top - extent.bottom, 1e-9) * PixelsPerPoint;
     const double fit = std::min((cw - 2 * kFitMargin) / width, (ch - 2 * kFitMargin) / height);
-    double zoom = kZoomSteps[0];
-    for (double step : kZoomSteps)
-        if (step <= fit)
-            zoom = step;
+    // The largest zoom that fits, within the zoom table's range; a table step would leave up to
+    // half the canvas empty.
+    const double zoom = std::clamp(fit, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
     DocumentView& view = document.View;
     view.ZoomFactor = zoom;
     view.ViewMatrix = Matrix::Identity();

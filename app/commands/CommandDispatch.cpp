@@ -6,18 +6,23 @@
 #include "app/canvas/ScrollIntoView.h"
 #include "app/canvas/View.h"
 #include "app/canvas/ViewExtent.h"
+#include "app/commands/ClipboardCommands.h"
 #include "app/commands/CommandId.h"
 #include "app/commands/ExportCommands.h"
 #include "app/commands/FileCommands.h"
 #include "app/commands/HistoryCommands.h"
+#include "app/commands/ImportCommands.h"
 #include "app/commands/OutOfMemory.h"
 #include "app/commands/PrintCommands.h"
+#include "app/commands/RecentFiles.h"
 #include "app/dialogs/GeneratorDialogs.h"
 #include "app/dialogs/InfoDialog.h"
 #include "app/dialogs/IsoCircleDialog.h"
 #include "app/dialogs/IsoSpaceDialogs.h"
 #include "app/dialogs/TransformDialogs.h"
+#include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
+#include "app/tools/Tools.h"
 #include "editing/Arrange.h"
 #include "editing/DeleteFromDocument.h"
 #include "editing/LayerCommands.h"
@@ -46,6 +51,8 @@ void SetMenuChecked(int id, bool checked) {
 
 // Runs the operation of id; returns whether the canvas is repainted, or -1 for an unknown id.
 int Run(Document& document, CommandId id) {
+    if (IsRecentFileCommand(ToInt(id)))
+        return OpenRecentFile(document, ToInt(id)), 1;
     switch (id) {
     case CommandId::Exit:
         if (platform::MainWindow* window = GetMainWindow())
@@ -56,6 +63,7 @@ int Run(Document& document, CommandId id) {
     case CommandId::Redo:
         return RedoCommand(document) ? 1 : 0;
     case CommandId::New:
+    case CommandId::Close:
         return NewDrawing(document), 1;
     case CommandId::Open:
         return OpenDrawing(document), 1;
@@ -65,18 +73,26 @@ int Run(Document& document, CommandId id) {
         return SaveDrawingAs(document), 1;
     case CommandId::ImportExchange:
         return ImportExchangeCommand(document), 1;
+    case CommandId::ImportSvg:
+        return ImportPictureCommand(document, PictureFormat::Svg), 1;
+    case CommandId::ImportDxf:
+        return ImportPictureCommand(document, PictureFormat::Dxf), 1;
     case CommandId::ExportExchange:
         return ExportExchangeCommand(document), 0;
     case CommandId::ExportSvg:
         return ExportSvgCommand(document), 0;
     case CommandId::ExportEmf:
         return ExportEmfCommand(document), 0;
+    case CommandId::ExportPdf:
+        return ExportPdfCommand(document), 0;
+    case CommandId::ExportPng:
+        return ExportPngCommand(document), 0;
     case CommandId::Copy:
-        return CopySelection(document), 0;
+        return CopyCommand(document), 0;
     case CommandId::Paste:
-        return PasteClipboard(document), 1;
+        return PasteCommand(document), 1;
     case CommandId::Cut:
-        return CutSelection(document), 1;
+        return CutCommand(document), 1;
     case CommandId::Delete:
         return DeleteFromDocument(document, nullptr), 1;
     case CommandId::OneBack:
@@ -119,12 +135,20 @@ int Run(Document& document, CommandId id) {
         return IsoProjectSelection(document, FromTop2), 1;
     case CommandId::Properties:
         return ToggleProperties(document), 0;
+    case CommandId::Layers:
+        return ToggleLayersPanel(document), 0;
     case CommandId::Concept:
         return ToggleConceptMode(document), 1;
     case CommandId::SelectAll:
         return SelectVisibleObjects(document), 1;
     case CommandId::FitPage:
         return FitPageToCanvas(document), 1;
+    case CommandId::ZoomIn:
+        return ZoomStepAboutCentre(document, false), 1;
+    case CommandId::ZoomOut:
+        return ZoomStepAboutCentre(document, true), 1;
+    case CommandId::ZoomActual:
+        return SetZoom(document, 1.0, 0, 0), 1;
     case CommandId::Info:
         return RunInfoDialog(), 0;
     case CommandId::Polygon:
@@ -221,6 +245,7 @@ bool DispatchCommand(Document& document, int id) {
     if (repaint > 0) {
         // Commands that change the drawing may have moved or restyled the selection.
         RefreshPropertiesPanel(document);
+        RefreshLayersPanel();
         InvalidateCanvas(true);
     }
     return true;

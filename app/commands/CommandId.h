@@ -49,6 +49,11 @@ enum class CommandId : int {
     PlaneRotation = 32818,
     SelectAll = 32860,
     FitPage = 32861,
+    Close = 32870,
+    ZoomIn = 32871,
+    ZoomOut = 32872,
+    ZoomActual = 32873,
+    Layers = 32880,
     PlaneFlat = 32900,
     PlaneLeft = 32901,
     PlaneRight = 32902,
@@ -57,6 +62,10 @@ enum class CommandId : int {
     GridSnap = 32905,
     ObjectSnap = 32906,
     IsoCircle = 32907,
+    ExportPdf = 32920,
+    ExportPng = 32921,
+    ImportSvg = 32950,
+    ImportDxf = 32951,
 };
 
 constexpr int ToInt(CommandId id) {

@@ -1,11 +1,16 @@
 // Choosers and name proposals around the export and import file functions.
 #include "app/commands/ExportCommands.h"
 
+#include "app/dialogs/ExportDialogs.h"
+
 #include "exchange/ExchangeFile.h"
 #include "exchange/ExchangeState.h"
 #include "model/Document.h"
 #include "model/History.h"
+#include "nativeformat/NativeFile.h"
 #include "output/EmfExport.h"
+#include "output/PdfDocument.h"
+#include "output/PictureFile.h"
 #include "output/SvgExport.h"
 #include "platform/FileDialogs.h"
 #include "platform/Keyboard.h"
@@ -33,6 +38,29 @@ void ExportEmfCommand(Document& document) {
     std::string chosen;
     if (platform::CurrentFileDialogs().AskSaveFileName(request, chosen))
         ExportEmfFile(document, String(chosen));
+}
+
+void ExportPdfCommand(Document& document) {
+    PdfPageDialogHandler handler;
+    if (platform::RunDialog(kPdfPageDialog, handler) != platform::kIdOk)
+        return;
+    const platform::FileDialogRequest request{
+        {{"PDF-Dokument *.pdf", "*.pdf"}, kAllFiles}, PdfExportName(document).CStr(), "pdf"};
+    std::string chosen;
+    if (platform::CurrentFileDialogs().AskSaveFileName(request, chosen))
+        WritePdfFile(document, TheExportChoices().page, AddDefaultExtension(chosen.c_str(), ".pdf").CStr());
+}
+
+void ExportPngCommand(Document& document) {
+    PictureDialogHandler handler;
+    if (platform::RunDialog(kPictureDialog, handler) != platform::kIdOk)
+        return;
+    const platform::FileDialogRequest request{
+        {{"PNG-Bild *.png", "*.png"}, kAllFiles}, PictureExportName(document).CStr(), "png"};
+    std::string chosen;
+    if (platform::CurrentFileDialogs().AskSaveFileName(request, chosen))
+        WritePictureFile(document, TheExportChoices().picture,
+                         AddDefaultExtension(chosen.c_str(), ".png").CStr());
 }
 
 void ExportExchangeCommand(Document& document) {

@@ -4,10 +4,16 @@
 #include "app/Application.h"
 #include "app/Palette.h"
 #include "app/StatusBar.h"
+#include "app/commands/ImportCommands.h"
+#include "app/commands/RecentFiles.h"
 #include "app/dialogs/UnsavedChanges.h"
+#include "app/panel/LayersPanel.h"
 #include "app/panel/PropertiesPanel.h"
 #include "app/tools/CanvasCursor.h"
 #include "app/tools/Tools.h"
+#include "exchange/DrawingContent.h"
+#include "exchange/ExchangeFile.h"
+#include "import/PictureImport.h"
 #include "model/Document.h"
 #include "nativeformat/NativeFile.h"
 #include "platform/DialogControls.h"
@@ -25,6 +31,20 @@ void ShowSelectTool(Document& document) {
     SetCanvasCursor(document, platform::CursorId::Arrow);
 }
 
+// The drawing replaced by the exchange file, as its import brings it in; unnamed, so that saving
+// asks for a name rather than writing native text over the exchange file.
+bool OpenExchangeFile(Document& document, const char* path) {
+    document.Reset();
+    const bool read = ImportExchangeFile(document, path);
+    ShowSelectTool(document);
+    UpdateTitle(nullptr);
+    if (read)
+        AddRecentFile(path);
+    RefreshPropertiesPanel(document);
+    RefreshLayersPanel();
+    return read;
+}
+
 } // namespace
 
 platform::FileDialogRequest NativeFileRequest(const Document& document) {
@@ -39,23 +59,34 @@ void NewDrawing(Document& document) {
     document.Reset();
     ShowSelectTool(document);
     UpdateTitle(nullptr);
+    RefreshLayersPanel();
 }
 
 bool OpenFileByName(Document& document, const char* path) {
-    if (LoadFile(document, path) == 0)
+    // Told by content: the desktop offers exchange files of any name to the editor.
+    if (ContentOfFile(path) == DrawingContent::Exchange)
+        return OpenExchangeFile(document, path);
+    // An SVG picture or a DXF drawing becomes a new, unnamed drawing: saving asks for a name.
+    const bool picture = PictureFormatOfName(path).has_value();
+    if (picture ? !OpenPictureFile(document, path) : LoadFile(document, path) == 0)
         return false;
     ShowSelectTool(document);
-    UpdateTitle(document.FileName.CStr());
+    UpdateTitle(picture ? nullptr : document.FileName.CStr());
+    AddRecentFile(picture ? path : document.FileName.CStr());
     // The style for new objects was reset with the drawing.
     RefreshPropertiesPanel(document);
+    RefreshLayersPanel();
     return true;
 }
 
 void OpenDrawing(Document& document) {
     if (!ConfirmDiscardChanges(document))
         return;
+    platform::FileDialogRequest request = NativeFileRequest(document);
+    request.filters.insert(request.filters.end() - 1,
+                           {PictureFileFilter(PictureFormat::Svg), PictureFileFilter(PictureFormat::Dxf)});
     std::string path;
-    if (platform::CurrentFileDialogs().AskOpenFileName(NativeFileRequest(document), path))
+    if (platform::CurrentFileDialogs().AskOpenFileName(request, path))
         OpenFileByName(document, path.c_str());
 }
 
@@ -74,8 +105,10 @@ void SaveDrawingAs(Document& document) {
     if (!platform::CurrentFileDialogs().AskSaveFileName(NativeFileRequest(document), chosen))
         return;
     const String path = AddDefaultExtension(chosen.c_str(), ".velMar");
-    if (WriteFile(document, path.CStr()) > 0)
+    if (WriteFile(document, path.CStr()) > 0) {
         UpdateTitle(path.CStr());
+        AddRecentFile(path.CStr());
+    }
 }
 
 } // namespace velmar

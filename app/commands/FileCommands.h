@@ -12,7 +12,9 @@ platform::FileDialogRequest NativeFileRequest(const Document& document);
 
 void NewDrawing(Document& document);
 void OpenDrawing(Document& document);
-// Loads path (command line, Open); the title shows it when the load succeeds.
+// Loads path (command line, Open, recent files); the title shows it when the load succeeds. An
+// exchange file, packed or plain and of any name, is opened as a new unnamed drawing through
+// the exchange import.
 bool OpenFileByName(Document& document, const char* path);
 void SaveDrawing(Document& document);
 void SaveDrawingAs(Document& document);

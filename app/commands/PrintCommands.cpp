@@ -56,7 +56,7 @@ bool PrintDocument(Document& document, platform::Printer& printer) {
         const double dpiX = page.dpiX, dpiY = page.dpiY;
         const double heightInPoints = page.height / dpiX * 72.0;
         const Matrix view{dpiX / 72.0, 0, 0, -dpiY / 72.0, 0, heightInPoints * dpiY * dpiY / (72.0 * dpiX)};
-        DrawObject(document, dc, view, 0);
+        DrawObject(document, dc, view, 0, PixelsPerPoint * document.View.ZoomFactor);
     });
 }
 

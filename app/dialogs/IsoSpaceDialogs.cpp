@@ -2,7 +2,9 @@
 #include "app/dialogs/IsoSpaceDialogs.h"
 
 #include "model/Document.h"
+#include "model/Visit.h"
 #include "platform/Ui.h"
+#include "text/TextObject.h"
 #include "transforms/CylinderWrapCommand.h"
 #include "transforms/DialogNumber.h"
 #include "transforms/IsoSpaceDialogValues.h"
@@ -51,9 +53,21 @@ std::string PointNumber(double value) {
     return text;
 }
 
+bool OnlyTexts(const PointerArray& selection) {
+    for (GraphicObject* object : selection)
+        if (!As<TextObject>(*object))
+            return false;
+    return true;
+}
+
 template <class Handler> void RunWithSelection(Document& document, int templateId) {
     if (document.Selection.Count() == 0) {
         ShowMessage("Kein Object markiert!");
+        return;
+    }
+    // Only paths can be wrapped or turned in space; texts alone would change without a word.
+    if (OnlyTexts(document.Selection)) {
+        ShowMessage("Texte zuerst in Pfade umwandeln (Text zu Pfad konvertieren).");
         return;
     }
     Handler handler(document, RememberedIsoSpaceValues());

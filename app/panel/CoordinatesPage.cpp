@@ -3,6 +3,7 @@
 #include "app/panel/PropertyPages.h"
 
 #include "app/canvas/View.h"
+#include "app/panel/FieldNumber.h"
 #include "model/Document.h"
 #include "model/History.h"
 #include "model/PathObject.h"
@@ -21,16 +22,6 @@ namespace {
 constexpr std::array<int, 6> kTabStops = {10, 50, 100, 140, 190, 230};
 
 // The position in UTF-16 units of a byte offset into UTF-8 text, as edit fields count.
-int UnitOffset(std::string_view text, std::size_t byteOffset) {
-    int units = 0;
-    for (std::size_t i = 0; i < byteOffset && i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) != 0x80)
-            units += byte >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-
 PathObject* SelectedPath(const Document& document) {
     return document.Selection.Count() > 0 ? As<PathObject>(document.Selection[0]) : nullptr;
 }

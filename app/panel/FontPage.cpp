@@ -1,6 +1,7 @@
 // The font page: font, size and style of the selected texts, and the font chooser.
 #include "app/panel/PropertyPages.h"
 
+#include "app/panel/FieldNumber.h"
 #include "model/Document.h"
 #include "model/Visit.h"
 #include "text/TextObject.h"
@@ -64,6 +65,13 @@ void FontPage::ApplySize(platform::DialogControls& controls) {
     const String size = Trimmed(controls.GetText(kSizeEdit));
     if (size.IsEmpty())
         return;
+    const std::string text = controls.GetText(kSizeEdit);
+    const FieldNumber number = ReadFieldNumber(text);
+    if (!number.ok) {
+        ReportBadField(controls, kSizeEdit, text, number.badFrom,
+                       "Fehler: Die Größe \"" + text + "\" ist keine Zahl.");
+        return;
+    }
     const std::string command = "SetTextSize " + WithDecimalPoint(std::string(size.View()));
     Execute(command.c_str(), true);
     CopyFontToCurrent(document_);

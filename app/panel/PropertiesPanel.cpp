@@ -2,6 +2,7 @@
 #include "app/panel/PropertiesPanel.h"
 
 #include "app/Application.h"
+#include "app/Editor.h"
 #include "app/commands/CommandId.h"
 #include "model/Document.h"
 #include "model/Visit.h"
@@ -104,7 +105,7 @@ void ShowPropertiesPanel(Document& document, platform::MainWindow* owner, int x,
     std::unique_ptr<PropertiesPanel>& panel = Instance();
     if (!panel && owner) {
         panel = PropertiesPanel::Create(document, *owner);
-        document.Windows.Properties = panel.get();
+        TheEditor().Windows.Properties = panel.get();
     }
     if (!panel)
         return;
@@ -114,17 +115,17 @@ void ShowPropertiesPanel(Document& document, platform::MainWindow* owner, int x,
 }
 
 void HidePropertiesPanel(Document& document) {
-    if (PropertiesPanel* panel = document.Windows.Properties)
+    if (PropertiesPanel* panel = WindowsOf(document).Properties)
         panel->Window().SetShown(false);
 }
 
 bool IsPropertiesPanelShown(const Document& document) {
-    const PropertiesPanel* panel = document.Windows.Properties;
+    const PropertiesPanel* panel = WindowsOf(document).Properties;
     return panel && panel->Window().IsShown();
 }
 
 void RefreshPropertiesPanel(Document& document) {
-    if (PropertiesPanel* panel = document.Windows.Properties)
+    if (PropertiesPanel* panel = WindowsOf(document).Properties)
         panel->Refresh();
 }
 
@@ -139,8 +140,8 @@ void ShowPropertiesPanelAt(GraphicObject* object, int screenX, int screenY) {
         owner->SetMenuChecked(ToInt(CommandId::Properties), true);
 }
 
-void DiscardPropertiesPanel(Document& document) {
-    document.Windows.Properties = nullptr;
+void DiscardPropertiesPanel() {
+    TheEditor().Windows.Properties = nullptr;
     Instance().reset();
 }
 

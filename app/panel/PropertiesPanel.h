@@ -45,6 +45,6 @@ void RefreshPropertiesPanel(Document& document);
 // The panel of the object's document, placed at a screen point when both coordinates are at least 1.
 void ShowPropertiesPanelAt(GraphicObject* object, int screenX, int screenY);
 // Destroys the panel, as when its owner window goes.
-void DiscardPropertiesPanel(Document& document);
+void DiscardPropertiesPanel();
 
 } // namespace velmar

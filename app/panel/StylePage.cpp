@@ -2,12 +2,14 @@
 #include "app/panel/PropertyPages.h"
 
 #include "app/canvas/View.h"
+#include "app/panel/FieldNumber.h"
 #include "core/Style.h"
 #include "model/Document.h"
 #include "platform/DeviceContext.h"
+#include "platform/Ui.h"
 
-#include <cctype>
-#include <cstdlib>
+#include <cmath>
+#include <string>
 
 namespace velmar {
 
@@ -25,16 +27,8 @@ String WidthText(double width) {
     return shown;
 }
 
-// An unsigned decimal number at the start of the text, at most 255; 0 when there is none.
-u8 DashValue(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    unsigned long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && value <= 255; ++i)
-        value = value * 10 + static_cast<unsigned long>(text[i] - '0');
-    return static_cast<u8>(value > 255 ? 255 : value);
-}
+constexpr double kWidestPen = 1000.0;
+constexpr double kLongestDash = 255.0;
 
 bool IsDashEdit(int id) {
     return id >= kFirstDashEdit && id < kFirstDashEdit + kDashEdits;
@@ -50,9 +44,7 @@ void StylePage::CopyStyleToCurrent() {
     style.StrokeColor = object->GetStrokeColor();
     style.StrokeOn = object->HasStroke();
     style.PenWidth = object->GetPenWidth();
-    const u64 pattern = object->GetDashPattern();
-    for (int i = 0; i < kDashEdits; ++i)
-        style.Dash[i] = static_cast<u8>(pattern >> (8 * i));
+    style.SetDashPattern(object->GetDashPattern());
     style.FillColor = object->GetFillColor();
     style.FillOn = object->HasFill();
 }
@@ -61,8 +53,8 @@ void StylePage::Refresh(platform::DialogControls& controls) {
     Filling filling(*this);
     CopyStyleToCurrent();
     const CurrentStyle& style = document_.Style;
-    controls.SetChecked(kFillCheck, style.FillOn != 0);
-    controls.SetChecked(kStrokeCheck, style.StrokeOn != 0);
+    controls.SetChecked(kFillCheck, style.FillOn);
+    controls.SetChecked(kStrokeCheck, style.StrokeOn);
     controls.SetText(kWidthEdit, WidthText(style.PenWidth).CStr());
     // Pairs up to the first one that holds a zero; that pair shows two zeros, later edits stay empty.
     bool ended = false;
@@ -99,7 +91,7 @@ void StylePage::OnCommand(platform::DialogControls& controls, int id, platform::
         String command;
         command.Format("%s %c", id == kStrokeCheck ? "SetStroke" : "SetFill", on ? '1' : '0');
         Execute(command.CStr(), true);
-        (id == kStrokeCheck ? document_.Style.StrokeOn : document_.Style.FillOn) = on ? 1 : 0;
+        (id == kStrokeCheck ? document_.Style.StrokeOn : document_.Style.FillOn) = on;
         CopyStyleToCurrent();
     } else if ((id == kStrokeColourButton || id == kFillColourButton) &&
                notification == Notification::Clicked) {
@@ -108,18 +100,52 @@ void StylePage::OnCommand(platform::DialogControls& controls, int id, platform::
 }
 
 void StylePage::ApplyWidth(platform::DialogControls& controls) {
-    const double width = std::strtod(WithDecimalPoint(controls.GetText(kWidthEdit)).c_str(), nullptr);
+    const std::string text = controls.GetText(kWidthEdit);
+    const FieldNumber width = ReadFieldNumber(text, "pt");
+    if (!width.ok) {
+        ReportBadField(controls, kWidthEdit, text, width.badFrom,
+                       "Fehler: Die Breite \"" + text + "\" ist keine Zahl.");
+        return;
+    }
+    // A pen wider than the page paints the whole canvas.
+    if (width.value > kWidestPen) {
+        const String kept = WidthText(document_.Style.PenWidth);
+        ShowMessage("Die Breite ist höchstens 1000 pt; sie bleibt %s pt.", kept.CStr());
+        Filling filling(*this);
+        controls.SetText(kWidthEdit, kept.CStr());
+        return;
+    }
     String command;
-    command.Format("%s %g", "SetPenWidth", width);
+    command.Format("%s %g", "SetPenWidth", width.value);
     Execute(command.CStr(), true);
-    document_.Style.PenWidth = width;
+    document_.Style.PenWidth = width.value;
     CopyStyleToCurrent();
 }
 
 void StylePage::ApplyDash(platform::DialogControls& controls) {
     u8 d[kDashEdits];
-    for (int i = 0; i < kDashEdits; ++i)
-        d[i] = DashValue(controls.GetText(kFirstDashEdit + i));
+    for (int i = 0; i < kDashEdits; ++i) {
+        const int id = kFirstDashEdit + i;
+        const std::string text = controls.GetText(id);
+        // An empty edit is the end of the pattern.
+        const FieldNumber length = text.find_first_not_of(" \t") == std::string::npos
+                                       ? FieldNumber{true, 0, 0}
+                                       : ReadFieldNumber(text);
+        if (!length.ok || length.value != std::floor(length.value)) {
+            ReportBadField(controls, id, text, length.ok ? text.find_first_not_of(" \t") : length.badFrom,
+                           "Fehler: Die Musterlänge \"" + text + "\" ist keine ganze Zahl.");
+            return;
+        }
+        if (length.value < 0 || length.value > kLongestDash) {
+            ShowMessage("Eine Musterlänge liegt zwischen 0 und 255; sie bleibt %d.", document_.Style.Dash[i]);
+            String kept;
+            kept.Format("%d", document_.Style.Dash[i]);
+            Filling filling(*this);
+            controls.SetText(id, kept.CStr());
+            return;
+        }
+        d[i] = static_cast<u8>(length.value);
+    }
     String command;
     command.Format("%s %d %d %d %d %d %d %d %d", "SetDashDot", d[0], d[1], d[2], d[3], d[4], d[5], d[6],
                    d[7]);

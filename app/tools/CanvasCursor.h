@@ -1,14 +1,14 @@
 // Setting the cursor of the document's canvas.
 #pragma once
 
-#include "model/Document.h"
+#include "app/Editor.h"
 #include "platform/CanvasWindow.h"
 
 namespace velmar {
 
-inline void SetCanvasCursor(Document& document, platform::CursorId cursor) {
-    if (document.Windows.Canvas)
-        document.Windows.Canvas->SetCursor(cursor);
+inline void SetCanvasCursor(const Document& document, platform::CursorId cursor) {
+    if (platform::CanvasWindow* canvas = WindowsOf(document).Canvas)
+        canvas->SetCursor(cursor);
 }
 
 } // namespace velmar

@@ -2,6 +2,7 @@
 // feedback of the one path, so that a large drawing is not repainted per move.
 #include "app/tools/NodeTool.h"
 
+#include "app/Editor.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
 #include "app/tools/CanvasCursor.h"
@@ -81,7 +82,7 @@ void StartNodeRubberBand(Document& document, PathObject& path, u32 flags, double
     tool.ToolState |= DragActive | RubberBand;
     CaptureMouse(document);
     // The band of zero size, so that the first move removes what it drew.
-    XorRect(document.Windows.Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, tool.LastMousePixel.x,
+    XorRect(WindowsOf(document).Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, tool.LastMousePixel.x,
             tool.LastMousePixel.y);
 }
 
@@ -105,14 +106,14 @@ void GrabNode(Document& document, PathObject& path, NearNode node, double x, dou
 void RemoveRubberBand(Document& document) {
     const ToolFields& tool = document.Tool;
     const PixelPoint anchor = DocumentToPixel(document, tool.AnchorPoint);
-    XorRect(document.Windows.Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, anchor.x, anchor.y);
+    XorRect(WindowsOf(document).Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, anchor.x, anchor.y);
 }
 
 } // namespace
 
 void XorDrawPath(PathObject& path, Document& document) {
     const u32 n = path.CountNodes();
-    if (!document.Windows.Canvas || n == 0)
+    if (!WindowsOf(document).Canvas || n == 0)
         return;
     std::vector<platform::DevicePoint> pixels(n);
     std::vector<u8> instructions(n);
@@ -128,8 +129,8 @@ void XorDrawPath(PathObject& path, Document& document) {
     }
     // On an inverting layer the outline and the marks over it invert their common pixels once;
     // only the box of the path is touched, whatever the size of the canvas.
-    auto layer = document.Windows.Canvas->OpenInvertingLayerIn(left - kMarkReach, top - kMarkReach,
-                                                               right + kMarkReach, bottom + kMarkReach);
+    auto layer = WindowsOf(document).Canvas->OpenInvertingLayerIn(left - kMarkReach, top - kMarkReach,
+                                                                  right + kMarkReach, bottom + kMarkReach);
     DrawNodeHandles(path, *layer, pixels.data());
     layer->SelectDefaultPen();
     layer->SelectNullBrush();
@@ -176,7 +177,7 @@ void NodeToolMove(Document& document, int px, int py, double x, double y) {
     }
     if (tool.ToolState & RubberBand) {
         RemoveRubberBand(document);
-        XorRect(document.Windows.Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, px, py);
+        XorRect(WindowsOf(document).Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, px, py);
         tool.AnchorPoint = {x, y};
     } else if ((tool.ToolState & MovingFlag) && path) {
         XorDrawPath(*path, document);

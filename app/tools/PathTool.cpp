@@ -2,6 +2,7 @@
 #include "app/tools/PathTool.h"
 
 #include "app/DrawingAids.h"
+#include "app/Editor.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
 #include "app/tools/PlaneTools.h"
@@ -9,7 +10,6 @@
 #include "app/tools/Tools.h"
 #include "app/tools/XorFeedback.h"
 #include "core/Units.h"
-#include "draw/DrawObject.h"
 #include "model/History.h"
 #include "model/PathObject.h"
 #include "model/Selection.h"
@@ -75,14 +75,6 @@ PathObject* PathToExtend(Document& document) {
     return path.release();
 }
 
-// The grown path drawn once over the canvas as it is, instead of a repaint of everything.
-void DrawPathOnce(Document& document, PathObject& path) {
-    if (!document.Windows.Canvas)
-        return;
-    auto dc = document.Windows.Canvas->OpenDeviceContext();
-    DrawObject(path, *dc, document.View.ViewMatrix, 0);
-}
-
 void StartSegment(Document& document, double x, double y) {
     ToolFields& tool = document.Tool;
     CaptureMouse(document);
@@ -103,19 +95,19 @@ void StartSegment(Document& document, double x, double y) {
         }
     }
     tool.AnchorPoint = start;
-    XorLine(document.Windows.Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, tool.LastMousePixel.x,
+    XorLine(WindowsOf(document).Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, tool.LastMousePixel.x,
             tool.LastMousePixel.y);
 }
 
 void StopWaiting(Document& document) {
     ReleaseMouse(document);
     document.Tool.ToolState &= ~(DragActive | MovingFlag);
-    XorLine(document.Windows.Canvas, kPreviousCoordinate, kPreviousCoordinate, kPreviousCoordinate,
+    XorLine(WindowsOf(document).Canvas, kPreviousCoordinate, kPreviousCoordinate, kPreviousCoordinate,
             kPreviousCoordinate);
 }
 
 bool OutsideCanvas(const Document& document, PixelPoint pixel) {
-    const platform::CanvasWindow* canvas = document.Windows.Canvas;
+    const platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     return canvas && (pixel.x < 0 || pixel.y < 0 || pixel.x >= canvas->ClientWidth() ||
                       pixel.y >= canvas->ClientHeight());
 }
@@ -133,7 +125,8 @@ void EndSegment(Document& document, u32 flags, double x, double y) {
         end = ConstrainInPlane(document, tool.AnchorPoint, end).point;
     u32 attached = 0, added = 0;
     path->AddLineSegment(tool.AnchorPoint, end, attached, added);
-    DrawPathOnce(document, *path);
+    // A repaint, not the grown path drawn over the old one: its fill may have shrunk.
+    InvalidateCanvas(true);
     SelectionChanged(document); // the node count in the status bar and the panel
 }
 
@@ -165,7 +158,7 @@ void PathToolCancel(Document& document) {
 
 void PathToolMove(Document& document, u32 flags, int px, int py, double x, double y) {
     const ToolFields& tool = document.Tool;
-    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     XorLine(canvas, kPreviousCoordinate, kPreviousCoordinate, kPreviousCoordinate, kPreviousCoordinate);
     Point point{x, y};
     PixelPoint pixel{px, py};

@@ -2,18 +2,20 @@
 #include "app/tools/PlaneTools.h"
 
 #include "app/DrawingAids.h"
+#include "app/Editor.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
 #include "model/PathObject.h"
 #include "platform/CanvasWindow.h"
 #include "platform/DeviceContext.h"
+#include "transforms/IsoProjection.h"
 
 #include <vector>
 
 namespace velmar {
 
 void XorPlaneFigure(Document& document, PlaneFigure figure, Point press, Point pointer) {
-    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     if (!canvas)
         return;
     const FacePlane plane = TheDrawingAids().plane;
@@ -40,6 +42,10 @@ ConstrainedPoint ConstrainInPlane(const Document& document, Point anchor, Point 
         return ConstrainAngle(document, anchor, point);
     const Point turned = ConstrainToPlaneAxes(plane, anchor, point);
     return {turned, DocumentToPixel(document, turned)};
+}
+
+Matrix PlaneMatrixAbout(Point centre) {
+    return MakeIsoMatrix(FacePlaneMode(TheDrawingAids().plane), centre.x, centre.y);
 }
 
 Point NudgeStep(int key, double step) {

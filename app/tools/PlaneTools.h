@@ -15,6 +15,9 @@ void XorPlaneFigure(Document& document, PlaneFigure figure, Point press, Point p
 // The path tool's Ctrl constraint: 15° steps when flat, else the plane's two axis directions.
 ConstrainedPoint ConstrainInPlane(const Document& document, Point anchor, Point point);
 
+// The projection onto the current plane about centre; the identity when flat.
+Matrix PlaneMatrixAbout(Point centre);
+
 // The move of one arrow-key step of length step: left and right along the plane's x axis, up and
 // down along its y axis.
 Point NudgeStep(int key, double step);

@@ -1,6 +1,7 @@
 // Select tool press, move and release; drag preview.
 #include "app/tools/SelectTool.h"
 
+#include "app/Editor.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/DrawObjectsOnLayer.h"
 #include "app/canvas/View.h"
@@ -49,9 +50,9 @@ platform::CursorId HandleCursor(u32 handle) {
 }
 
 void InvertHandles(Document& document, const Rect& box) {
-    if (!document.Windows.Canvas)
+    if (!WindowsOf(document).Canvas)
         return;
-    auto dc = document.Windows.Canvas->OpenDeviceContext();
+    auto dc = WindowsOf(document).Canvas->OpenDeviceContext();
     DrawSelectionHandles(document, *dc, box);
 }
 
@@ -63,9 +64,9 @@ HandleDragResult CurrentDrag(Document& document, double x, double y) {
 
 // On an inverting layer, so that a large selection is drawn in bands at the speed of painting.
 void DrawSelectionInverted(Document& document) {
-    if (!document.Windows.Canvas)
+    if (!WindowsOf(document).Canvas)
         return;
-    auto layer = document.Windows.Canvas->OpenInvertingLayer();
+    auto layer = WindowsOf(document).Canvas->OpenInvertingLayer();
     DrawObjectsOnLayer(document.Selection, *layer, document.View.DragMatrix, DrawConcept,
                        PixelsPerPoint * document.View.ZoomFactor);
 }
@@ -79,10 +80,10 @@ void DrawDragPreview(Document& document, Matrix matrix) {
 }
 
 void EraseDragPreview(Document& document) {
-    if (document.View.DragMatrix == Matrix::Identity() || !document.Windows.Canvas)
+    if (document.View.DragMatrix == Matrix::Identity() || !WindowsOf(document).Canvas)
         return;
     // The layer of the preview still holds its pixels: inverting them again removes it.
-    document.Windows.Canvas->InvertLastLayerAgain();
+    WindowsOf(document).Canvas->InvertLastLayerAgain();
 }
 
 namespace {
@@ -91,8 +92,8 @@ namespace {
 void StartMoveDrag(Document& document, u32 handle, double x, double y) {
     ToolFields& tool = document.Tool;
     tool.HandleInUse = handle;
-    if (document.Windows.Canvas)
-        document.Windows.Canvas->CaptureMouse();
+    if (WindowsOf(document).Canvas)
+        WindowsOf(document).Canvas->CaptureMouse();
     tool.ToolState |= DragActive | MovingFlag;
     tool.AnchorPoint = {x, y};
     tool.WorkingBox = tool.SelectionBox;
@@ -139,13 +140,13 @@ void SelectToolPress(Document& document, u32 flags, double x, double y) {
     }
     tool.AnchorPoint = {x, y};
     tool.ToolState |= DragActive | RubberBand;
-    if (document.Windows.Canvas)
-        document.Windows.Canvas->CaptureMouse();
+    if (WindowsOf(document).Canvas)
+        WindowsOf(document).Canvas->CaptureMouse();
 }
 
 void SelectToolMove(Document& document, u32, int px, int py, double x, double y) {
     ToolFields& tool = document.Tool;
-    platform::CanvasWindow* canvas = document.Windows.Canvas;
+    platform::CanvasWindow* canvas = WindowsOf(document).Canvas;
     if (!(tool.ToolState & DragActive)) {
         const u32 handle = document.Selection.Count() > 0 ? SelectionHitHandle(document, x, y) : 0;
         SetCanvasCursor(document, HandleCursor(handle));
@@ -174,7 +175,7 @@ void SelectToolRelease(Document& document, u32 flags, int px, int py, double x, 
     bool repaint = true;
     if (tool.ToolState & RubberBand) {
         const PixelPoint anchor = DocumentToPixel(document, tool.AnchorPoint);
-        XorRect(document.Windows.Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, anchor.x, anchor.y);
+        XorRect(WindowsOf(document).Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, anchor.x, anchor.y);
         repaint = anchor.x != tool.LastMousePixel.x && anchor.y != tool.LastMousePixel.y;
         RubberBandSelect(document, tool.LastMousePixel, anchor, flags);
     } else if (tool.PressedObject && px == tool.LastMousePixel.x && py == tool.LastMousePixel.y &&

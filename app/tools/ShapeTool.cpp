@@ -2,6 +2,7 @@
 #include "app/tools/ShapeTool.h"
 
 #include "app/DrawingAids.h"
+#include "app/Editor.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
 #include "app/tools/PlaneTools.h"
@@ -31,9 +32,9 @@ void InvertCurrentFigure(Document& document) {
     }
     const PixelPoint from = tool.LastMousePixel, to = DocumentToPixel(document, tool.AnchorPoint);
     if (IsEllipseTool(document))
-        XorEllipse(document.Windows.Canvas, from.x, from.y, to.x, to.y);
+        XorEllipse(WindowsOf(document).Canvas, from.x, from.y, to.x, to.y);
     else
-        XorRect(document.Windows.Canvas, from.x, from.y, to.x, to.y);
+        XorRect(WindowsOf(document).Canvas, from.x, from.y, to.x, to.y);
 }
 
 // The pointer moved onto the square of the shorter side, towards where it points from the press.

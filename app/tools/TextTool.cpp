@@ -1,7 +1,10 @@
 // Text tool: the new text takes the current font, size, bold, italic and colours.
 #include "app/tools/TextTool.h"
 
+#include "app/DrawingAids.h"
 #include "app/canvas/View.h"
+#include "app/tools/InPlaceText.h"
+#include "app/tools/PlaneTools.h"
 #include "app/tools/ToolSupport.h"
 #include "app/tools/Tools.h"
 #include "model/History.h"
@@ -16,9 +19,9 @@ namespace {
 
 constexpr double kTextHitPixels = 5.0;
 
-void PlaceText(Document& document, double x, double y) {
+TextObject* PlaceText(Document& document, double x, double y) {
     if (RefusesNewObject(document))
-        return;
+        return nullptr;
     auto text = std::make_unique<TextObject>();
     const CurrentStyle& style = document.Style;
     text->SetText("Text");
@@ -28,19 +31,26 @@ void PlaceText(Document& document, double x, double y) {
     text->SetTextBold(style.Bold != 0);
     text->SetTextItalic(style.Italic != 0);
     ApplyCurrentStyle(*text, style);
+    // In a face plane the text lies in it, turned about its anchor.
+    if (TheDrawingAids().plane != FacePlane::Flat)
+        text->Transform(PlaneMatrixAbout({x, y}));
     HistoryStep step(document, StepScope::Insert);
-    if (document.AddObject(text.get()))
-        text.release();
+    if (!document.AddObject(text.get()))
+        return nullptr;
+    return text.release();
 }
 
 } // namespace
 
 void TextToolPress(Document& document, double x, double y) {
-    const GraphicObject* hit = document.HitTest(x, y, kTextHitPixels);
+    GraphicObject* hit = document.HitTest(x, y, kTextHitPixels);
     document.Tool.ToolState &= ~DragActive;
     InvalidateCanvas(true);
-    if (!As<TextObject>(hit))
-        PlaceText(document, x, y);
+    // A click on a text edits it where it stands; elsewhere a new text is typed at once.
+    if (TextObject* text = As<TextObject>(hit))
+        EditTextInPlace(document, *text, false);
+    else if (TextObject* placed = PlaceText(document, x, y))
+        EditTextInPlace(document, *placed, true);
 }
 
 } // namespace velmar

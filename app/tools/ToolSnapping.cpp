@@ -2,6 +2,7 @@
 #include "app/tools/ToolSnapping.h"
 
 #include "app/DrawingAids.h"
+#include "app/Editor.h"
 #include "app/StatusBar.h"
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
@@ -43,7 +44,7 @@ SnapFeedback& TheSnapFeedback() {
 }
 
 void InvertMarker(Document& document, PixelPoint at) {
-    XorEllipse(document.Windows.Canvas, at.x - kMarkerRadius, at.y - kMarkerRadius, at.x + kMarkerRadius,
+    XorEllipse(WindowsOf(document).Canvas, at.x - kMarkerRadius, at.y - kMarkerRadius, at.x + kMarkerRadius,
                at.y + kMarkerRadius);
 }
 
@@ -172,6 +173,10 @@ void PaintSnapMarker(platform::DeviceContext& dc) {
 
 std::optional<PixelPoint> SnapMarkerPixel() {
     return TheSnapFeedback().marker;
+}
+
+void HideSnapMarker(Document& document) {
+    ShowMarker(document, std::nullopt, nullptr);
 }
 
 bool PlaceWaitingCircle(Document& document, Point point) {

@@ -39,6 +39,8 @@ std::optional<SnapHit> FindObjectSnap(Document& document, const SnapQuery& query
 // is now (none while nothing is snapped).
 void PaintSnapMarker(platform::DeviceContext& dc);
 std::optional<PixelPoint> SnapMarkerPixel();
+// Takes the marker and its word away (another tool was chosen).
+void HideSnapMarker(Document& document);
 
 // Puts down a waiting isometric circle with its centre at point; false when none waits.
 bool PlaceWaitingCircle(Document& document, Point point);

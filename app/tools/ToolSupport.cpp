@@ -1,6 +1,7 @@
 // Capture, pixel distances and the numeric status messages of the tools.
 #include "app/tools/ToolSupport.h"
 
+#include "app/Editor.h"
 #include "app/StatusBar.h"
 #include "core/RoundTo.h"
 #include "editing/LayerCommands.h"
@@ -12,13 +13,13 @@
 namespace velmar {
 
 void CaptureMouse(Document& document) {
-    if (document.Windows.Canvas)
-        document.Windows.Canvas->CaptureMouse();
+    if (WindowsOf(document).Canvas)
+        WindowsOf(document).Canvas->CaptureMouse();
 }
 
 void ReleaseMouse(Document& document) {
-    if (document.Windows.Canvas)
-        document.Windows.Canvas->ReleaseMouse();
+    if (WindowsOf(document).Canvas)
+        WindowsOf(document).Canvas->ReleaseMouse();
 }
 
 double DistanceInPixels(const Document& document, double distance) {
@@ -27,13 +28,10 @@ double DistanceInPixels(const Document& document, double distance) {
 
 void ApplyCurrentStyle(GraphicObject& object, const CurrentStyle& style) {
     if (style.StrokeOn) {
-        u64 dash = 0;
-        for (int i = 7; i >= 0; --i)
-            dash = dash << 8 | style.Dash[i];
         object.SetStroke(true);
         object.SetStrokeColor(style.StrokeColor);
         object.SetPenWidth(style.PenWidth);
-        object.SetDashPattern(dash);
+        object.SetDashPattern(style.DashPattern());
     }
     if (style.FillOn)
         object.SetFillColor(style.FillColor);

@@ -23,6 +23,8 @@
 #include "text/TextObject.h"
 #include "transforms/TransformSelection.h"
 
+#include <iterator>
+
 namespace velmar {
 
 namespace {
@@ -89,7 +91,21 @@ double ZoomStepFrom(int percent, bool out) {
     for (const Step& step : kSteps)
         if (step.percent == percent)
             return out ? step.out : step.in;
-    return 0;
+    // A zoom between the steps ("Ganze Seite" fits the page exactly) goes to the next step.
+    if (out) {
+        for (auto step = std::rbegin(kSteps); step != std::rend(kSteps); ++step)
+            if (step->percent < percent)
+                return step->percent / 100.0;
+        return kSteps[0].percent / 100.0;
+    }
+    for (const Step& step : kSteps)
+        if (step.percent > percent)
+            return step.percent / 100.0;
+    return std::rbegin(kSteps)->percent / 100.0;
+}
+
+void ZoomStepAboutCentre(Document& document, bool out) {
+    SetZoom(document, ZoomStepFrom(ZoomPercent(document), out), 0, 0);
 }
 
 void WheelView(Document& document, int steps, u32 flags, int x, int y) {
@@ -125,6 +141,7 @@ void SetTool(Document& document, u32 tool) {
                                : nullptr)
         path->ClearNodeMarks(-1);
     const bool hadSelection = document.Selection.Count() > 0;
+    HideSnapMarker(document);
     fields.ToolState = tool;
     SetCanvasCursor(document, kToolCursors[tool & kToolNumberMask]);
     if ((tool & kToolNumberMask) == ToolNode)

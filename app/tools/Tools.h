@@ -27,9 +27,11 @@ constexpr u32 kToolNumberMask = 0x0FFFFFFF;
 // selected. Numbers above 7 and the word already current change nothing.
 void SetTool(Document& document, u32 tool);
 
-// The zoom factor one step in or out of the zoom table from a whole percentage; 0 when the
-// percentage is not in the table.
+// The zoom factor one step in or out of the zoom table from a whole percentage; from a
+// percentage between the steps, the next step in that direction.
 double ZoomStepFrom(int percent, bool out);
+// One such step about the canvas centre (Strg+Plus, Strg+Minus).
+void ZoomStepAboutCentre(Document& document, bool out);
 
 // The wheel: scrolls by kWheelStepPixels per step (sideways with Shift), or with Ctrl zooms
 // in (steps > 0) or out one step of the table about the pointer.

@@ -5,9 +5,9 @@ namespace velmar::platform {
 
 ImageDevice::ImageDevice(int width, int height) : image_(width, height, QImage::Format_RGB32) {}
 
-DeviceContext& ImageDevice::Begin() {
+DeviceContext& ImageDevice::Begin(QColor background) {
     End();
-    image_.fill(Qt::white);
+    image_.fill(background);
     painter_ = std::make_unique<QPainter>(&image_);
     context_ = std::make_unique<QtDeviceContext>(*painter_);
     return *context_;

@@ -13,8 +13,8 @@ namespace velmar::platform {
 class ImageDevice {
 public:
     ImageDevice(int width, int height);
-    // Fills the image with white and starts a new context on it.
-    DeviceContext& Begin();
+    // Fills the image with the background and starts a new context on it.
+    DeviceContext& Begin(QColor background = Qt::white);
     // Ends the context; the picture is complete.
     void End();
     const QImage& Image() const { return image_; }

@@ -1,74 +1,103 @@
-// Painting the drawable objects into an image the size of the drawing, then the PNG in strips.
+// Painting the drawable objects into an image of the layout's size, then the PNG in strips.
 #include "qt/paint/PictureExport.h"
 
 #include "app/canvas/DrawLayers.h"
 #include "model/Document.h"
 #include "platform/AddressSpace.h"
+#include "qt/paint/OffscreenPainting.h"
 #include "qt/paint/PictureDrawing.h"
 #include "qt/paint/QtDeviceContext.h"
 #include "raster/PngEncoder.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <vector>
 
 namespace velmar::platform {
 
-static_assert(PictureOptions{}.pixelsPerPoint == PixelsPerPoint);
+namespace {
 
-PictureOptions DrawingPictureOptions(const Document& document) {
-    PictureOptions options;
-    options.smooth = document.Display.SmoothDisplay != 0;
-    return options;
-}
+constexpr double kInchesPerMetre = 1 / 0.0254;
 
-bool DrawingPictureSize(Document& document, int& width, int& height) {
-    return DrawingPictureSize(document, DrawingPictureOptions(document), width, height);
-}
-
-bool RenderDrawingPicture(Document& document, std::string& png) {
-    return RenderDrawingPicture(document, DrawingPictureOptions(document), png);
-}
-
-bool DrawingPictureSize(Document& document, const PictureOptions& options, int& width, int& height) {
-    Rect bounds;
-    document.GetBounds(bounds, true);
-    if (bounds.right < bounds.left || bounds.top < bounds.bottom)
-        return false;
-    const double scale = options.pixelsPerPoint;
-    const double w = std::ceil(bounds.Width() * scale) + 2.0 * options.margin;
-    const double h = std::ceil(bounds.Height() * scale) + 2.0 * options.margin;
-    // Written so that a size that is not a number fails as well.
-    if (!(w <= kLargestPictureSide && h <= kLargestPictureSide))
-        return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
-
-bool RenderDrawingPicture(Document& document, const PictureOptions& options, std::string& png) {
-    int width = 0, height = 0;
-    if (!DrawingPictureSize(document, options, width, height))
-        return false;
-    // Qt's painting cannot unwind: the pixels, about as much again for the encoder, and its
-    // buffers must be at hand before it starts.
-    EnsureAddressSpaceFor(u64{4} * 2 * static_cast<u64>(width) * static_cast<u64>(height) + (u64{8} << 20));
-    Rect bounds;
-    document.GetBounds(bounds, true);
-    const double scale = options.pixelsPerPoint;
-    const Matrix view{
-        scale, 0, 0, -scale, options.margin - bounds.left * scale, options.margin + bounds.top * scale};
-    QImage image(width, height, QImage::Format_RGB32);
+// The drawing as it looks at the layout's resolution: pens of their true width.
+QImage Paint(Document& document, const PictureLayout& layout, QColor background) {
+    QImage image(layout.width, layout.height, QImage::Format_RGB32);
     if (image.isNull())
         throw std::bad_alloc();
-    image.fill(QtDeviceContext::ToQColor(options.background));
+    image.fill(background);
     std::vector<GraphicObject*> objects;
     for (u32 i = 0; i < document.LayerCount(); ++i)
         CollectDrawable(*document.ChildAt(i), objects);
-    PaintPicture(objects, image, view, {scale, options.smooth});
+    PaintPicture(objects, image, layout.view, {layout.dpi / 72, document.Display.SmoothDisplay != 0});
+    return image;
+}
+
+// The drawing painted on white and on black tells each pixel's cover: where they differ by d,
+// the drawing lets 255 - d of the background through, and on black shows its colour times that.
+QImage TransparentPicture(const QImage& onWhite, const QImage& onBlack) {
+    QImage out(onWhite.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        const QRgb* white = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
+        const QRgb* black = reinterpret_cast<const QRgb*>(onBlack.constScanLine(y));
+        QRgb* pixel = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const int through =
+                std::max({qRed(white[x]) - qRed(black[x]), qGreen(white[x]) - qGreen(black[x]),
+                          qBlue(white[x]) - qBlue(black[x]), 0});
+            const int alpha = 255 - through;
+            auto channel = [&](int value) {
+                return alpha == 0 ? 0 : std::min(255, (value * 255 + alpha / 2) / alpha);
+            };
+            pixel[x] =
+                qRgba(channel(qRed(black[x])), channel(qGreen(black[x])), channel(qBlue(black[x])), alpha);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool RenderPicture(Document& document, const PictureLayout& layout, const PictureOptions& options,
+                   std::string& png) {
+    // Qt's painting and encoding cannot unwind: the pixels (three pictures for a transparent one),
+    // about as much again for the encoder, and its buffers must be at hand before it starts.
+    const u64 pictures = options.transparent ? 4 : 2;
+    EnsureAddressSpaceFor(u64{4} * pictures * static_cast<u64>(layout.width) *
+                              static_cast<u64>(layout.height) +
+                          (u64{8} << 20));
+    const QImage picture =
+        options.transparent
+            ? TransparentPicture(Paint(document, layout, Qt::white), Paint(document, layout, Qt::black))
+            : Paint(document, layout, QtDeviceContext::ToQColor(options.background));
+    raster::PngFormat format;
+    format.alpha = options.transparent;
+    format.dotsPerMetre = static_cast<u32>(std::lround(layout.dpi * kInchesPerMetre));
     png.clear();
-    return raster::EncodePng(image.constBits(), width, height, image.bytesPerLine(), png);
+    return raster::EncodePng(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                             format, png);
+}
+
+bool RenderDrawingPicture(Document& document, const PictureOptions& options, std::string& png) {
+    Rect box;
+    PictureLayout layout;
+    std::string problem;
+    return PictureBox(document, options.area, box) && LayOutPicture(box, options, layout, problem) &&
+           RenderPicture(document, layout, options, png);
+}
+
+bool QtPictureRenderer::RenderPng(Document& document, const PictureLayout& layout,
+                                  const PictureOptions& options, std::string& png) {
+    if (!QGuiApplication::instance())
+        EnsureOffscreenPainting();
+    return RenderPicture(document, layout, options, png);
+}
+
+void InstallQtPictureRenderer() {
+    static QtPictureRenderer renderer;
+    SetPictureRenderer(&renderer);
 }
 
 } // namespace velmar::platform

@@ -1,10 +1,10 @@
-// The drawing as a picture file (PNG) as it looks (true pen widths and dashes, as the SVG and PDF
-// exports): the bounds of the drawing with a margin, on white, without page frame, guide lines,
-// marks or hotspots; at 100 % zoom and smooth as the document's display option says unless the
-// options say otherwise.
+// The drawing as a picture file (PNG), painted with the screen drawing: the area and size the
+// options ask for, without page frame, guide lines or marks, smooth as the document's display
+// option says, on the background colour or transparent, with the resolution in its pHYs chunk.
 #pragma once
 
-#include "core/Types.h"
+#include "output/PictureFile.h"
+#include "output/PictureLayout.h"
 
 #include <string>
 
@@ -14,32 +14,24 @@ class Document;
 
 namespace velmar::platform {
 
-// The longest side a picture may have, in pixels.
-constexpr int kLargestPictureSide = 20000;
+// The PNG file of the layout's picture of the document, made in memory so that writing it out can
+// replace an old file in one step. False when the picture cannot be encoded; std::bad_alloc,
+// before Qt starts, when the memory for it is not at hand.
+bool RenderPicture(Document& document, const PictureLayout& layout, const PictureOptions& options,
+                   std::string& png);
+// The same for the options' area and size; false as well when the area is empty or the picture
+// would be too large (PictureBox, LayOutPicture).
+bool RenderDrawingPicture(Document& document, const PictureOptions& options, std::string& png);
 
-// How the picture is made; new choices come as fields with the old behaviour as their default.
-struct PictureOptions {
-    // Pixels per point: the screen's at 100 % zoom.
-    double pixelsPerPoint = 1.763884097222222;
-    // Pixels of background around the drawing's bounds on every side.
-    int margin = 10;
-    // The background, a colour word (red in the low byte).
-    u32 background = 0xFFFFFF;
-    bool smooth = true;
+// The picture renderer of the programs (painting on the offscreen platform when there is no Qt
+// application yet).
+class QtPictureRenderer : public PictureRenderer {
+public:
+    bool RenderPng(Document& document, const PictureLayout& layout, const PictureOptions& options,
+                   std::string& png) override;
 };
 
-// The options of a picture of document: the defaults, smooth as its display option says.
-PictureOptions DrawingPictureOptions(const Document& document);
-
-// The pixel size of the drawing's picture; false when the drawing has no extent or the picture
-// would be larger than kLargestPictureSide (also for bounds that are not finite numbers).
-bool DrawingPictureSize(Document& document, const PictureOptions& options, int& width, int& height);
-bool DrawingPictureSize(Document& document, int& width, int& height);
-
-// The PNG file of the drawing, made in memory so that writing it out can replace an old file in
-// one step. False when the drawing has no picture size (above) or the picture cannot be encoded;
-// std::bad_alloc, before Qt starts, when the memory for it is not at hand.
-bool RenderDrawingPicture(Document& document, const PictureOptions& options, std::string& png);
-bool RenderDrawingPicture(Document& document, std::string& png);
+// Installs one QtPictureRenderer for the process.
+void InstallQtPictureRenderer();
 
 } // namespace velmar::platform

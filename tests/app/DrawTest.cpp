@@ -39,7 +39,7 @@ TEST(PathDraw, FillThenOwnStrokeThenBlueHairlineWhenSelected) {
     path->SetFillColor(0x123456);
     document.AddObject(path);
     RecordingDeviceContext dc;
-    DrawObject(*path, dc, kIdentity, 0);
+    DrawObject(*path, dc, kIdentity, 0, PixelsPerPoint * document.View.ZoomFactor);
     ASSERT_EQ(dc.calls.size(), 8u);
     EXPECT_EQ(dc.calls[0], "nullpen");
     EXPECT_EQ(dc.calls[1], "brush 123456");
@@ -57,14 +57,14 @@ TEST(PathDraw, ThinPensTwoNodePathsAndConcept) {
     line->SetPenWidth(0.2); // 0.18 pixels at 50 %: the thinnest line, not skipped
     document.AddObject(line);
     RecordingDeviceContext dc;
-    DrawObject(*line, dc, kIdentity, 0);
+    DrawObject(*line, dc, kIdentity, 0, PixelsPerPoint * document.View.ZoomFactor);
     EXPECT_EQ(dc.Count("fill"), 0); // two nodes are never filled
     EXPECT_EQ(dc.calls.front(), "pen 0 000000");
 
     PathObject* square = Square(10);
     document.AddObject(square); // selected
     RecordingDeviceContext conceptDc;
-    DrawObject(*square, conceptDc, kIdentity, DrawConcept);
+    DrawObject(*square, conceptDc, kIdentity, DrawConcept, PixelsPerPoint * document.View.ZoomFactor);
     EXPECT_EQ(conceptDc.Count("fill"), 0);
     EXPECT_EQ(conceptDc.calls.front(), "pen 1 ff0000"); // blue: selected
     EXPECT_EQ(conceptDc.Count("stroke"), 1);            // no second hairline in conceptDc display
@@ -78,10 +78,11 @@ TEST(PathDraw, DashedStrokeAndTextOutlineInConcept) {
     document.AddObject(path);
     document.View.ZoomFactor = 1;
     RecordingDeviceContext dc;
-    DrawObject(*path, dc, kIdentity, 0);
+    DrawObject(*path, dc, kIdentity, 0, PixelsPerPoint * document.View.ZoomFactor);
     EXPECT_EQ(dc.calls[0], "dash 1 000000 5 2"); // 3 and 1 points at 1.76 pixels per point
     RecordingDeviceContext text;
-    DrawObject(*path, text, kIdentity, DrawConcept | DrawTextOutline);
+    DrawObject(*path, text, kIdentity, DrawConcept | DrawTextOutline,
+               PixelsPerPoint * document.View.ZoomFactor);
     EXPECT_EQ(text.calls[1], "brush 000000"); // texts show filled black in conceptDc display
 }
 
@@ -109,7 +110,7 @@ TEST(HotspotDraw, FrameInSelectionColours) {
     Hotspot hotspot;
     hotspot.SetArea(0, 10, 20, 0);
     RecordingDeviceContext dc;
-    DrawObject(hotspot, dc, Matrix{1, 0, 0, -1, 0, 100}, 0);
+    DrawObject(hotspot, dc, Matrix{1, 0, 0, -1, 0, 100}, 0, 0);
     EXPECT_EQ(dc.calls[0], "pen 1 8080ff");
     EXPECT_EQ(dc.calls[2], "stroke 0,90/6 20,90/2 20,100/2 0,100/2 0,90/2");
 }
@@ -120,7 +121,7 @@ TEST(GroupDraw, HiddenLayersDrawNothing) {
     Layer* layer = document.LayerAt(0);
     layer->SetHidden(true);
     RecordingDeviceContext dc;
-    DrawObject(document, dc, kIdentity, 0);
+    DrawObject(document, dc, kIdentity, 0, PixelsPerPoint * document.View.ZoomFactor);
     EXPECT_TRUE(dc.calls.empty());
 }
 

@@ -33,11 +33,16 @@ public:
     }
     void SetChecked(int id, bool checked) override { checks[id] = checked; }
     void SetEnabled(int id, bool enabled) override { enabledState[id] = enabled; }
-    void SetFocus(int) override {}
-    void SelectRange(int, int, int) override {}
+    void SetFocus(int id) override { focused = id; }
+    void SelectRange(int id, int from, int to) override { selected = {id, from, to}; }
     void EndDialog(int) override {}
 
     std::map<int, std::string> texts;
+    int focused = 0;
+    struct Range {
+        int id = 0, from = 0, to = 0;
+        bool operator==(const Range&) const = default;
+    } selected;
     std::map<int, bool> checks;
     std::map<int, bool> enabledState;
 

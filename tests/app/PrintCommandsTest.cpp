@@ -2,6 +2,7 @@
 #include "FakeDialogControls.h"
 #include "RecordingDeviceContext.h"
 
+#include "app/DrawingAids.h"
 #include "app/commands/PrintCommands.h"
 #include "model/Document.h"
 #include "model/PathObject.h"
@@ -63,6 +64,30 @@ TEST(SettingsDialog, OkStoresTheDisplayAidsAndThePrinterCanBeChosen) {
     EXPECT_EQ(document.Display.ShowCoordinateCross, 1);
     EXPECT_EQ(document.Display.ShowIsoLines, 0);
     platform::SetPrinter(nullptr);
+}
+
+TEST(SettingsDialog, TheGridIsShownAndChangedThere) {
+    TheDrawingAids() = DrawingAids{};
+    Document document;
+    SettingsDialogHandler handler(document);
+    FakeDialogControls controls(handler);
+    controls.Open();
+    EXPECT_FALSE(controls.IsChecked(1090));
+    EXPECT_EQ(controls.GetText(1091), "5 mm");
+    EXPECT_TRUE(controls.IsChecked(1092));
+    controls.checks[1090] = true;
+    controls.texts[1091] = "0,5 cm";
+    controls.checks[1092] = false;
+    controls.checks[1093] = true;
+    EXPECT_TRUE(controls.PressOk());
+    EXPECT_TRUE(TheDrawingAids().grid.shown);
+    EXPECT_EQ(TheDrawingAids().grid.spacing, 5);
+    EXPECT_EQ(TheDrawingAids().grid.kind, GridKind::Square);
+    // A spacing that is no length keeps the one before.
+    controls.texts[1091] = "abc";
+    EXPECT_TRUE(controls.PressOk());
+    EXPECT_EQ(TheDrawingAids().grid.spacing, 5);
+    TheDrawingAids() = DrawingAids{};
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST(View, DefaultViewAndZoomAboutAPivot) {
     EXPECT_NEAR(DocumentToPixel(document, {10, 0}).x - DocumentToPixel(document, {0, 0}).x, 18, 1);
 }
 
-TEST(ZoomTool, StepsOfTheTable) {
+TEST(ZoomTool, StepsOfTheTableAndFromBetweenThem) {
     struct Case {
         int percent;
         bool out;
@@ -58,7 +58,8 @@ TEST(ZoomTool, StepsOfTheTable) {
     };
     for (const Case& c :
          {Case{100, false, 1.5}, Case{150, false, 2}, Case{100, true, 0.75}, Case{10, true, 0.1},
-          Case{6000, false, 60}, Case{33, false, 0}, Case{25, true, 0.1}})
+          Case{6000, false, 60}, Case{33, false, 0.5}, Case{33, true, 0.25}, Case{25, true, 0.1},
+          Case{7000, false, 60}, Case{5, true, 0.1}})
         EXPECT_EQ(ZoomStepFrom(c.percent, c.out), c.factor) << c.percent;
 }
 

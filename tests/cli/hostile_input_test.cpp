@@ -86,11 +86,17 @@ TEST_F(HostileInputTest, ValuesThatCannotBeRepresentedAreNeitherMadeNorWritten) 
         EXPECT_EQ(text.find("inf"), std::string::npos) << name;
         EXPECT_EQ(text.find("nan"), std::string::npos) << name;
     }
-    // A file that holds such words reads them as 0.
-    std::ofstream(box, std::ios::binary) << "Velmar Version 1.0\r\n\r\nLayer EVP A\r\n\r\nM\tinf\t1e999\r\n"
-                                            "L\tnan\t-inf\r\nB\r\n\r\nVelmarEnd\r\n";
-    ASSERT_EQ(Cli({"convert", box, out}).exitCode, 0);
-    EXPECT_NE(Content(out).find("M\t0\t0\r\nL\t0\t0\r\n"), std::string::npos) << Content(out);
+    // An object of a file that holds such words is skipped, and the skip reported.
+    std::ofstream(box, std::ios::binary)
+        << "Velmar Version 1.0\r\n\r\nLayer EVP A\r\n\r\nM\tinf\t1e999\r\n"
+           "L\tnan\t-inf\r\nB\r\n\r\nM\t0\t0\r\nL\t1\t1\r\nS\r\n\r\nVelmarEnd\r\n";
+    const CliRun run = Cli({"convert", box, out});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err,
+              "velmar-cli: Ein Eintrag mit einer unendlichen oder ungültigen Zahl wurde übersprungen, in "
+              "Zeile 5.\n");
+    EXPECT_NE(Content(out).find("Layer EVP A\r\n\r\nM\t0\t0\r\nL\t1\t1\r\nS\r\n"), std::string::npos)
+        << Content(out);
 }
 
 // Groups nested as deep as a file keeps them take no further level, from the menu or through the

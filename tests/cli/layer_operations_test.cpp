@@ -32,7 +32,7 @@ TEST_F(LayerCliTest, LayersAreMadeNamedHiddenLockedAndFilled) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Info().substr(0, Info().find("Grenzen")), "Ebenen: 3\n"
                                                         "Ebene 1 \"Main\" sichtbar, gesperrt, 4 Objekte\n"
-                                                        "Ebene 2 \"Beschriftung\" verborgen, 1 Objekte\n"
+                                                        "Ebene 2 \"Beschriftung\" verborgen, 1 Objekt\n"
                                                         "Ebene 3 \"Notizen\" sichtbar, 0 Objekte\n"
                                                         "Pfade: 4\n"
                                                         "Texte: 1\n"

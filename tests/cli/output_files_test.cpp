@@ -1,5 +1,5 @@
-// How velmar-cli replaces its output file: in one step through a fresh temporary file, refusing
-// names that are no plain file, and saying why when the disk is full.
+// How velmar-cli replaces its output file: in one step through a fresh temporary file, writing
+// pipes and devices directly, refusing folders, and saying why when the disk is full.
 #include "tests/cli/CliFixture.h"
 
 #include <gtest/gtest.h>
@@ -33,15 +33,26 @@ TEST_F(OutputFilesTest, APlantedLinkAtATemporaryNameIsNotFollowed) {
     }
 }
 
-TEST_F(OutputFilesTest, AFifoOrFolderIsRefusedNotReplaced) {
+// A pipe or a device cannot be replaced by a renamed file: it gets the bytes directly. A folder
+// is refused and stays.
+TEST_F(OutputFilesTest, APipeOrDeviceIsWrittenDirectlyAFolderRefused) {
     for (const std::string& name : kOutputs) {
-        ASSERT_EQ(::mkfifo(Scratch(name).c_str(), 0600), 0);
-        CliRun run = Cli({"convert", Example("isobox.velMar"), Scratch(name)});
-        EXPECT_EQ(run.exitCode, 1) << name;
-        EXPECT_EQ(run.err,
-                  "velmar-cli: " + Scratch(name) + " ist keine gewöhnliche Datei und wird nicht ersetzt.\n");
-        EXPECT_TRUE(fs::is_fifo(Scratch(name))) << name;
-        fs::remove(Scratch(name));
+        const std::string fifo = Scratch(name), received = Scratch("received");
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const std::string command = "cat " + Quote(fifo) + " >" + Quote(received) + " & " +
+                                    Quote(VELMAR_CLI) + " convert " + Quote(Example("isobox.velMar")) + " " +
+                                    Quote(fifo) + "; wait";
+        EXPECT_EQ(std::system(command.c_str()), 0) << name;
+        EXPECT_TRUE(fs::is_fifo(fifo)) << name;
+        fs::remove(fifo);
+        ASSERT_EQ(Cli({"convert", Example("isobox.velMar"), fifo}).exitCode, 0) << name;
+        // The same kind of file (a PDF file carries the time it was made).
+        EXPECT_EQ(Content(received).substr(0, 4), Content(fifo).substr(0, 4)) << name;
+        EXPECT_GT(Content(received).size(), 4u) << name;
+        fs::remove(fifo);
+        const CliRun discarded =
+            Cli({"convert", Example("isobox.velMar"), "/dev/null", "--to", name.substr(4)});
+        EXPECT_EQ(discarded.exitCode, 0) << name << discarded.err;
         fs::create_directory(Scratch(name));
         EXPECT_EQ(Cli({"convert", Example("isobox.velMar"), Scratch(name)}).exitCode, 1) << name;
         EXPECT_TRUE(fs::is_directory(Scratch(name))) << name;

@@ -70,11 +70,17 @@ protected:
     // The least memory, to the MiB, with which the run succeeds, searched up from low; 0 when it
     // fails even with high.
     long LeastMemory(long low, long high, const std::vector<std::string>& args) const {
-        if (WithMemory(high, args).exitCode != 0)
+        // A run counts only when it is clean: at the very edge a library may complain on standard
+        // error (Fontconfig about its configuration) and go on.
+        const auto clean = [&](long mib) {
+            const CliRun run = WithMemory(mib, args);
+            return run.exitCode == 0 && run.err.empty();
+        };
+        if (!clean(high))
             return 0;
         while (low < high) {
             const long mid = (low + high) / 2;
-            if (WithMemory(mid, args).exitCode == 0)
+            if (clean(mid))
                 high = mid;
             else
                 low = mid + 1;

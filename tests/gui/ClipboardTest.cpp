@@ -10,12 +10,61 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QMimeData>
 #include <QTest>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
 
 namespace velmar::gui {
 namespace {
 
 class ClipboardTest : public WindowTest {};
+
+// Other programs read the copy as SVG or PNG; the native text stays first and unchanged.
+TEST_F(ClipboardTest, ACopyOffersSvgAndPngBesideTheNativeText) {
+    AddRectangle(100, 500, 200, 550)->SetFillColor(0x0000FF);
+    Command(ToInt(CommandId::Copy));
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_FALSE(data->formats().isEmpty());
+    EXPECT_EQ(data->formats().first(), "text/plain");
+    EXPECT_TRUE(data->text().startsWith("Velmar Version 1.0\r\n"));
+    const QByteArray svg = data->data("image/svg+xml");
+    ASSERT_TRUE(svg.startsWith("<?xml")) << svg.left(80).toStdString();
+    const QImage png = QImage::fromData(data->data("image/png"), "png");
+    ASSERT_FALSE(png.isNull());
+    // 100.25 points at two pixels for each screen pixel, and the margin.
+    EXPECT_NEAR(png.width(), 100.25 * 2 * PixelsPerPoint + 20, 2);
+    EXPECT_EQ(QColor(png.pixel(png.width() / 2, png.height() / 2)), QColor(255, 0, 0));
+
+    // The SVG flavour is a picture an outside reader draws.
+    std::string folder = testing::TempDir() + "velmar_clip_XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    std::ofstream(folder + "/copy.svg", std::ios::binary) << svg.toStdString();
+    const std::string render = "rsvg-convert -o '" + folder + "/copy.png' '" + folder + "/copy.svg'";
+    if (std::system("command -v rsvg-convert >/dev/null") == 0) {
+        ASSERT_EQ(std::system(render.c_str()), 0);
+        const QImage drawn(QString::fromStdString(folder + "/copy.png"));
+        EXPECT_FALSE(drawn.isNull());
+    }
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+// What another program copied as SVG comes in through the SVG import; native text comes first.
+TEST_F(ClipboardTest, APasteTakesAnSvgPictureWhenThereIsNoNativeText) {
+    auto* data = new QMimeData;
+    data->setData("image/svg+xml", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'>"
+                                   "<rect x='0' y='0' width='100' height='50' fill='red'/></svg>");
+    QApplication::clipboard()->setMimeData(data);
+    Command(ToInt(CommandId::Paste));
+    EXPECT_GE(Doc().CountObjects(), 1u);
+    ASSERT_EQ(Doc().Selection.Count(), 1u);
+    Rect box;
+    Doc().Selection[0]->GetBounds(box, false);
+    EXPECT_NEAR(box.Width(), 75, 1); // 100 pixels of 96 dpi
+}
 
 TEST_F(ClipboardTest, CopyAndPasteLayTheCopyOnTheOriginal) {
     PathObject* original = AddRectangle(100, 500, 150, 550);

@@ -6,9 +6,16 @@
 #include "app/StatusBar.h"
 #include "app/WindowEvents.h"
 #include "app/commands/CommandId.h"
+#include "app/commands/FileCommands.h"
+#include "app/dialogs/ExportDialogs.h"
+#include "exchange/ExchangeFile.h"
+#include "model/History.h"
 #include "output/EmfExport.h"
 #include "platform/Files.h"
+#include "platform/cairo/CairoPdfSurface.h"
 #include "platform/emf/EmfDevice.h"
+#include "qt/paint/PictureExport.h"
+#include "text/TextObject.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,6 +23,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -114,6 +122,22 @@ TEST_F(CommandsTest, PlaneRotationDialogShowsItsPreview) {
         for (int x = 0; x < preview.width(); ++x)
             dark += qGray(preview.pixel(x, y)) < 100;
     EXPECT_GT(dark, 200); // axes and test figure drawn in black
+}
+
+TEST_F(CommandsTest, CylinderAndPlaneOnTextsOnlySayHowToGoOn) {
+    auto* text = new TextObject;
+    text->SetText("Kiste");
+    text->SetTextPosition(100, 100);
+    Doc().AddObject(text);
+    const std::string before = std::string(text->GetText().View());
+    for (CommandId id : {CommandId::Cylinder, CommandId::PlaneRotation}) {
+        AnsweringUi ui(platform::kIdOk);
+        platform::ScopedUi scoped(ui);
+        Command(ToInt(id));
+        ASSERT_EQ(ui.texts.size(), 1u) << ToInt(id);
+        EXPECT_EQ(ui.texts[0], "Texte zuerst in Pfade umwandeln (Text zu Pfad konvertieren).");
+    }
+    EXPECT_EQ(Doc().GetHistory().UndoCount(), 0u);
 }
 
 TEST_F(CommandsTest, DeleteAndUnknownIds) {
@@ -243,6 +267,89 @@ TEST_F(CommandsTest, SvgEmfAndExchangeExportsProposeNamesFromTheDrawing) {
     EXPECT_EQ(Doc().CountObjects(), before + 2);
     EXPECT_EQ(StatusField(kStatusMessageField), "Auswahl mit 3 Objekten");
     platform::SetFileDialogs(nullptr);
+}
+
+// The PDF and PNG exports ask for the page or the picture first, in dialogs whose choices stay
+// for the run; the file then has that page or picture.
+TEST_F(CommandsTest, PdfAndPngExportsAskForPageAndPictureFirst) {
+    FakeFileDialogs dialogs;
+    platform::SetFileDialogs(&dialogs);
+    platform::InstallCairoPdfSurface();
+    TheExportChoices().Reset();
+    const std::string folder = TempFolder();
+    AddRectangle(10, 10, 50, 50);
+    dialogs.answer = folder + "/bild";
+    // Fills the next dialog, checks one button and presses OK; seen gets its title.
+    auto answer = [](std::vector<std::pair<int, std::string>> texts, int check, std::string& seen) {
+        QTimer::singleShot(0, [=, &seen] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            seen = dialog->windowTitle().toStdString();
+            platform::QtDialogControls controls(dialog);
+            for (const auto& [id, text] : texts)
+                controls.SetText(id, text);
+            controls.SetChecked(check, true);
+            qobject_cast<QPushButton*>(controls.Find(1))->click();
+        });
+    };
+    std::string seen;
+    answer({}, 1901, seen); // A4
+    Command(ToInt(CommandId::ExportPdf));
+    EXPECT_EQ(seen, "PDF-Dokument");
+    EXPECT_EQ(TheExportChoices().page, PdfPage::A4);
+    std::string pdf;
+    ASSERT_TRUE(platform::ReadWholeFile(folder + "/bild.pdf", pdf));
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_NE(pdf.find("/MediaBox [ 0 0 595.275591 841.889764 ]"), std::string::npos);
+
+    answer({{1910, "144"}}, 1917, seen); // transparent
+    Command(ToInt(CommandId::ExportPng));
+    EXPECT_EQ(seen, "PNG-Bild");
+    const QImage picture(QString::fromStdString(folder + "/bild.png"));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.dotsPerMeterX(), std::lround(144 / 0.0254));
+    EXPECT_EQ(qAlpha(picture.pixel(1, 1)), 0);
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[0].filters[0].patterns, "*.pdf");
+    EXPECT_EQ(dialogs.requests[1].initialName, "Grafik.png");
+
+    // Cancel in the dialog asks for no file.
+    QTimer::singleShot(0, [] {
+        platform::QtDialogControls controls(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
+        qobject_cast<QPushButton*>(controls.Find(2))->click();
+    });
+    Command(ToInt(CommandId::ExportPng));
+    EXPECT_EQ(dialogs.requests.size(), 2u);
+    platform::SetFileDialogs(nullptr);
+    platform::SetPdfSurface(nullptr);
+}
+
+// What the command line, a double click or the Open dialog names goes through OpenFileByName: an
+// exchange file of any name opens as an unnamed drawing, a native one by its header.
+TEST_F(CommandsTest, AnExchangeFileOpensByItsContent) {
+    const std::string folder = TempFolder();
+    AddRectangle(10, 10, 50, 50);
+    AddRectangle(100, 10, 150, 50);
+    ASSERT_TRUE(WriteExchangeFile(Doc(), (folder + "/plan.g").c_str(), true));
+    ASSERT_TRUE(WriteExchangeFile(Doc(), (folder + "/plan.txt").c_str(), false));
+    for (const char* name : {"/plan.g", "/plan.txt"}) {
+        NewDrawing(Doc());
+        ASSERT_TRUE(OpenFileByName(Doc(), (folder + name).c_str())) << name;
+        // The two rectangles and the "start" hotspot of the export.
+        EXPECT_EQ(Doc().CountObjects(), 3u) << name;
+        EXPECT_TRUE(Doc().FileName.IsEmpty()) << name;
+    }
+}
+
+// The window shows the icon the package installs, drawn from that very file.
+TEST_F(CommandsTest, TheWindowIconIsTheInstalledSvgIcon) {
+    QImageReader installed(VELMAR_SOURCE_DIR "/resources/install/org.velmar.Velmar.svg");
+    installed.setScaledSize(QSize(32, 32));
+    const QImage expected = installed.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(expected.isNull()) << "Qt's SVG plugin (libqt6svg6) is missing";
+    const QImage shown =
+        Window().windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace

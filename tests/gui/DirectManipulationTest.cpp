@@ -183,7 +183,7 @@ TEST_F(DirectManipulationTest, PressAndReleaseOnOneOfSeveralSelectedObjectsSelec
 TEST_F(DirectManipulationTest, SelectAllTakesTheVisibleLayersOnly) {
     QAction* selectAll = Window().ActionFor(ToInt(CommandId::SelectAll));
     ASSERT_NE(selectAll, nullptr);
-    EXPECT_EQ(selectAll->text().toStdString(), "Alles auswählen\tStrg+A");
+    EXPECT_EQ(selectAll->text().toStdString(), "Alles a&uswählen\tStrg+A");
     const QList<QAction*> entries = Window().EditMenu()->actions();
     const qsizetype at = entries.indexOf(selectAll);
     ASSERT_GT(at, 0);

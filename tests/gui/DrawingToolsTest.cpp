@@ -116,6 +116,18 @@ TEST_F(DrawingToolsTest, PathToolDrawsSegmentsAndContinuesFromTheSnappedEnd) {
     EXPECT_FALSE(path->IsSelected());
 }
 
+TEST_F(DrawingToolsTest, AGrowingPathLeavesNoStaleFillOnTheScreen) {
+    ChooseTool(kPathButton);
+    Segment(At(100, 300), At(300, 300));
+    Segment(At(300, 300), At(300, 100));
+    // The fourth node folds back inside: part of the triangle's fill goes.
+    Segment(At(300, 100), At(120, 280));
+    ASSERT_EQ(ObjectCount(), 1u);
+    const QImage shown = CanvasPicture();
+    InvalidateCanvas(true);
+    EXPECT_TRUE(CanvasPicture() == shown);
+}
+
 // A press outside the canvas (the palette, while the capture holds the mouse) and Escape drop the
 // waiting segment instead of ending it far off the page.
 TEST_F(DrawingToolsTest, PathToolDropsAWaitingSegmentOnEscapeOrAPressOutsideTheCanvas) {

@@ -3,6 +3,7 @@
 #include "Fakes.h"
 #include "WindowFixture.h"
 
+#include "app/Editor.h"
 #include "app/commands/CommandId.h"
 #include "app/panel/PropertiesPanel.h"
 #include "app/panel/PropertyPages.h"
@@ -129,7 +130,7 @@ TEST_F(HistoryWindowTest, DraggingTheSelectionIsOneStep) {
 TEST_F(HistoryWindowTest, TypingANameInThePanelIsOneStep) {
     PathObject* square = AddRectangle(100, 400, 200, 500);
     QCoreApplication::processEvents();
-    auto& panel = dynamic_cast<platform::QtToolWindow&>(Doc().Windows.Properties->Window());
+    auto& panel = dynamic_cast<platform::QtToolWindow&>(TheEditor().Windows.Properties->Window());
     auto* name = qobject_cast<QLineEdit*>(
         platform::QtDialogControls(panel.PageWidget(kNamePageTemplate)).Find(kNameEdit));
     ASSERT_NE(name, nullptr);

@@ -91,7 +91,7 @@ TEST(DrawObjectsOnLayerTest, BandsPaintWhatDrawingInTurnPaints) {
             DrawObjectsOnLayer(objects, dc, view, DrawConcept, 1.3);
         else
             for (GraphicObject* object : objects)
-                DrawObject(*object, dc, view, DrawConcept);
+                DrawObject(*object, dc, view, DrawConcept, 1.3);
         painter.end();
         return image;
     };

@@ -2,6 +2,7 @@
 // show, and every edit read back from the drawing.
 #include "WindowFixture.h"
 
+#include "app/Editor.h"
 #include "app/StatusBar.h"
 #include "app/commands/CommandId.h"
 #include "app/commands/FileCommands.h"
@@ -70,7 +71,7 @@ protected:
     }
 
     platform::QtToolWindow& Panel() {
-        return dynamic_cast<platform::QtToolWindow&>(Doc().Windows.Properties->Window());
+        return dynamic_cast<platform::QtToolWindow&>(TheEditor().Windows.Properties->Window());
     }
     template <typename Widget> Widget* Control(int page, int id) {
         platform::QtDialogControls controls(Panel().PageWidget(page));
@@ -309,7 +310,7 @@ TEST_F(PropertiesPanelTest, StyleEditsReachTheSelectedPathAndItsFile) {
     EXPECT_EQ(path->GetPenWidth(), 2.5);
     EXPECT_EQ(Edit(style, kWidthEdit)->text().toStdString(), "2,5");
     TypeAndLeave(Edit(style, kFirstDashEdit), "6");
-    TypeAndLeave(Edit(style, kFirstDashEdit + 1), "300");
+    TypeAndLeave(Edit(style, kFirstDashEdit + 1), "255");
     choosers_.colourAnswer = true;
     choosers_.colour = 0x0000FF; // red
     ClickBox(style, kStrokeColourButton);

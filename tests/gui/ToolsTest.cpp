@@ -103,10 +103,10 @@ TEST_F(ToolsTest, ZoomToolStepsThroughTheTable) {
         Click(centre, Qt::ControlModifier);
         EXPECT_EQ(ZoomPercent(Doc()), expected);
     }
-    // A zoom outside the table is left alone by the tool.
+    // From a zoom between the steps the tool goes on to the next one.
     SetZoom(Doc(), 0.33, 0, 0);
     Click(centre);
-    EXPECT_EQ(ZoomPercent(Doc()), 33);
+    EXPECT_EQ(ZoomPercent(Doc()), 50);
 }
 
 TEST_F(ToolsTest, ZoomClickCentresTheClickedPoint) {

@@ -77,33 +77,34 @@ TEST_F(ViewNavigationTest, ScrollbarRangeReachesADrawingBeyondThePage) {
     EXPECT_GE(Vertical().maximum() + Vertical().pageStep(), static_cast<int>(1500 * s));
 }
 
-TEST_F(ViewNavigationTest, WholePageFitsThePageAndTheDrawingAtAStepOfTheZoomTable) {
+TEST_F(ViewNavigationTest, WholePageFitsThePageAndTheDrawingAtTheLargestZoomThatFits) {
     QAction* fit = Window().ActionFor(ToInt(CommandId::FitPage));
     ASSERT_NE(fit, nullptr);
-    EXPECT_EQ(fit->text().toStdString(), "Ganze Seite\tStrg+0");
+    EXPECT_EQ(fit->text().toStdString(), "&Ganze Seite\tStrg+0");
     SetZoom(Doc(), 4, 0, 0);
     Settle();
 
     QTest::keyClick(&Canvas(), Qt::Key_0, Qt::ControlModifier);
     Settle();
-    // The canvas of the test window is about 970 × 640 pixels: the page (525 × 743 at 50 %)
-    // fits at 25 %, not at 50 %.
-    EXPECT_DOUBLE_EQ(Doc().View.ZoomFactor, 0.25);
+    // The page is taller than wide for the canvas: it fills the height but for the margins.
     const QPoint bottomLeft = PixelOf(0, 0), topRight = PixelOf(595, 842);
     EXPECT_GE(bottomLeft.x(), 0);
     EXPECT_LT(topRight.x(), Canvas().width());
-    EXPECT_GE(topRight.y(), 0);
-    EXPECT_LT(bottomLeft.y(), Canvas().height());
+    EXPECT_NEAR(topRight.y(), 20, 2);
+    EXPECT_NEAR(Canvas().height() - bottomLeft.y(), 20, 2);
     // Centred: the margins left and right agree within a pixel.
     EXPECT_NEAR(bottomLeft.x(), Canvas().width() - topRight.x(), 2);
+    // The zoom keys go on from there to the steps of the table.
+    const double fitted = Doc().View.ZoomFactor;
+    QTest::keyClick(&Canvas(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(Doc().View.ZoomFactor, fitted < 0.5 ? 0.5 : 0.75);
 
-    // A drawing reaching far right of the page is taken in, too.
+    // A drawing reaching far right of the page is taken in, too, now by its width.
     AddRectangle(1500, 100, 1600, 200);
     Command(ToInt(CommandId::FitPage));
     Settle();
-    EXPECT_DOUBLE_EQ(Doc().View.ZoomFactor, 0.25);
-    EXPECT_GE(PixelOf(0, 0).x(), 0);
-    EXPECT_LT(PixelOf(1600, 200).x(), Canvas().width());
+    EXPECT_NEAR(PixelOf(0, 0).x(), 20, 2);
+    EXPECT_NEAR(Canvas().width() - PixelOf(1600, 200).x(), 20, 2);
 }
 
 } // namespace

@@ -75,8 +75,8 @@ TEST(SvgImportTest, ShapesBecomePathsWithArcsInQuarterPieces) {
 TEST(SvgImportTest, QuadraticIsRaisedExactlyAndArcsStayOnTheCircle) {
     ReadDrawing q = ReadSvgText(Svg("<path d='M0 100 Q 30 70 60 100' fill='none' stroke='black'/>"));
     const PathObject& quad = q.Path(0);
-    // In points, y up, placed with the lower-left corner of the bounds at the origin: the control
-    // points lie two thirds of the way towards the quadratic one.
+    // In points, y up, the picture's lower edge on the origin: the control points lie two thirds
+    // of the way towards the quadratic one.
     const Point c1 = quad.GetNode(1), c2 = quad.GetNode(2);
     EXPECT_NEAR(c1.x, 20 * kPx, 1e-9);
     EXPECT_NEAR(c2.x, 40 * kPx, 1e-9);
@@ -86,30 +86,31 @@ TEST(SvgImportTest, QuadraticIsRaisedExactlyAndArcsStayOnTheCircle) {
 
     ReadDrawing a = ReadSvgText(Svg("<circle cx='50' cy='50' r='40' fill='red'/>"));
     const PathObject& circle = a.Path(0);
-    const double r = 40 * kPx;
+    const double r = 40 * kPx, c = 50 * kPx;
     for (u32 i = 0; i < circle.CountNodes(); i += 3) {
         const Point p = circle.GetNode(i);
-        EXPECT_NEAR(std::hypot(p.x - r, p.y - r), r, 1e-9) << i;
+        EXPECT_NEAR(std::hypot(p.x - c, p.y - c), r, 1e-9) << i;
     }
     // The middle of each quarter is within the usual 0.03 % of the radius.
     const Point m = circle.GetNode(0), h1 = circle.GetNode(1), h2 = circle.GetNode(2), e = circle.GetNode(3);
     const Point mid{(m.x + 3 * h1.x + 3 * h2.x + e.x) / 8, (m.y + 3 * h1.y + 3 * h2.y + e.y) / 8};
-    EXPECT_NEAR(std::hypot(mid.x - r, mid.y - r), r, r * 3e-4);
+    EXPECT_NEAR(std::hypot(mid.x - c, mid.y - c), r, r * 3e-4);
 }
 
 TEST(SvgImportTest, UnitsAndViewBoxGivePointsWithTheYAxisUp) {
     struct Case {
         const char* attributes;
-        double width; // of the drawn 0..10 square, points
+        double width;  // of the drawn 0..10 square, points
+        double height; // of the picture, points: its lower edge lies on the origin
     } cases[] = {
-        {"width='100' height='100'", 10 * kPx},
-        {"width='100mm' height='100mm' viewBox='0 0 100 100'", 10 * 72 / 25.4},
-        {"width='10cm' height='10cm' viewBox='0 0 100 100'", 10 * 72 / 25.4},
-        {"width='1in' height='1in' viewBox='0 0 100 100'", 7.2},
-        {"width='100pt' height='100pt' viewBox='0 0 100 100'", 10},
-        {"width='10pc' height='10pc' viewBox='0 0 100 100'", 12},
-        {"viewBox='0 0 100 100'", 10 * kPx},
-        {"width='200' height='100' viewBox='0 0 100 100'", 10 * kPx}, // meet: the smaller scale
+        {"width='100' height='100'", 10 * kPx, 100 * kPx},
+        {"width='100mm' height='100mm' viewBox='0 0 100 100'", 10 * 72 / 25.4, 100 * 72 / 25.4},
+        {"width='10cm' height='10cm' viewBox='0 0 100 100'", 10 * 72 / 25.4, 100 * 72 / 25.4},
+        {"width='1in' height='1in' viewBox='0 0 100 100'", 7.2, 72},
+        {"width='100pt' height='100pt' viewBox='0 0 100 100'", 10, 100},
+        {"width='10pc' height='10pc' viewBox='0 0 100 100'", 12, 120},
+        {"viewBox='0 0 100 100'", 10 * kPx, 100 * kPx},
+        {"width='200' height='100' viewBox='0 0 100 100'", 10 * kPx, 100 * kPx}, // meet: the smaller scale
     };
     for (const Case& c : cases) {
         ReadDrawing r = ReadSvgText(Svg("<path d='M0 0 H10 V10 H0 z M 0 20 h 1'/>", c.attributes));
@@ -118,7 +119,7 @@ TEST(SvgImportTest, UnitsAndViewBoxGivePointsWithTheYAxisUp) {
         EXPECT_NEAR(path.GetNode(1).x - path.GetNode(0).x, c.width, 1e-9) << c.attributes;
         // The square at the top of the picture is above the line drawn below it.
         EXPECT_GT(path.GetNode(0).y, path.GetNode(5).y) << c.attributes;
-        EXPECT_NEAR(path.GetNode(5).y, 0, 1e-9) << c.attributes;
+        EXPECT_NEAR(path.GetNode(0).y, c.height, 1e-9) << c.attributes;
     }
 }
 

@@ -92,6 +92,34 @@ TEST_F(NativeFileTest, LoadReplacesTheDrawingAndRemembersTheName) {
     EXPECT_EQ(doc.FileName, path.c_str());
 }
 
+TEST_F(NativeFileTest, ADamagedFileOpensAsChangedWithANotice) {
+    const std::string whole =
+        "Velmar Version 1.0\r\n\r\nLayer EVP A\r\nM 0 0\r\nL 1 1\r\nS\r\nM 5 5\r\nL 6 6\r\nS\r\n";
+    // Cut short, a path without its paint letter, and a zero block long after the header.
+    std::string zeros = whole;
+    zeros.resize(std::size_t{64} << 20, '\0');
+    for (const std::string& content : {whole, whole.substr(0, whole.size() - 3) + "VelmarEnd\r\n", zeros}) {
+        RecordingUi ui;
+        const std::string path = Put("damaged.velMar", content);
+        Document doc;
+        EXPECT_GT(LoadFile(doc, path.c_str()), 0u);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].rfind(
+                      "Die Datei ist unvollständig oder beschädigt; geladen wurde, was lesbar war.", 0),
+                  0u)
+            << ui.messages[0];
+        EXPECT_GE(doc.LayerAt(0)->ChildCount(), 1u);
+        EXPECT_TRUE(doc.GetHistory().IsChanged());
+        EXPECT_EQ(doc.FileName, path.c_str());
+    }
+    RecordingUi ui;
+    const std::string path = Put("whole.velMar", whole + "VelmarEnd\r\n");
+    Document doc;
+    EXPECT_GT(LoadFile(doc, path.c_str()), 0u);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(doc.GetHistory().IsChanged());
+}
+
 TEST_F(NativeFileTest, WriteReplacesTheFileAndKeepsItsPermissions) {
     std::string path = Put("out.velMar", "old content");
     ::chmod(path.c_str(), 0640);

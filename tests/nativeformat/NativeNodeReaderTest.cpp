@@ -29,6 +29,13 @@ TEST(NativeNodeReader, AcceptsWellFormedListsAndPointsAtTheFirstBadLine) {
         {"M 0 0\nClosePath\n", false, 6, 1},
         {"M 0 0\nL 1 1\nClose\n", false, 12, 2},
         {"M 0 0\nL 1 1\nM 5 5\nL 6 6\n", true, 0, 4},
+        // A number must be one from end to end, and finite: the fault starts at the bad one.
+        {"M 0 0\nL 5x 7\n", false, 8, 1},
+        {"M 0 0\nL 5 7y\n", false, 10, 1},
+        {"M 1e999 0\n", false, 2, 0},
+        {"M 0 0\nC 1 2 3 nan 5 6\n", false, 14, 1},
+        {"M 0 0\nL inf 1\n", false, 8, 1},
+        {"M +1.5 -2e2\nL 1,5 0\n", false, 14, 1},
     };
     for (const NodeCase& c : cases) {
         PathObject path;

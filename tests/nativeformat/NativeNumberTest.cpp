@@ -114,9 +114,9 @@ TEST(NativeNumber, ReadingFollowsTheCLibraryForFiniteNumbers) {
                             ".5",   "1e3", "0x1A",  "-0x10", "0x",  "1e-999"};
     for (const char* token : tokens)
         EXPECT_EQ(ReadDouble(token), std::atof(token)) << token;
-    // What is no finite number reads as 0, so no drawing holds one.
-    for (const char* token : {"1e999", "-1e999", "inf", "-infinity", "nan", "0x1p99999"})
-        EXPECT_EQ(ReadDouble(token), 0.0) << token;
+    // What is no finite number reads as such, for the readers to refuse.
+    for (const char* token : {"1e999", "-1e999", "inf", "-infinity", "nan"})
+        EXPECT_FALSE(std::isfinite(ReadDouble(token))) << token;
     const char* integers[] = {"4", "-7", "+3", "12x", "x", "", "300"};
     for (const char* token : integers)
         EXPECT_EQ(ReadInt(token), std::atoi(token)) << token;

@@ -12,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace velmar {
 namespace {
@@ -194,7 +196,8 @@ TEST(NativeReader, ReadNativeSelectsOnlyDirectChildren) {
     Document doc;
     TextCursor text("M 0 0\nL 1 1\nB\nGroup g\nM 0 0\nL 1 1\nB\nGroupEnd\n");
     NativeStyleState style;
-    EXPECT_EQ(ReadNative(*doc.CurrentLayer(), text, true, style), 0);
+    NativeReadNotes notes;
+    EXPECT_EQ(ReadNative(*doc.CurrentLayer(), text, true, style, notes), 0);
     ASSERT_EQ(doc.Selection.Count(), 2u);
     EXPECT_EQ(doc.Selection.At(1)->Kind(), ObjectKind::Group);
 }
@@ -208,7 +211,7 @@ TEST(NativeReader, DeepGroupNestingIsBounded) {
     text += "M 0 0\nL 1 1\nB\n";
     for (int i = 0; i < depth; ++i)
         text += "GroupEnd\n";
-    text += "M 0 0\nL 2 2\nB\n";
+    text += "M 0 0\nL 2 2\nB\nVelmarEnd\n";
     Document doc;
     ASSERT_TRUE(LoadNativeText(doc, text));
     EXPECT_EQ(ui.messages.size(), 1u);
@@ -240,6 +243,83 @@ void ExpectSettles(std::string_view text, const std::string& what) {
         return;
     std::string second = ReadAndWrite(first);
     EXPECT_EQ(ReadAndWrite(second), second) << what;
+}
+
+TEST(NativeReader, NumbersThatAreInfiniteOrNoneSkipTheirObject) {
+    const std::string good = "PathObject good\r\nM 0 0\r\nL 10 0\r\nS\r\n";
+    struct Case {
+        const char* hostile;
+        u32 objects; // read besides the good path
+    };
+    const Case cases[] = {
+        {"PathObject bad\r\nM nan 0\r\nL 10 10\r\nS\r\n", 0},
+        {"M 0 0\r\nL 1e999 0\r\nL 5 5\r\nB\r\n", 0},
+        {"M 0 0\r\nC 1 1 2 -inf 3 3\r\nF\r\n", 0},
+        {"Text l nan 5 hello\r\n", 0},
+        {"Hotspot p h 0 0 inf 1\r\n", 0},
+        {"PenWidth nan\r\nM 0 0\r\nL 1 1\r\nS\r\n", 1}, // the value goes, the path stays
+        {"TextTransform 1 nan 0 1\r\nText l 0 0 x\r\n", 1},
+    };
+    for (const Case& c : cases) {
+        RecordingUi ui;
+        Document doc;
+        ASSERT_TRUE(Load(doc, "\r\nLayer EVP A\r\n" + good + c.hostile + good + "VelmarEnd\r\n"))
+            << c.hostile;
+        EXPECT_EQ(doc.LayerAt(0)->ChildCount(), 2 + c.objects) << c.hostile;
+        ASSERT_EQ(ui.messages.size(), 1u) << c.hostile;
+        EXPECT_EQ(ui.messages[0].rfind(
+                      "Ein Eintrag mit einer unendlichen oder ungültigen Zahl wurde übersprungen, in "
+                      "Zeile ",
+                      0),
+                  0u)
+            << ui.messages[0];
+        for (u32 i = 0; i < doc.LayerAt(0)->ChildCount(); ++i) {
+            Rect bounds = kEmptyBounds;
+            Child(doc, 0, i)->GetBounds(bounds, true);
+            EXPECT_TRUE(std::isfinite(bounds.left) && std::isfinite(bounds.right)) << c.hostile;
+        }
+    }
+    RecordingUi ui;
+    Document doc;
+    ASSERT_TRUE(
+        Load(doc, "M 0 0\r\nL 1 1\r\nS\r\nM nan 0\r\nL 1 1\r\nS\r\nM 0 0\r\nL inf 1\r\nS\r\nVelmarEnd\r\n"));
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"2 Einträge mit unendlichen oder ungültigen Zahlen wurden "
+                                       "übersprungen, der erste in Zeile 5."});
+}
+
+TEST(NativeReader, ADamagedTextIsReadAsFarAsItGoesAndReported) {
+    struct Case {
+        const char* body;
+        bool damaged;
+        std::size_t line; // where reading stopped
+        u32 objects;
+    };
+    const Case cases[] = {
+        {"M 0 0\nL 1 1\nS\nVelmarEnd\n", false, 0, 1},
+        {"M 0 0\nL 1 1\nS\n", true, 4, 1},                         // no end line
+        {"M 0 0\nL 1 1\nS\nPathObject p\nM 0 0\nL 2", true, 7, 1}, // cut in a path
+        {"PathObject a\nM 0 0\nL 1 1\nPathObject b\nM 5 5\nL 6 6\nS\nVelmarEnd\n", true, 5, 1},
+        {"Group g\nM 0 0\nL 1 1\nGroupEnd\nVelmarEnd\n", true, 5, 1}, // lost in the group
+        {"M 0 0\nL 1 1\nLayer EVP B\nVelmarEnd\n", true, 4, 0},
+    };
+    for (const Case& c : cases) {
+        RecordingUi ui;
+        Document doc;
+        bool damaged = !c.damaged;
+        ASSERT_TRUE(LoadNativeText(doc, std::string("Velmar Version 1.0\n") + c.body, &damaged)) << c.body;
+        EXPECT_EQ(damaged, c.damaged) << c.body;
+        EXPECT_EQ(doc.LayerAt(0)->ChildCount(), c.objects) << c.body;
+        if (!c.damaged) {
+            EXPECT_TRUE(ui.messages.empty()) << c.body;
+            continue;
+        }
+        EXPECT_EQ(ui.messages,
+                  std::vector<std::string>{"Die Datei ist unvollständig oder beschädigt; geladen wurde, "
+                                           "was lesbar war.\r\n\r\nDas Lesen endete in Zeile " +
+                                           std::to_string(c.line) + "."})
+            << c.body;
+    }
 }
 
 TEST(NativeReader, ExamplesReadBackToTheSameText) {
