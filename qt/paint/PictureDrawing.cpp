@@ -24,9 +24,11 @@ namespace velmar::platform {
 
 namespace {
 
-// Bands of at least this many rows, a few more than threads so that dense stretches even out.
+// Bands of at least this many rows, as many as a machine has threads and more, so that dense
+// stretches even out. Their number does not depend on the threads at hand: a painter's smooth
+// edges need not come out the same cut at another row, and the picture must.
 constexpr int kRowsPerBand = 32;
-constexpr unsigned kBandsPerThread = 3;
+constexpr int kBands = 48;
 constexpr std::size_t kObjectsPerChunk = 4096;
 
 // Beyond this the direct rasteriser's fixed point does not reach; the painter takes over.
@@ -298,8 +300,8 @@ void PaintPicture(const std::vector<GraphicObject*>& objects, QImage& image, Mat
         for (std::size_t i = chunk * kObjectsPerChunk; i < end; ++i)
             boxes[i] = ObjectBox(*objects[i], view, style.pixelsPerPoint);
     });
-    std::vector<raster::BandRows> bands = raster::SplitIntoBands(
-        boxes, image.width(), 0, image.height(), static_cast<int>(threads * kBandsPerThread), kRowsPerBand);
+    std::vector<raster::BandRows> bands =
+        raster::SplitIntoBands(boxes, image.width(), 0, image.height(), kBands, kRowsPerBand);
     if (bands.empty())
         bands.push_back({0, image.height()});
     // The bands share the pixels of image, taken once so that it does not copy them on write.
