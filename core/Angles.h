@@ -1,9 +1,11 @@
 // Angle constants and conversions between degrees and radians.
 #pragma once
 
+#include <numbers>
+
 namespace velmar {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
 constexpr double DegreesToRadians(double degrees) {

@@ -1,6 +1,7 @@
 // Isometric projection matrices and their application to the selection.
 #include "transforms/IsoProjection.h"
 
+#include "core/Angles.h"
 #include "core/Rect.h"
 #include "editing/Grouping.h"
 #include "model/Document.h"
@@ -55,7 +56,7 @@ Matrix ScalingMatrix(double sx, double sy) {
 }
 
 Matrix RotationMatrix(double degrees) {
-    double a = degrees / 57.29577951308232;
+    double a = DegreesToRadians(degrees);
     return Linear(std::cos(a), std::sin(a), -std::sin(a), std::cos(a));
 }
 

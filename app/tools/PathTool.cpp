@@ -9,6 +9,7 @@
 #include "app/tools/ToolSupport.h"
 #include "app/tools/Tools.h"
 #include "app/tools/XorFeedback.h"
+#include "core/Angles.h"
 #include "core/Units.h"
 #include "model/History.h"
 #include "model/PathObject.h"
@@ -26,8 +27,6 @@
 namespace velmar {
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 PathObject* SelectedPath(Document& document) {
     return document.Selection.Count() > 0 ? As<PathObject>(document.Selection[0]) : nullptr;

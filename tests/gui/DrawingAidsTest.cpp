@@ -12,6 +12,7 @@
 #include "app/tools/Tools.h"
 #include "core/Units.h"
 #include "model/History.h"
+#include "model/Layer.h"
 #include "model/Selection.h"
 #include "qt/QtDialogControls.h"
 #include "transforms/IsoProjection.h"
@@ -164,6 +165,35 @@ TEST_F(DrawingAidsTest, HashKeySnapsPressesToTheGrid) {
     EXPECT_EQ(box->GetNode(0), (Point{m, m}));
     EXPECT_EQ(box->GetNode(2), (Point{3 * m, 2 * m}));
     EXPECT_EQ(StatusField(kStatusSnapField), "");
+}
+
+TEST_F(DrawingAidsTest, PathToolOnTheTopPlaneKeepsToItsAxesAndShowsTrueLengths) {
+    Command(ToInt(CommandId::PlaneTop));
+    TheDrawingAids().objectSnap = false;
+    Button(kPathButton)->click();
+    Click(At(200, 200));
+    // A pointer 100 to the right: with Ctrl the line runs along the plane's x axis at 30°.
+    MoveTo(At(300, 200), Qt::ControlModifier);
+    EXPECT_EQ(StatusField(kStatusMessageField), "Länge: 35,28 mm   Winkel: 30");
+    // Without Ctrl, a vertical line of 100 points on the screen is a diagonal of the top face,
+    // 100·√2 long in the plane.
+    MoveTo(At(200, 300));
+    EXPECT_EQ(StatusField(kStatusMessageField), "Länge: 49,89 mm   Winkel: 90");
+    Click(At(200, 300));
+}
+
+TEST_F(DrawingAidsTest, ArrowKeysMoveTheSelectionAlongThePlaneAxes) {
+    AddLine({0, 0}, {10, 0});
+    auto* line = static_cast<PathObject*>(Doc().CurrentLayer()->Children()[0]);
+    AddToSelectionForTest(line);
+    Command(ToInt(CommandId::PlaneLeft));
+    QTest::keyClick(&Canvas(), Qt::Key_Right);
+    const double k = 0.8660254037844386;
+    EXPECT_NEAR(line->GetNode(0).x, k, 1e-12);
+    EXPECT_NEAR(line->GetNode(0).y, -0.5, 1e-12);
+    QTest::keyClick(&Canvas(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_NEAR(line->GetNode(0).x, k, 1e-12);
+    EXPECT_NEAR(line->GetNode(0).y, 9.5, 1e-12);
 }
 
 } // namespace
