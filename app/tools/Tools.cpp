@@ -78,6 +78,10 @@ u32 CurrentTool(const Document& document) {
     return document.Tool.ToolState & kToolNumberMask;
 }
 
+DeleteTarget CurrentDeleteTarget(const Document& document) {
+    return (CurrentTool(document) & ToolNode) != 0 ? DeleteTarget::NodesOfPath : DeleteTarget::Objects;
+}
+
 double ZoomStepFrom(int percent, bool out) {
     struct Step {
         int percent;
@@ -160,7 +164,7 @@ void OnKeyDown(Document& document, int key, u32 flags) {
         CancelWaitingCircle();
         CancelGesture(document);
     } else if (key == kKeyDelete) {
-        DeleteFromDocument(document, nullptr);
+        DeleteSelection(document, CurrentDeleteTarget(document));
         InvalidateCanvas(true);
     } else if (key == kKeyLeft || key == kKeyRight || key == kKeyUp || key == kKeyDown) {
         if (NudgeSelection(document, key, flags))
