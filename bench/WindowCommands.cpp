@@ -9,6 +9,7 @@
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
 #include "app/commands/CommandId.h"
+#include "app/tools/SmoothDrag.h"
 #include "app/tools/Tools.h"
 #include "editing/Grouping.h"
 #include "editing/ObjectMenu.h"
@@ -235,6 +236,37 @@ void BM_NodeDragStep(benchmark::State& state) {
     state.counters["moved"] = DocumentToPixel(editor.Doc(), path->GetNode(0)).x == node.x + offset;
 }
 
+// One step of a move by the centre handle with smoothing on: the selection drawn antialiased over
+// the backdrop, or (above the step budget) inverted outlines. range(0) paths, range(1) selected:
+// 1 (a path in the middle) or 0 (all). The step counter "smooth" is 1 while the feedback stayed smooth.
+void BM_SmoothMoveStep(benchmark::State& state) {
+    Editor& editor = TheEditor();
+    editor.Load(static_cast<u32>(state.range(0)), 0);
+    editor.Doc().Display.SmoothDisplay = 1;
+    if (state.range(1) == 1) {
+        AddToSelection(editor.Doc(), editor.MiddlePath(), false);
+        InvalidateCanvas(true);
+        editor.Settle();
+    } else {
+        editor.SelectAll();
+    }
+    UpdateSelectionBox(editor.Doc());
+    const Rect& box = editor.Doc().Tool.SelectionBox;
+    const PixelPoint centre = DocumentToPixel(editor.Doc(), box.Centre());
+    platform::SendCanvasMouse(editor.Canvas(), MouseAction::Press, centre.x, centre.y);
+    platform::SendCanvasMouse(editor.Canvas(), MouseAction::Move, centre.x + 5, centre.y + 5);
+    editor.Settle();
+    int offset = 0;
+    for (auto _ : state) {
+        offset = offset == 20 ? 10 : 20;
+        platform::SendCanvasMouse(editor.Canvas(), MouseAction::Move, centre.x + offset, centre.y + offset);
+        editor.Settle();
+    }
+    state.counters["smooth"] = SmoothDragWanted(editor.Doc());
+    platform::SendCanvasMouse(editor.Canvas(), MouseAction::Release, centre.x + offset, centre.y + offset);
+    editor.Doc().Display.SmoothDisplay = 0;
+}
+
 // One step of the path tool's rubber line, which follows the pointer after a segment's first press.
 void BM_RubberLineStep(benchmark::State& state) {
     Editor& editor = TheEditor();
@@ -341,6 +373,7 @@ WINDOW_BENCHMARK(BM_RubberBandAll);
 WINDOW_BENCHMARK(BM_CornerHandleDrag);
 WINDOW_BENCHMARK(BM_HandleDragStep);
 WINDOW_BENCHMARK(BM_NodeDragStep);
+BENCHMARK(BM_SmoothMoveStep)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
 WINDOW_BENCHMARK(BM_RubberLineStep);
 WINDOW_BENCHMARK(BM_Copy);
 WINDOW_BENCHMARK(BM_Paste);

@@ -3,6 +3,7 @@
 
 #include "platform/PopupEntry.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -70,6 +71,11 @@ public:
     virtual void SetCursor(CursorId cursor) = 0;
     // Tracks a popup menu with its top-left corner at client pixel (x, y); the chosen id or 0.
     virtual int TrackPopupMenu(std::span<const PopupEntry> entries, int x, int y) = 0;
+    // The backdrop of a drag's smooth feedback: PaintBackdrop paints the whole canvas now with
+    // paint and keeps that picture; OpenOverBackdrop puts it back on the canvas and returns a
+    // context that draws over it (null when none is kept). A repaint of the canvas ends it.
+    virtual void PaintBackdrop(const std::function<void(DeviceContext&)>& paint) { (void)paint; }
+    virtual std::unique_ptr<DeviceContext> OpenOverBackdrop();
     // Opens the text editor with the keyboard focus, replacing one that is open; it reports
     // through OnInPlaceTextDone when Enter or a click outside commits it, or Escape cancels it.
     virtual void EditTextInPlace(const InPlaceText& request) { (void)request; }

@@ -1,6 +1,8 @@
 // The XDG form of the file association: a shared MIME info package and a desktop entry.
 #include "platform/FileAssociation.h"
 
+#include "InstalledMimePackage.h"
+
 #include "platform/Files.h"
 
 #include <cstdlib>
@@ -56,31 +58,7 @@ std::string QuoteExec(const std::string& program) {
 
 // The same package the installation puts into the system's MIME folder.
 std::string MimePackage() {
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                       "  <mime-type type=\"") +
-           kMimeType +
-           "\">\n"
-           "    <comment>Velmar drawing</comment>\n"
-           "    <comment xml:lang=\"de\">Velmar-Zeichnung</comment>\n"
-           "    <generic-icon name=\"image-x-generic\"/>\n"
-           "    <magic priority=\"80\">\n"
-           "      <match type=\"string\" offset=\"0\" value=\"Velmar Version\"/>\n"
-           "    </magic>\n"
-           "    <glob pattern=\"*.velMar\"/>\n"
-           "    <glob pattern=\"*.velmar\"/>\n"
-           "  </mime-type>\n"
-           "  <mime-type type=\"application/x-velmar-exchange\">\n"
-           "    <comment>Velmar exchange file</comment>\n"
-           "    <comment xml:lang=\"de\">Velmar-Austauschdatei</comment>\n"
-           "    <generic-icon name=\"image-x-generic\"/>\n"
-           "    <magic priority=\"60\">\n"
-           "      <match type=\"big32\" offset=\"0\" value=\"0x737a0101\"/>\n"
-           "    </magic>\n"
-           "    <glob pattern=\"*.jgs\"/>\n"
-           "    <glob pattern=\"*.g\"/>\n"
-           "  </mime-type>\n"
-           "</mime-info>\n";
+    return kInstalledMimePackage;
 }
 
 // Opens files for this program; the installed entry is the one menus show.

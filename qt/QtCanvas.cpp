@@ -112,7 +112,7 @@ void QtCanvas::Invalidate(bool) {
     update();
 }
 
-void QtCanvas::RenderNow() {
+void QtCanvas::SizeBackingImage() {
     // The backing image has the screen's device pixels; the drawing keeps to widget pixels and
     // Qt scales it, so at a ratio of 2 lines and text are sharp instead of magnified.
     const qreal ratio = devicePixelRatioF();
@@ -123,10 +123,15 @@ void QtCanvas::RenderNow() {
         dirty_ = true;
         layerValid_ = false;
     }
+}
+
+void QtCanvas::RenderNow() {
+    SizeBackingImage();
     if (!dirty_)
         return;
     dirty_ = false;
     layerValid_ = false;
+    backdrop_ = QImage();
     image_.fill(kWindowColour);
     QPainter painter(&image_);
     {
@@ -136,6 +141,30 @@ void QtCanvas::RenderNow() {
     painter.end();
     if (painted_)
         painted_();
+}
+
+void QtCanvas::PaintBackdrop(const std::function<void(DeviceContext&)>& paint) {
+    SizeBackingImage();
+    // This painting takes the place of a pending repaint.
+    dirty_ = false;
+    image_.fill(kWindowColour);
+    {
+        QPainter painter(&image_);
+        QtDeviceContext dc(painter);
+        paint(dc);
+    }
+    backdrop_ = image_.copy();
+    layerValid_ = false;
+    update();
+}
+
+std::unique_ptr<DeviceContext> QtCanvas::OpenOverBackdrop() {
+    RenderNow();
+    if (backdrop_.isNull() || backdrop_.size() != image_.size())
+        return nullptr;
+    std::memcpy(image_.bits(), backdrop_.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
+    layerValid_ = false;
+    return std::make_unique<DirectContext>(*this, image_);
 }
 
 const QImage& QtCanvas::Picture() {

@@ -32,6 +32,8 @@ public:
     void SetCursor(CursorId cursor) override;
     int TrackPopupMenu(std::span<const PopupEntry> entries, int x, int y) override;
     void ClientToScreen(int& x, int& y) const override;
+    void PaintBackdrop(const std::function<void(DeviceContext&)>& paint) override;
+    std::unique_ptr<DeviceContext> OpenOverBackdrop() override;
     void EditTextInPlace(const InPlaceText& request) override;
     void CloseTextInPlace() override;
     // The open text editor, or null.
@@ -60,7 +62,10 @@ protected:
 private:
     // layerBox_ in the device pixels of the layer.
     QRect LayerPixels() const;
+    // Makes the backing image the canvas's size in device pixels (marking it for a repaint).
+    void SizeBackingImage();
     QImage image_;
+    QImage backdrop_;         // the canvas behind a drag's smooth feedback, until the next repaint
     QImage layer_;            // the inverting layer: painted pixels have a non-zero alpha byte
     bool layerValid_ = false; // layer_ belongs to the backing image as it is now
     QRect layerBox_;          // the part of layer_ the last layer cleared and may have painted

@@ -16,6 +16,7 @@ packages=(
   python3 binutils
   qpdf ghostscript libpng-dev poppler-utils libcairo2-dev
   desktop-file-utils appstream shared-mime-info libglib2.0-bin
+  dpkg-dev lintian
 )
 
 missing=()

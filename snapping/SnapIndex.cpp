@@ -5,12 +5,21 @@
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/PathObject.h"
+#include "raster/WorkerPool.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace velmar {
+
+// The records and chunks of some objects, their record numbers counted within the part.
+struct IndexedPart {
+    std::vector<SnapRecord> records;
+    std::vector<SnapChunk> chunks;
+    u64 levels = 0;
+};
 
 namespace {
 
@@ -103,6 +112,10 @@ u32 ReachBack(u32 begin, u32 first) {
 
 // Whether some point of box lies within distance of p (strictly nearer with nearer).
 bool BoxWithin(Point p, const Rect& box, double distance, bool nearer = false) {
+    // Most boxes a search meets lie beyond the distance along one axis.
+    if (p.x < box.left - distance || p.x > box.right + distance || p.y < box.bottom - distance ||
+        p.y > box.top + distance)
+        return false;
     const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
     const double dy = std::max({box.bottom - p.y, 0.0, p.y - box.top});
     const double squared = dx * dx + dy * dy, limit = distance * distance;
@@ -356,16 +369,108 @@ u64 CellKey(int level, std::int64_t ix, std::int64_t iy) {
     return u64(level) << 56 | (u64(ix + kCellRange) & mask) << 28 | (u64(iy + kCellRange) & mask);
 }
 
+u64 ObjectKey(const GraphicObject* object) {
+    return static_cast<u64>(reinterpret_cast<std::uintptr_t>(object));
+}
+
+// Sorts by key, 16 bits at a time from the lowest, skipping the digits all keys share: a build
+// sorts every chunk and every object once.
+void SortByKey(std::vector<std::pair<u64, u32>>& items) {
+    u64 all = ~u64{0}, any = 0;
+    for (const auto& item : items) {
+        all &= item.first;
+        any |= item.first;
+    }
+    std::vector<std::pair<u64, u32>> other(items.size());
+    std::vector<u32> count(1 << 16);
+    for (int shift = 0; shift < 64; shift += 16) {
+        if ((((all ^ any) >> shift) & 0xFFFF) == 0)
+            continue;
+        std::fill(count.begin(), count.end(), 0);
+        for (const auto& item : items)
+            ++count[(item.first >> shift) & 0xFFFF];
+        u32 start = 0;
+        for (u32& c : count)
+            start += std::exchange(c, start);
+        for (const auto& item : items)
+            other[count[(item.first >> shift) & 0xFFFF]++] = item;
+        items.swap(other);
+    }
+}
+
+void AddChunkTo(IndexedPart& part, u32 record, u32 begin, u32 end, const Rect& box) {
+    const int level = LevelOf(box);
+    const double size = CellSize(level);
+    const u64 cell = CellKey(level, CellCoordinate((box.left + box.right) / 2, size),
+                             CellCoordinate((box.bottom + box.top) / 2, size));
+    part.chunks.push_back({record, begin, end, box, cell});
+    part.levels |= u64{1} << level;
+}
+
+void IndexLeaf(GraphicObject& leaf, const GraphicObject& layer, IndexedPart& part) {
+    const u32 index = static_cast<u32>(part.records.size());
+    part.records.push_back(MakeRecord(leaf, layer));
+    const SnapRecord& record = part.records.back();
+    const PathObject* path = PathOf(record);
+    const u32 n = path ? path->CountNodes() : 0;
+    // The first chunk offers the centre too; an object without nodes has only that chunk.
+    if (n <= kChunkNodes) {
+        if (n > 0 || record.hasCentre)
+            AddChunkTo(part, index, 0, n, record.bounds);
+        return;
+    }
+    // A long path in runs that end on anchors, each with the box of its segments.
+    std::vector<SnapNode> nodes;
+    AppendNodes(*path, nodes);
+    for (u32 begin = 0; begin < n;) {
+        u32 end = std::min(n, begin + kChunkNodes);
+        while (end < n && !(nodes[end - 1].role & kRoleAnchor))
+            ++end;
+        Rect box = BoxOf(nodes.data(), ReachBack(begin, 0), end);
+        if (begin == 0 && record.hasCentre)
+            box.Include(record.centre.x, record.centre.y);
+        AddChunkTo(part, index, begin, end, box);
+        begin = end;
+    }
+}
+
 } // namespace
 
 void SnapIndex::Build(Document& document) {
     *this = SnapIndex();
-    std::vector<std::pair<u64, u32>> cells;
+    // The paths are indexed on several threads, which only read them; other objects (a text's
+    // bounds may build its outline) here, after them.
+    std::vector<std::pair<GraphicObject*, const GraphicObject*>> tops;
     for (GraphicObject* layer : document.Children())
-        ForEachLeaf(*layer, [&](GraphicObject& leaf) { Add(leaf, *layer, true); });
+        for (GraphicObject* child : static_cast<Group*>(layer)->Children())
+            tops.emplace_back(child, layer);
+    constexpr size_t kPerPart = 2048;
+    const size_t partCount = (tops.size() + kPerPart - 1) / kPerPart;
+    std::vector<IndexedPart> parts(partCount);
+    std::vector<std::vector<std::pair<GraphicObject*, const GraphicObject*>>> others(partCount);
+    raster::WorkerPool::Shared().Run(partCount, raster::WorkerPool::Threads(), [&](size_t p) {
+        const size_t end = std::min(tops.size(), (p + 1) * kPerPart);
+        for (size_t i = p * kPerPart; i < end; ++i)
+            ForEachLeaf(*tops[i].first, [&](GraphicObject& leaf) {
+                if (leaf.Kind() == ObjectKind::Path)
+                    IndexLeaf(leaf, *tops[i].second, parts[p]);
+                else
+                    others[p].emplace_back(&leaf, tops[i].second);
+            });
+    });
+    IndexedPart rest;
+    for (size_t p = 0; p < partCount; ++p) {
+        Append(parts[p], true);
+        for (const auto& [leaf, layer] : others[p])
+            IndexLeaf(*leaf, *layer, rest);
+    }
+    Append(rest, true);
+
+    std::vector<std::pair<u64, u32>> cells;
+    cells.reserve(chunks_.size());
     for (u32 id = 0; id < chunks_.size(); ++id)
         cells.emplace_back(chunks_[id].cell, id);
-    std::sort(cells.begin(), cells.end());
+    SortByKey(cells);
     // The chunks of a cell lie side by side, in the order of the cells, for the searches.
     std::vector<SnapChunk> sorted;
     sorted.reserve(chunks_.size());
@@ -375,7 +480,28 @@ void SnapIndex::Build(Document& document) {
         builtCells_.push_back(cell);
     }
     chunks_ = std::move(sorted);
-    std::sort(builtObjects_.begin(), builtObjects_.end());
+    // The records too, in the order the chunks first name them, so that a search reads them side
+    // by side as well.
+    std::vector<u32> renumbered(records_.size(), ~0u);
+    std::vector<SnapRecord> ordered;
+    ordered.reserve(records_.size());
+    for (SnapChunk& chunk : chunks_) {
+        u32& to = renumbered[chunk.record];
+        if (to == ~0u) {
+            to = static_cast<u32>(ordered.size());
+            ordered.push_back(records_[chunk.record]);
+        }
+        chunk.record = to;
+    }
+    for (u32 i = 0; i < records_.size(); ++i)
+        if (renumbered[i] == ~0u) {
+            renumbered[i] = static_cast<u32>(ordered.size());
+            ordered.push_back(records_[i]);
+        }
+    records_ = std::move(ordered);
+    for (auto& [object, record] : builtObjects_)
+        record = renumbered[record];
+    SortByKey(builtObjects_);
     valid_ = true;
 }
 
@@ -391,7 +517,7 @@ void SnapIndex::Update(std::span<GraphicObject* const> touched) {
         if (const GraphicObject* layer = LayerHolding(*object)) {
             ForEachLeaf(*object, [&](GraphicObject& leaf) {
                 Remove(&leaf);
-                Add(leaf, *layer, false);
+                Add(leaf, *layer);
             });
         }
     }
@@ -400,48 +526,30 @@ void SnapIndex::Update(std::span<GraphicObject* const> touched) {
         valid_ = false;
 }
 
-void SnapIndex::Add(GraphicObject& leaf, const GraphicObject& layer, bool building) {
-    const u32 index = static_cast<u32>(records_.size());
-    records_.push_back(MakeRecord(leaf, layer));
-    ++live_;
-    if (building)
-        builtObjects_.emplace_back(&leaf, index);
-    else
-        addedObjects_[&leaf] = index;
-    const SnapRecord& record = records_.back();
-    const PathObject* path = PathOf(record);
-    const u32 n = path ? path->CountNodes() : 0;
-    // The first chunk offers the centre too; an object without nodes has only that chunk.
-    if (n <= kChunkNodes) {
-        if (n > 0 || record.hasCentre)
-            AddChunk(index, 0, n, record.bounds, building);
-        return;
-    }
-    // A long path in runs that end on anchors, each with the box of its segments.
-    std::vector<SnapNode> nodes;
-    AppendNodes(*path, nodes);
-    for (u32 begin = 0; begin < n;) {
-        u32 end = std::min(n, begin + kChunkNodes);
-        while (end < n && !(nodes[end - 1].role & kRoleAnchor))
-            ++end;
-        Rect box = BoxOf(nodes.data(), ReachBack(begin, 0), end);
-        if (begin == 0 && record.hasCentre)
-            box.Include(record.centre.x, record.centre.y);
-        AddChunk(index, begin, end, box, building);
-        begin = end;
-    }
+void SnapIndex::Add(GraphicObject& leaf, const GraphicObject& layer) {
+    IndexedPart part;
+    IndexLeaf(leaf, layer, part);
+    Append(part, false);
 }
 
-void SnapIndex::AddChunk(u32 record, u32 begin, u32 end, const Rect& box, bool building) {
-    const int level = LevelOf(box);
-    const double size = CellSize(level);
-    const u64 cell = CellKey(level, CellCoordinate((box.left + box.right) / 2, size),
-                             CellCoordinate((box.bottom + box.top) / 2, size));
-    const u32 id = static_cast<u32>(chunks_.size());
-    chunks_.push_back({record, begin, end, box, cell});
-    if (!building)
-        addedCells_[cell].push_back(id);
-    levels_ |= u64{1} << level;
+void SnapIndex::Append(IndexedPart& part, bool building) {
+    const u32 offset = static_cast<u32>(records_.size());
+    for (u32 i = 0; i < part.records.size(); ++i) {
+        const GraphicObject* object = part.records[i].object;
+        if (building)
+            builtObjects_.emplace_back(ObjectKey(object), offset + i);
+        else
+            addedObjects_[object] = offset + i;
+    }
+    records_.insert(records_.end(), part.records.begin(), part.records.end());
+    live_ += static_cast<u32>(part.records.size());
+    for (SnapChunk& chunk : part.chunks) {
+        chunk.record += offset;
+        if (!building)
+            addedCells_[chunk.cell].push_back(static_cast<u32>(chunks_.size()));
+        chunks_.push_back(chunk);
+    }
+    levels_ |= part.levels;
 }
 
 void SnapIndex::Remove(const GraphicObject* object) {
@@ -451,8 +559,8 @@ void SnapIndex::Remove(const GraphicObject* object) {
         addedObjects_.erase(added);
     } else {
         const auto built = std::lower_bound(builtObjects_.begin(), builtObjects_.end(),
-                                            std::pair<const GraphicObject*, u32>(object, 0));
-        if (built == builtObjects_.end() || built->first != object)
+                                            std::pair<u64, u32>(ObjectKey(object), 0));
+        if (built == builtObjects_.end() || built->first != ObjectKey(object))
             return;
         index = built->second;
     }

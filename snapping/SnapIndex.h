@@ -20,6 +20,7 @@ namespace velmar {
 
 class Document;
 class GraphicObject;
+struct IndexedPart;
 
 struct SnapQuery {
     Point at;
@@ -78,18 +79,19 @@ public:
     u32 RecordCount() const { return live_; }
 
 private:
-    void Add(GraphicObject& leaf, const GraphicObject& layer, bool building);
+    void Add(GraphicObject& leaf, const GraphicObject& layer);
+    // Takes the records and chunks of part in, as built (sorted by Build) or added later.
+    void Append(IndexedPart& part, bool building);
     void Remove(const GraphicObject* object);
-    void AddChunk(u32 record, u32 begin, u32 end, const Rect& box, bool building);
     template <class Visit> void ChunksIn(int level, std::int64_t ix, std::int64_t iy, Visit visit) const;
 
     bool valid_ = false;
     std::vector<SnapRecord> records_;
     std::vector<SnapChunk> chunks_;
     std::vector<u64> builtCells_; // the cell of each chunk Build made, sorted, as are those chunks
-    std::vector<std::pair<const GraphicObject*, u32>> builtObjects_; // (object, record), sorted
-    std::unordered_map<u64, std::vector<u32>> addedCells_;           // chunks added since
-    std::unordered_map<const GraphicObject*, u32> addedObjects_;     // records added since
+    std::vector<std::pair<u64, u32>> builtObjects_;              // (object's address, record), sorted
+    std::unordered_map<u64, std::vector<u32>> addedCells_;       // chunks added since
+    std::unordered_map<const GraphicObject*, u32> addedObjects_; // records added since
     u32 live_ = 0, dead_ = 0;
     u64 levels_ = 0; // bit L: some chunk lives in level L
 };

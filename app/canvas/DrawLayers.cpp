@@ -6,6 +6,7 @@
 #include "draw/DrawObject.h"
 #include "model/Document.h"
 #include "model/Group.h"
+#include "model/Layer.h"
 #include "model/PathObject.h"
 #include "model/Visit.h"
 #include "platform/DeviceContext.h"
@@ -60,6 +61,39 @@ void DrawObjects(const std::vector<GraphicObject*>& objects, platform::DeviceCon
         });
     if (drawn)
         *drawn = united;
+}
+
+namespace {
+
+void CollectUnselected(GraphicObject& object, std::vector<GraphicObject*>& out) {
+    if (object.IsSelected())
+        return;
+    // Layers hold the selected objects; a selected group is left out whole above.
+    const Layer* layer = As<Layer>(object);
+    if (!layer) {
+        CollectDrawable(object, out);
+        return;
+    }
+    if (layer->IsHidden())
+        return;
+    for (u32 i = 0; i < layer->ChildCount(); ++i)
+        CollectUnselected(*layer->ChildAt(i), out);
+}
+
+} // namespace
+
+std::vector<GraphicObject*> CollectSelection(Document& document) {
+    std::vector<GraphicObject*> objects;
+    for (GraphicObject* object : document.Selection)
+        CollectDrawable(*object, objects);
+    return objects;
+}
+
+void DrawLayersWithoutSelection(Document& document, platform::DeviceContext& dc, Matrix view, u32 drawFlags) {
+    std::vector<GraphicObject*> objects;
+    for (u32 i = 0; i < document.ChildCount(); ++i)
+        CollectUnselected(*document.ChildAt(i), objects);
+    DrawObjects(objects, dc, view, drawFlags, PixelsPerPoint * document.View.ZoomFactor);
 }
 
 void DrawLayers(Document& document, platform::DeviceContext& dc, Matrix view, u32 drawFlags,

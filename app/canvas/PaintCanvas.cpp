@@ -100,7 +100,9 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc) {
     PaintCanvas(document, dc, canvas ? canvas->ClientWidth() : 0, canvas ? canvas->ClientHeight() : 0);
 }
 
-void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int height) {
+namespace {
+
+void Paint(Document& document, platform::DeviceContext& dc, int width, int height, bool behindDrag) {
     const Matrix view = document.View.ViewMatrix;
     CanvasOverlays& overlays = TheCanvasOverlays();
     // The drawing and its page smooth when asked; the marks and guides stay whole pixels.
@@ -115,13 +117,18 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
         DrawPath(overlays.PageFrame(), dc, view, 0, PixelsPerPoint * document.View.ZoomFactor);
     if (document.Display.ShowCoordinateCross)
         DrawPath(overlays.CoordinateCross(), dc, view, 0, PixelsPerPoint * document.View.ZoomFactor);
-    PaintedDrawing& painted = LastPaintedDrawing();
-    painted.document = &document;
-    painted.view = view;
-    DrawLayers(document, dc, view, document.IsConceptMode() ? DrawConcept : 0, &painted.box);
+    const u32 flags = document.IsConceptMode() ? DrawConcept : 0;
+    if (behindDrag) {
+        DrawLayersWithoutSelection(document, dc, view, flags);
+    } else {
+        PaintedDrawing& painted = LastPaintedDrawing();
+        painted.document = &document;
+        painted.view = view;
+        DrawLayers(document, dc, view, flags, &painted.box);
+    }
     if (target)
         target->SetSmooth(false);
-    if (document.Selection.Count() > 0) {
+    if (document.Selection.Count() > 0 && !behindDrag) {
         if (CurrentTool(document) == ToolNode) {
             DrawObject(*document.Selection[0], dc, view, DrawNodes,
                        PixelsPerPoint * document.View.ZoomFactor);
@@ -132,6 +139,16 @@ void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int
     if (document.Display.ShowIsoLines)
         DrawIsoGuideLines(dc, width, height);
     PaintSnapMarker(dc);
+}
+
+} // namespace
+
+void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int height) {
+    Paint(document, dc, width, height, false);
+}
+
+void PaintCanvasBehindDrag(Document& document, platform::DeviceContext& dc, int width, int height) {
+    Paint(document, dc, width, height, true);
 }
 
 } // namespace velmar

@@ -31,6 +31,9 @@ CanvasOverlays& TheCanvasOverlays();
 void PaintCanvas(Document& document, platform::DeviceContext& dc);
 void PaintCanvas(Document& document, platform::DeviceContext& dc, int width, int height);
 
+// The canvas behind the smooth feedback of a drag: as PaintCanvas, without the selected objects
+// and the selection marks.
+void PaintCanvasBehindDrag(Document& document, platform::DeviceContext& dc, int width, int height);
 // The 30° guide lines over a client area of width × height pixels.
 void DrawIsoGuideLines(platform::DeviceContext& dc, int width, int height);
 

@@ -6,9 +6,13 @@
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
 #include "app/tools/CanvasCursor.h"
+#include "app/tools/SmoothDrag.h"
 #include "app/tools/ToolSupport.h"
 #include "app/tools/Tools.h"
 #include "app/tools/XorFeedback.h"
+#include "core/Units.h"
+#include "draw/DrawFlags.h"
+#include "draw/DrawObject.h"
 #include "draw/NodeHandles.h"
 #include "model/History.h"
 #include "model/PathObject.h"
@@ -103,6 +107,12 @@ void GrabNode(Document& document, PathObject& path, NearNode node, double x, dou
     CaptureMouse(document);
 }
 
+// The node marks of the path over the smooth feedback, as the canvas shows them with this tool.
+void DrawNodeMarksOver(Document& document, PathObject& path) {
+    if (auto dc = WindowsOf(document).Canvas->OpenDeviceContext())
+        DrawObject(path, *dc, document.View.ViewMatrix, DrawNodes, PixelsPerPoint * document.View.ZoomFactor);
+}
+
 void RemoveRubberBand(Document& document) {
     const ToolFields& tool = document.Tool;
     const PixelPoint anchor = DocumentToPixel(document, tool.AnchorPoint);
@@ -180,11 +190,22 @@ void NodeToolMove(Document& document, int px, int py, double x, double y) {
         XorRect(WindowsOf(document).Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, px, py);
         tool.AnchorPoint = {x, y};
     } else if ((tool.ToolState & MovingFlag) && path) {
-        XorDrawPath(*path, document);
+        const bool smooth = SmoothDragWanted(document);
+        if (!smooth) {
+            // From smooth feedback to outlines: the clean backdrop with the path's outline.
+            if (LeaveSmoothDrag(document))
+                XorDrawPath(*path, document);
+            XorDrawPath(*path, document);
+        }
         path->SyncClosedSelection();
         path->MoveSelectedNodes(x - tool.AnchorPoint.x, y - tool.AnchorPoint.y);
-        XorDrawPath(*path, document);
         tool.AnchorPoint = {x, y};
+        if (!smooth)
+            XorDrawPath(*path, document);
+        else if (!DrawSmoothDragStep(document, document.View.ViewMatrix))
+            InvalidateCanvas(true);
+        else
+            DrawNodeMarksOver(document, *path);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/tools/CanvasCursor.h"
 #include "app/tools/HandleDrag.h"
 #include "app/tools/SelectionHandles.h"
+#include "app/tools/SmoothDrag.h"
 #include "app/tools/Tools.h"
 #include "app/tools/XorFeedback.h"
 #include "draw/DrawFlags.h"
@@ -161,8 +162,23 @@ void SelectToolMove(Document& document, u32, int px, int py, double x, double y)
     }
     if (tool.HandleInUse == 0)
         return;
-    InvertHandles(document, tool.WorkingBox);
     const HandleDragResult drag = CurrentDrag(document, x, y);
+    if (SmoothDragWanted(document)) {
+        Matrix toPixels = drag.transform;
+        toPixels.Multiply(document.View.ViewMatrix);
+        if (DrawSmoothDragStep(document, toPixels)) {
+            tool.WorkingBox = drag.workingBox;
+            InvertHandles(document, tool.WorkingBox);
+            SetCanvasCursor(document, HandleCursor(tool.HandleInUse));
+            return;
+        }
+    }
+    // From smooth feedback to outlines: the clean backdrop with the handles where they were.
+    if (LeaveSmoothDrag(document)) {
+        document.View.DragMatrix = Matrix::Identity();
+        InvertHandles(document, tool.WorkingBox);
+    }
+    InvertHandles(document, tool.WorkingBox);
     tool.WorkingBox = drag.workingBox;
     EraseDragPreview(document);
     DrawDragPreview(document, drag.transform);

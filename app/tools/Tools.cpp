@@ -11,6 +11,7 @@
 #include "app/tools/PlaneTools.h"
 #include "app/tools/SelectTool.h"
 #include "app/tools/ShapeTool.h"
+#include "app/tools/SmoothDrag.h"
 #include "app/tools/TextTool.h"
 #include "app/tools/ToolSnapping.h"
 #include "app/tools/ToolSupport.h"
@@ -184,6 +185,7 @@ void OnLButtonDown(Document& document, u32 flags, int x, int y) {
         ReleaseMouse(document);
     } else {
         RememberGestureStart(document);
+        ResetSmoothDrag();
     }
     const ToolPoint at = SnapToolPoint(document, flags, x, y, SnapMoment::Press);
     if (PlaceWaitingCircle(document, at.point))
