@@ -157,7 +157,7 @@ TEST(ObjectSnap, IndexFollowsInsertDeleteTransformUndoAndRedo) {
         }
         case 1:
             selectSome();
-            DeleteFromDocument(document, nullptr);
+            DeleteSelection(document, DeleteTarget::Objects);
             break;
         case 2: {
             selectSome();
