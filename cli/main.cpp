@@ -68,7 +68,8 @@ const char kHelp[] =
     "  --area BEREICH      was das Bild zeigt: drawing (Vorgabe), page oder selection\n"
     "  --aliased           Bilder in ganzen Pixeln statt geglättet zeichnen\n"
     "  --json              info als JSON\n"
-    "  --strict            Warnungen wie \"Nichts ausgewählt\" beenden mit Exit-Code 1\n"
+    "  --strict            Warnungen (eine beschädigte Eingabe, übersprungene Einträge, \"Nichts\n"
+    "                      ausgewählt\") beenden mit Exit-Code 1\n"
     "\n"
     "'-' als EIN liest die Standardeingabe (eine Velmar-Datei oder eine Austauschdatei), '-' als\n"
     "AUS schreibt mit --to FORMAT auf die Standardausgabe; /dev/null und Pipes werden direkt\n"
@@ -193,13 +194,20 @@ FileKind OutputKind(const CommandWords& words, const std::string& out) {
     return kind;
 }
 
+// Reads in; false after a report. What the reading reported without failing (a damaged file,
+// skipped entries) is a warning, which fails the run with --strict.
+bool ReadInput(Document& doc, const std::string& in, const CommandWords& words) {
+    MessageWatch watch;
+    return ReadDrawing(doc, in) && !(watch.Shown() && words.Has("strict"));
+}
+
 // Reads in and writes out; false after a report.
 bool ConvertOne(const std::string& in, const std::string& out, FileKind kind, const OutputOptions& options,
-                bool aliased) {
+                const CommandWords& words) {
     auto doc = std::make_unique<Document>();
     // Pictures are drawn smooth unless whole pixels are asked for.
-    doc->Display.SmoothDisplay = aliased ? 0 : 1;
-    return ReadDrawing(*doc, in) && WriteDrawing(*doc, out, kind, options);
+    doc->Display.SmoothDisplay = words.Has("aliased") ? 0 : 1;
+    return ReadInput(*doc, in, words) && WriteDrawing(*doc, out, kind, options);
 }
 
 // The output of in within folder (in's own folder when folder is empty): its name with the
@@ -236,7 +244,7 @@ int ConvertMany(const CommandWords& words, const OutputOptions& options) {
             ++failed;
             continue;
         }
-        if (!ConvertOne(in, out, kind, options, words.Has("aliased")))
+        if (!ConvertOne(in, out, kind, options, words))
             ++failed;
     }
     if (failed > 0)
@@ -265,7 +273,7 @@ int Convert(const std::vector<std::string>& args) {
     const FileKind kind = OutputKind(words, files[1]);
     if (kind == FileKind::Unknown)
         return kBadUsage;
-    return ConvertOne(files[0], files[1], kind, options, words.Has("aliased")) ? 0 : kBadInput;
+    return ConvertOne(files[0], files[1], kind, options, words) ? 0 : kBadInput;
 }
 
 int Info(const std::vector<std::string>& args) {
@@ -275,7 +283,7 @@ int Info(const std::vector<std::string>& args) {
     if (words.positional.size() != 1)
         return Usage("info braucht genau eine Eingabedatei");
     auto doc = std::make_unique<Document>();
-    if (!ReadDrawing(*doc, words.positional[0]))
+    if (!ReadInput(*doc, words.positional[0], words))
         return kBadInput;
     std::fputs((words.Has("json") ? DescribeDrawingJson(*doc) : DescribeDrawing(*doc)).c_str(), stdout);
     return 0;
@@ -328,7 +336,7 @@ int Apply(const std::vector<std::string>& args) {
         return kBadUsage;
     auto doc = std::make_unique<Document>();
     doc->Display.SmoothDisplay = words.Has("aliased") ? 0 : 1;
-    if (!ReadDrawing(*doc, in))
+    if (!ReadInput(*doc, in, words))
         return kBadInput;
     for (const PlannedOperation& step : plan) {
         const bool nothingSelected = step.operation->needsSelection && doc->Selection.Count() == 0;

@@ -55,6 +55,33 @@ bool IsSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// Whether the decimal number in [first, last) that from_chars found out of range is too small
+// rather than too large: its exponent (what the digits before the point add to the written one)
+// is negative.
+bool TooSmall(const char* first, const char* last) {
+    long exponent = 0;
+    bool leading = true, point = false;
+    const char* p = first;
+    for (; p != last && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            point = true;
+        } else if (leading && *p == '0') {
+            if (point)
+                --exponent;
+        } else {
+            leading = false;
+            if (!point)
+                ++exponent;
+        }
+    }
+    if (p != last) {
+        long written = 0;
+        std::from_chars(p + 1 + (p[1] == '+'), last, written);
+        exponent += written;
+    }
+    return exponent <= 0;
+}
+
 } // namespace
 
 double ReadLeadingNumber(const char* text, const char** end) {
@@ -76,6 +103,12 @@ double ReadLeadingNumber(const char* text, const char** end) {
     const std::from_chars_result read = std::from_chars(p, p + std::strlen(p), value);
     if (read.ec == std::errc::invalid_argument)
         return 0.0;
+    // Beyond the range of a double ("1e999") is no number either; from_chars says so for a
+    // value too small as well, which is 0.
+    if (read.ec == std::errc::result_out_of_range && !TooSmall(p, read.ptr))
+        return 0.0;
+    if (read.ec == std::errc::result_out_of_range)
+        value = 0.0;
     if (end)
         *end = read.ptr;
     return negative ? -value : value;

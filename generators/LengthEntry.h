@@ -21,7 +21,8 @@ void DecimalCommaToPoint(String& text);
 
 // The leading decimal number of text (blanks skipped, optional sign, '.' as the decimal point,
 // optional exponent), independent of the C locale. end receives where the number stopped, or
-// text itself when there is none; the result is then 0.
+// text itself when there is none; the result is then 0. A number beyond the range of a double
+// ("1e999") is none; one too small to tell from 0 is 0.
 double ReadLeadingNumber(const char* text, const char** end = nullptr);
 
 // printf's "%g" (six significant digits, no trailing zeros) with a decimal point, whatever the

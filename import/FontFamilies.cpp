@@ -19,17 +19,37 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
+// A configuration of its own, loaded at the first question and given back at exit, so that the
+// leak checker finds nothing of it.
+class Families {
+public:
+    Families() : config_(FcInitLoadConfigAndFonts()) {}
+    ~Families() {
+        if (config_)
+            FcConfigDestroy(config_);
+    }
+    Families(const Families&) = delete;
+    Families& operator=(const Families&) = delete;
+    FcConfig* Config() const { return config_; }
+    std::map<std::string, bool>& Known() { return known_; }
+
+private:
+    FcConfig* config_;
+    std::map<std::string, bool> known_;
+};
+
 bool FontconfigKnows(const std::string& family) {
     static std::mutex guard;
-    static std::map<std::string, bool> known;
+    static Families families;
     const std::lock_guard lock(guard);
+    std::map<std::string, bool>& known = families.Known();
     if (const auto it = known.find(family); it != known.end())
         return it->second;
     bool found = false;
-    if (FcPattern* pattern = FcPatternCreate()) {
+    if (FcPattern* pattern = families.Config() ? FcPatternCreate() : nullptr) {
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
         if (FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr)) {
-            if (FcFontSet* fonts = FcFontList(nullptr, pattern, objects)) {
+            if (FcFontSet* fonts = FcFontList(families.Config(), pattern, objects)) {
                 found = fonts->nfont > 0;
                 FcFontSetDestroy(fonts);
             }

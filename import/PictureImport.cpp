@@ -120,6 +120,11 @@ bool ImportPictureBytes(Document& document, PictureFormat format, std::string_vi
         TellFailure(format, name, read.error);
         return false;
     }
+    if (group->ChildCount() == 0) {
+        TellLeftOut(read.report);
+        ShowMessage("%s %s enthält nichts, das sich zeichnen lässt.", KindName(format), name);
+        return false;
+    }
     {
         HistoryStep step(document, StepScope::Insert);
         if (!document.AddObject(group.get())) {

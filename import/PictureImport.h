@@ -36,7 +36,7 @@ PictureRead ReadPictureAsGroup(PictureFormat format, std::string_view bytes, Doc
 
 // Adds the picture to document as one selected group in the current layer, one history step, and
 // tells the user what was left out. False, after a message and with the drawing unchanged, when
-// it cannot be read; name stands for it in the messages.
+// it cannot be read or holds nothing to draw; name stands for it in the messages.
 bool ImportPictureBytes(Document& document, PictureFormat format, std::string_view bytes, const char* name);
 // The same for a file, in the format given or else told by its name.
 bool ImportPictureFile(Document& document, const char* path,

@@ -31,4 +31,8 @@ int RunDialog(int templateId, DialogHandler& handler) {
     return CurrentDialogHost().RunDialog(templateId, handler);
 }
 
+int RunDialogBeside(int templateId, DialogHandler& handler, ScreenBox keepClear) {
+    return CurrentDialogHost().RunDialogBeside(templateId, handler, keepClear);
+}
+
 } // namespace velmar::platform

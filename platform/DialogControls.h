@@ -65,12 +65,23 @@ public:
     }
 };
 
+// A box on the screen in pixels, its edges included; empty when right < left.
+struct ScreenBox {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool IsEmpty() const { return right < left || bottom < top; }
+};
+
 class DialogHost {
 public:
     virtual ~DialogHost() = default;
     // Shows template templateId modally, centred on the main window; returns kIdOk, kIdCancel or
     // the value given to EndDialog; 0 when the template does not exist.
     virtual int RunDialog(int templateId, DialogHandler& handler) = 0;
+    // The same, placed beside keepClear (what its preview changes) where the screen has room.
+    virtual int RunDialogBeside(int templateId, DialogHandler& handler, ScreenBox keepClear) {
+        (void)keepClear;
+        return RunDialog(templateId, handler);
+    }
 };
 
 // The host in use; without a window it shows nothing and returns 0.
@@ -78,7 +89,8 @@ DialogHost& CurrentDialogHost();
 // Installs a host (not owned); null restores the inert one.
 void SetDialogHost(DialogHost* host);
 
-// Convenience: CurrentDialogHost().RunDialog(templateId, handler).
+// Convenience: CurrentDialogHost().RunDialog(templateId, handler), and its form beside a box.
 int RunDialog(int templateId, DialogHandler& handler);
+int RunDialogBeside(int templateId, DialogHandler& handler, ScreenBox keepClear);
 
 } // namespace velmar::platform

@@ -5,13 +5,16 @@
 
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -20,6 +23,8 @@ namespace velmar::platform {
 namespace {
 
 constexpr const char* kMimeType = "application/x-velmar";
+// The entry the installation puts into the system's data folders.
+constexpr std::string_view kInstalledEntry = "org.velmar.Velmar.desktop";
 
 // Creates every missing folder of path; true when it exists afterwards.
 bool MakeFolders(const std::string& path) {
@@ -50,10 +55,57 @@ std::string QuoteExec(const std::string& program) {
             value += "\\\\";
         else if (c == '\n')
             value += "\\n";
+        else if (c == '\t')
+            value += "\\t";
+        else if (c == '\r')
+            value += "\\r";
         else
             value += c;
     }
     return value;
+}
+
+// The first argument of an Exec value as QuoteExec wrote it (or unquoted up to a blank); empty
+// when the value says nothing readable.
+std::string ProgramOfExec(std::string_view value) {
+    std::string argument;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        char c = value[i];
+        if (c == '\\' && i + 1 < value.size()) {
+            const char next = value[++i];
+            c = next == 'n' ? '\n' : next == 't' ? '\t' : next == 'r' ? '\r' : next == 's' ? ' ' : next;
+        }
+        argument += c;
+    }
+    std::string program;
+    if (argument.empty() || argument[0] != '"')
+        return argument.substr(0, argument.find(' '));
+    for (std::size_t i = 1; i < argument.size(); ++i) {
+        const char c = argument[i];
+        if (c == '"')
+            return program;
+        if (c == '\\' && i + 1 < argument.size())
+            program += argument[++i];
+        else if (c == '%' && i + 1 < argument.size() && argument[i + 1] == '%')
+            program += argument[++i];
+        else
+            program += c;
+    }
+    return {}; // no closing quote
+}
+
+// The folders of $XDG_DATA_DIRS, or the specification's default.
+std::vector<std::string> XdgDataDirs() {
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
+    std::vector<std::string> folders;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t colon = std::min(list.find(':', start), list.size());
+        if (colon > start && list[start] == '/')
+            folders.push_back(list.substr(start, colon - start));
+        start = colon + 1;
+    }
+    return folders;
 }
 
 // The same package the installation puts into the system's MIME folder.
@@ -100,7 +152,7 @@ bool HoldsAlready(const std::string& path, const std::string& text) {
 } // namespace
 
 bool WriteFileAssociation(const std::string& dataHome, const std::string& programPath) {
-    if (dataHome.empty() || programPath.empty())
+    if (dataHome.empty() || !IsRegistrablePath(programPath))
         return false;
     return MakeFolders(dataHome + "/mime/packages") &&
            WriteWholeFile(dataHome + "/mime/packages/velmar.xml", MimePackage()) &&
@@ -121,8 +173,47 @@ std::string XdgDataHome() {
     return home && *home ? std::string(home) + "/.local/share" : std::string();
 }
 
+bool IsRegistrablePath(const std::string& programPath) {
+    for (char c : programPath) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F)
+            return false;
+    }
+    return !programPath.empty();
+}
+
+std::string RegisteredProgram(const std::string& dataHome) {
+    std::string entry;
+    if (dataHome.empty() || !ReadWholeFile(dataHome + "/applications/velmar.desktop", entry))
+        return {};
+    for (std::size_t start = 0; start < entry.size();) {
+        const std::size_t end = std::min(entry.find('\n', start), entry.size());
+        const std::string_view line(entry.data() + start, end - start);
+        if (line.starts_with("Exec="))
+            return ProgramOfExec(line.substr(5));
+        start = end + 1;
+    }
+    return {};
+}
+
+bool ShouldRegister(const std::string& dataHome, const std::vector<std::string>& systemDataDirs,
+                    const std::string& programPath) {
+    if (dataHome.empty() || !IsRegistrablePath(programPath))
+        return false;
+    // Another copy that still exists keeps the association it has.
+    const std::string registered = RegisteredProgram(dataHome);
+    if (!registered.empty())
+        return registered == programPath || !FileExists(registered);
+    for (const std::string& folder : systemDataDirs)
+        if (FileExists(folder + "/applications/" + std::string(kInstalledEntry)))
+            return false;
+    return true;
+}
+
 void RegisterFileAssociation() {
     const std::string dataHome = XdgDataHome(), program = ModulePath();
+    if (!ShouldRegister(dataHome, XdgDataDirs(), program))
+        return;
     // The caches are rebuilt only when the files change (or were never indexed): the desktop's
     // own tools then find the type, while an unchanged start costs no processes.
     const bool current = !dataHome.empty() &&

@@ -23,7 +23,9 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 
 namespace velmar::platform {
@@ -41,6 +43,36 @@ void FixDialogSize(QDialog& dialog) {
         layout->setSizeConstraint(QLayout::SetFixedSize);
     else
         dialog.setFixedSize(dialog.size());
+}
+
+// Moves the dialog to the first side of box (right, left, below, above) where it fits on the
+// screen; where none has room it stays centred.
+void PlaceBeside(QDialog& dialog, const QRect& box) {
+    constexpr int kGap = 12, kAssumedTitle = 30;
+    QScreen* screen =
+        dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    dialog.adjustSize();
+    const QRect available = screen->availableGeometry();
+    const QSize size(dialog.width(), dialog.height() + kAssumedTitle);
+    const int midX = box.center().x() - size.width() / 2, midY = box.center().y() - size.height() / 2;
+    const QPoint candidates[] = {{box.right() + kGap, midY},
+                                 {box.left() - kGap - size.width(), midY},
+                                 {midX, box.bottom() + kGap},
+                                 {midX, box.top() - kGap - size.height()}};
+    for (QPoint at : candidates) {
+        // Slid along the side into the screen, as far as that keeps the box clear.
+        at.setX(std::clamp(at.x(), available.left(),
+                           std::max(available.left(), available.right() - size.width())));
+        at.setY(std::clamp(at.y(), available.top(),
+                           std::max(available.top(), available.bottom() - size.height())));
+        const QRect placed(at, size);
+        if (available.contains(placed) && !placed.intersects(box)) {
+            dialog.move(at);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -276,6 +308,10 @@ bool QtKeyboard::IsCtrlDown() const {
 }
 
 int QtDialogHost::RunDialog(int templateId, DialogHandler& handler) {
+    return RunDialogBeside(templateId, handler, ScreenBox{});
+}
+
+int QtDialogHost::RunDialogBeside(int templateId, DialogHandler& handler, ScreenBox keepClear) {
     std::unique_ptr<QWidget> root(CreateFromTemplate(templateId, owner_));
     auto* dialog = qobject_cast<QDialog*>(root.get());
     if (!dialog)
@@ -284,6 +320,9 @@ int QtDialogHost::RunDialog(int templateId, DialogHandler& handler) {
     QtDialogControls controls(dialog);
     handler.OnInit(controls);
     ConnectControls(*dialog, handler, controls);
+    if (!keepClear.IsEmpty())
+        PlaceBeside(*dialog,
+                    QRect(QPoint(keepClear.left, keepClear.top), QPoint(keepClear.right, keepClear.bottom)));
     const int result = dialog->exec();
     if (result == QDialog::Rejected) {
         handler.OnCancel(controls);

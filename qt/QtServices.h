@@ -83,6 +83,7 @@ class QtDialogHost : public DialogHost {
 public:
     explicit QtDialogHost(QWidget* owner) : owner_(owner) {}
     int RunDialog(int templateId, DialogHandler& handler) override;
+    int RunDialogBeside(int templateId, DialogHandler& handler, ScreenBox keepClear) override;
 
 private:
     QPointer<QWidget> owner_;

@@ -112,6 +112,10 @@ u32 ReachBack(u32 begin, u32 first) {
 
 // Whether some point of box lies within distance of p (strictly nearer with nearer).
 bool BoxWithin(Point p, const Rect& box, double distance, bool nearer = false) {
+    // Most boxes a search meets lie beyond the distance along one axis.
+    if (p.x < box.left - distance || p.x > box.right + distance || p.y < box.bottom - distance ||
+        p.y > box.top + distance)
+        return false;
     const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
     const double dy = std::max({box.bottom - p.y, 0.0, p.y - box.top});
     const double squared = dx * dx + dy * dy, limit = distance * distance;
@@ -476,6 +480,27 @@ void SnapIndex::Build(Document& document) {
         builtCells_.push_back(cell);
     }
     chunks_ = std::move(sorted);
+    // The records too, in the order the chunks first name them, so that a search reads them side
+    // by side as well.
+    std::vector<u32> renumbered(records_.size(), ~0u);
+    std::vector<SnapRecord> ordered;
+    ordered.reserve(records_.size());
+    for (SnapChunk& chunk : chunks_) {
+        u32& to = renumbered[chunk.record];
+        if (to == ~0u) {
+            to = static_cast<u32>(ordered.size());
+            ordered.push_back(records_[chunk.record]);
+        }
+        chunk.record = to;
+    }
+    for (u32 i = 0; i < records_.size(); ++i)
+        if (renumbered[i] == ~0u) {
+            renumbered[i] = static_cast<u32>(ordered.size());
+            ordered.push_back(records_[i]);
+        }
+    records_ = std::move(ordered);
+    for (auto& [object, record] : builtObjects_)
+        record = renumbered[record];
     SortByKey(builtObjects_);
     valid_ = true;
 }

@@ -83,7 +83,7 @@ String FaceName(const char* faceName) {
 } // namespace
 
 bool ShareTextGlyphs(const char* text, const char* faceName, bool bold, bool italic, GlyphRun& run,
-                     int& advance) {
+                     double& advance) {
     run = {};
     const String face = FaceName(faceName);
     platform::FontEngine& engine = platform::GetFontEngine();
@@ -94,7 +94,7 @@ bool ShareTextGlyphs(const char* text, const char* faceName, bool bold, bool ita
     wide.FromUtf8(text);
     GlyphCache::Face& glyphs = **cached;
     run.glyphs.reserve(wide.View().size());
-    int pen = 0;
+    double pen = 0;
     for (char16_t c : wide.View()) {
         auto [found, added] = glyphs.try_emplace(c);
         if (added)
@@ -113,7 +113,7 @@ void PlaceGlyphRun(const GlyphRun& run, const Matrix* matrices, std::size_t coun
         nodes += glyph->nodes.CountNodes();
     path.Points().Reserve(nodes);
     path.Types().Reserve(nodes);
-    int pen = 0;
+    double pen = 0;
     for (const GlyphNodes* glyph : run.glyphs) {
         const PointArray& points = glyph->nodes.Points();
         const ByteArray& types = glyph->nodes.Types();
@@ -129,9 +129,9 @@ void PlaceGlyphRun(const GlyphRun& run, const Matrix* matrices, std::size_t coun
     }
 }
 
-int BuildTextOutline(const char* text, const char* faceName, bool bold, bool italic, PathObject& path) {
+double BuildTextOutline(const char* text, const char* faceName, bool bold, bool italic, PathObject& path) {
     GlyphRun run;
-    int advance = 0;
+    double advance = 0;
     if (ShareTextGlyphs(text, faceName, bold, italic, run, advance)) {
         PlaceGlyphRun(run, nullptr, 0, path);
         return advance;
@@ -140,7 +140,7 @@ int BuildTextOutline(const char* text, const char* faceName, bool bold, bool ita
     WideString wide;
     wide.FromUtf8(text);
     platform::FontEngine& engine = platform::GetFontEngine();
-    int pen = 0;
+    double pen = 0;
     GlyphNodes glyph;
     for (char16_t c : wide.View()) {
         LoadGlyph(engine, face, bold, italic, c, glyph);

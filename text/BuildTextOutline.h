@@ -19,14 +19,15 @@ struct GlyphRun {
     std::vector<const GlyphNodes*> glyphs;
 };
 
-// Appends the outlines of text (UTF-8) to path and returns the summed advance in font units.
-// A character without outline adds no nodes but still advances; path's style is not touched.
-int BuildTextOutline(const char* text, const char* faceName, bool bold, bool italic, PathObject& path);
+// Appends the outlines of text (UTF-8) to path and returns the summed advance in font units (a
+// double: millions of characters outrun an int). A character without outline adds no nodes but
+// still advances; path's style is not touched.
+double BuildTextOutline(const char* text, const char* faceName, bool bold, bool italic, PathObject& path);
 
 // The same glyphs as shared ones: fills run and advance, or returns false (run left empty) when the
 // font engine's outlines may not be kept.
 bool ShareTextGlyphs(const char* text, const char* faceName, bool bold, bool italic, GlyphRun& run,
-                     int& advance);
+                     double& advance);
 
 // Appends run's nodes to path exactly as BuildTextOutline lays them out, each point then mapped by
 // matrices[0], matrices[1], ... in turn (as a path's Transform after each other would).

@@ -147,7 +147,7 @@ void TextObject::UpdateOutline() {
     const double k = size_ / kFontUnitsPerEm;
     const Matrix placement{k * textMatrix_.m11, k * textMatrix_.m12, k * textMatrix_.m21,
                            k * textMatrix_.m22, position_.x,         position_.y};
-    int advance = 0;
+    double advance = 0;
     if (ShareTextGlyphs(text_.CStr(), fontName_.CStr(), IsBold(), IsItalic(), glyphs_, advance)) {
         placements_.push_back(placement);
         MeasureSharedOutline();
@@ -155,7 +155,7 @@ void TextObject::UpdateOutline() {
         advance = BuildTextOutline(text_.CStr(), fontName_.CStr(), IsBold(), IsItalic(), outline_);
         outline_.Transform(placement);
     }
-    endPoint_ = {static_cast<double>(advance), 0.0};
+    endPoint_ = {advance, 0.0};
     placement.Apply(endPoint_.x, endPoint_.y);
     advance_ = advance * k;
 }

@@ -1,6 +1,7 @@
 // Filling, checking and reading the four generator dialogs.
 #include "app/dialogs/GeneratorDialogs.h"
 
+#include "app/dialogs/DialogPlacement.h"
 #include "generators/CircleGenerator.h"
 #include "generators/GeneratorLimits.h"
 #include "generators/LengthEntry.h"
@@ -55,22 +56,22 @@ bool IsChangeOf(int id, int field, platform::Notification notification) {
 
 void PolygonCommand(Document& document) {
     PolygonDialogHandler handler(document);
-    platform::RunDialog(kPolygonDialog, handler);
+    platform::RunDialogBeside(kPolygonDialog, handler, SelectionOnScreen(document));
 }
 
 void CircleCommand(Document& document) {
     CircleDialogHandler handler(document);
-    platform::RunDialog(kCircleDialog, handler);
+    platform::RunDialogBeside(kCircleDialog, handler, SelectionOnScreen(document));
 }
 
 void SineCommand(Document& document) {
     SineDialogHandler handler(document);
-    platform::RunDialog(kSineDialog, handler);
+    platform::RunDialogBeside(kSineDialog, handler, SelectionOnScreen(document));
 }
 
 void SpiralCommand(Document& document) {
     SpiralDialogHandler handler(document);
-    platform::RunDialog(kSpiralDialog, handler);
+    platform::RunDialogBeside(kSpiralDialog, handler, SelectionOnScreen(document));
 }
 
 void PolygonDialogHandler::OnInit(platform::DialogControls& controls) {

@@ -1,6 +1,7 @@
 // Filling and reading the cylinder and plane rotation dialogs.
 #include "app/dialogs/IsoSpaceDialogs.h"
 
+#include "app/dialogs/DialogPlacement.h"
 #include "model/Document.h"
 #include "model/Visit.h"
 #include "platform/Ui.h"
@@ -71,7 +72,8 @@ template <class Handler> void RunWithSelection(Document& document, int templateI
         return;
     }
     Handler handler(document, RememberedIsoSpaceValues());
-    platform::RunDialog(templateId, handler);
+    // Beside the selection, so that the drawing the preview changes stays in sight.
+    platform::RunDialogBeside(templateId, handler, SelectionOnScreen(document));
 }
 
 } // namespace

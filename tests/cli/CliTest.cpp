@@ -177,4 +177,31 @@ TEST_F(CliTest, HostileFilesAreReadTolerantly) {
     }
 }
 
+// What could be read is kept, with a warning; --strict makes the warning fail the run.
+TEST_F(CliTest, ADamagedFileIsAWarningAndWithStrictAFailure) {
+    const std::string warning =
+        "velmar-cli: Die Datei ist unvollständig oder beschädigt; geladen wurde, was lesbar war. Das Lesen "
+        "endete in Zeile 40.\n";
+    const std::string truncated = Data("truncated.velMar");
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"convert", truncated, Out("out.svg")},
+          {"info", truncated},
+          {"apply", truncated, Out("out.svg"), "select-all", "rotate", "10"}}) {
+        CliRun run = Cli(command);
+        EXPECT_EQ(run.exitCode, 0) << command[0];
+        EXPECT_EQ(run.err, warning) << command[0];
+        std::vector<std::string> strict = command;
+        strict.push_back("--strict");
+        fs::remove(Out("out.svg"));
+        run = Cli(strict);
+        EXPECT_EQ(run.exitCode, 1) << command[0];
+        EXPECT_EQ(run.err, warning) << command[0];
+        EXPECT_EQ(run.out, "") << command[0];
+        EXPECT_FALSE(fs::exists(Out("out.svg"))) << command[0];
+    }
+    const CliRun whole = Cli({"convert", Example("isobox.velMar"), Out("out.svg"), "--strict"});
+    EXPECT_EQ(whole.exitCode, 0) << whole.err;
+    EXPECT_EQ(whole.err, "");
+}
+
 } // namespace

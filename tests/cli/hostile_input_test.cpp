@@ -76,6 +76,14 @@ TEST_F(HostileInputTest, ValuesThatCannotBeRepresentedAreNeitherMadeNorWritten) 
             "velmar-cli: Das Ergebnis wäre zu groß, um es darzustellen; die Zeichnung bleibt unverändert.\n");
         EXPECT_FALSE(fs::exists(out));
     }
+    // A number argument beyond the range of a double is no number, as nan is.
+    for (const char* word : {"1e999", "-1e999", "nan"}) {
+        const CliRun run = Cli({"apply", box, out, "select-all", "rotate", word});
+        EXPECT_EQ(run.exitCode, 2) << word;
+        EXPECT_EQ(run.err.rfind("velmar-cli: 'rotate': Winkel ist keine Zahl: " + std::string(word), 0), 0u)
+            << run.err;
+        EXPECT_FALSE(fs::exists(out));
+    }
     // Large but finite values keep their size; the writers never write inf or nan.
     ASSERT_EQ(Cli({"apply", box, out, "select-all", "property", "SetPenWidth 1e308"}).exitCode, 0);
     EXPECT_NE(Content(out).find("PenWidth 1e+308"), std::string::npos) << Content(out);

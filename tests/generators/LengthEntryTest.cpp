@@ -57,6 +57,15 @@ TEST(ParseLength, LeadingNumberStopsWhereTheNumberEnds) {
         EXPECT_EQ(ReadLeadingNumber(word, &end), 0) << word;
         EXPECT_EQ(ParseLength(word), 0) << word;
     }
+    // Beyond the range of a double is no number; too small to tell from 0 is 0.
+    for (const char* word : {"1e999", "-1e999", "1e+400", "123456789e301"}) {
+        EXPECT_EQ(ReadLeadingNumber(word, &end), 0) << word;
+        EXPECT_STREQ(end, word);
+    }
+    for (const char* word : {"1e-999", "0.000e-400", "-5e-330"}) {
+        EXPECT_EQ(ReadLeadingNumber(word, &end), 0) << word;
+        EXPECT_STREQ(end, "") << word;
+    }
     EXPECT_EQ(ReadLeadingNumber(".5"), 0.5);
 }
 

@@ -5,8 +5,10 @@
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
 #include "app/WindowEvents.h"
+#include "app/canvas/View.h"
 #include "app/commands/CommandId.h"
 #include "app/commands/FileCommands.h"
+#include "app/dialogs/DialogPlacement.h"
 #include "app/dialogs/ExportDialogs.h"
 #include "exchange/ExchangeFile.h"
 #include "model/History.h"
@@ -138,6 +140,29 @@ TEST_F(CommandsTest, CylinderAndPlaneOnTextsOnlySayHowToGoOn) {
         EXPECT_EQ(ui.texts[0], "Texte zuerst in Pfade umwandeln (Text zu Pfad konvertieren).");
     }
     EXPECT_EQ(Doc().GetHistory().UndoCount(), 0u);
+}
+
+TEST_F(CommandsTest, PreviewDialogsOpenBesideTheSelection) {
+    // In the middle of the window, where a centred dialog would cover it.
+    const QPoint middle = Canvas().mapFrom(&Window(), Window().rect().center());
+    const Point at = PixelToDocument(Doc(), middle.x(), middle.y());
+    AddRectangle(at.x - 40, at.y - 40, at.x + 40, at.y + 40);
+    QCoreApplication::processEvents();
+    const platform::ScreenBox box = SelectionOnScreen(Doc());
+    ASSERT_FALSE(box.IsEmpty());
+    const QRect selection(QPoint(box.left, box.top), QPoint(box.right, box.bottom));
+    for (CommandId id : {CommandId::PlaneRotation, CommandId::Polygon}) {
+        QRect placed;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            placed = dialog->frameGeometry();
+            dialog->reject();
+        });
+        Command(ToInt(id));
+        EXPECT_FALSE(placed.isNull()) << ToInt(id);
+        EXPECT_FALSE(placed.intersects(selection)) << ToInt(id);
+    }
 }
 
 TEST_F(CommandsTest, DeleteAndUnknownIds) {

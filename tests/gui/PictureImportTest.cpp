@@ -84,6 +84,19 @@ TEST_F(PictureImportTest, MenuEntriesAddOneSelectedGroupInOneStepAndTellWhatWasL
     }
 }
 
+TEST_F(PictureImportTest, APictureWithNothingToDrawAddsNothing) {
+    dialogs.answer =
+        Write("leer.svg", "<svg xmlns='http://www.w3.org/2000/svg'><image width='5' height='5'/></svg>");
+    AnsweringUi ui(0);
+    platform::ScopedUi scope(ui);
+    Command(ToInt(CommandId::ImportSvg));
+    EXPECT_EQ(Doc().CountObjects(), 0u);
+    EXPECT_FALSE(Doc().GetHistory().CanUndo());
+    ASSERT_EQ(ui.texts.size(), 2u);
+    EXPECT_EQ(ui.texts[0], "1 Bild ausgelassen");
+    EXPECT_EQ(ui.texts[1], "Die SVG-Grafik " + dialogs.answer + " enthält nichts, das sich zeichnen lässt.");
+}
+
 TEST_F(PictureImportTest, OpeningAPictureMakesANewUnnamedDrawingAndAFailedOneKeepsTheOpenDrawing) {
     AddRectangle(10, 10, 50, 50);
     dialogs.answer = Write("plan.dxf", kDxf);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -31,6 +32,42 @@ TEST(FileAssociation, WritesMimePackageAndDesktopEntryIntoNewFolders) {
     EXPECT_TRUE(WriteFileAssociation(home, "/usr/bin/velmar"));
     ASSERT_TRUE(ReadWholeFile(home + "/applications/velmar.desktop", desktop));
     EXPECT_NE(desktop.find("Exec=\"/usr/bin/velmar\" %f"), std::string::npos);
+}
+
+TEST(FileAssociation, ControlCharactersOfThePathAreEscapedOrNotRegistered) {
+    const std::string home = MakeTempFolder();
+    const std::string program = "/opt/a\tb\rc\nd \"e\"/velmar";
+    ASSERT_TRUE(WriteFileAssociation(home, program));
+    std::string desktop;
+    ASSERT_TRUE(ReadWholeFile(home + "/applications/velmar.desktop", desktop));
+    EXPECT_NE(desktop.find("Exec=\"/opt/a\\tb\\rc\\nd \\\\\"e\\\\\"/velmar\" %f\n"), std::string::npos)
+        << desktop;
+    for (char c : desktop.substr(0, desktop.size() - 1))
+        EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << desktop;
+    EXPECT_EQ(RegisteredProgram(home), program);
+    // No escape can name the other control characters: such a path is not registered.
+    EXPECT_FALSE(WriteFileAssociation(home, "/opt/a\x01b/velmar"));
+    EXPECT_FALSE(ShouldRegister(MakeTempFolder(), {}, "/opt/a\x1b/velmar"));
+    EXPECT_EQ(RegisteredProgram(home), program);
+}
+
+TEST(FileAssociation, AnotherWorkingCopyOrAnInstalledEntryIsNotTakenOver) {
+    const std::string system = MakeTempFolder();
+    std::filesystem::create_directories(system + "/applications");
+    ASSERT_TRUE(WriteWholeFile(system + "/applications/org.velmar.Velmar.desktop", "[Desktop Entry]\n"));
+    const std::string self = "/opt/build/velmar";
+    const std::string fresh = MakeTempFolder();
+    EXPECT_TRUE(ShouldRegister(fresh, {"/nonexistent"}, self));
+    EXPECT_FALSE(ShouldRegister(fresh, {"/nonexistent", system}, self)); // installed: its entry serves
+    const std::string other = MakeTempFolder();
+    ASSERT_TRUE(WriteFileAssociation(other, "/bin/sh")); // a copy that still exists
+    EXPECT_FALSE(ShouldRegister(other, {}, self));
+    const std::string gone = MakeTempFolder();
+    ASSERT_TRUE(WriteFileAssociation(gone, "/opt/removed/velmar"));
+    EXPECT_TRUE(ShouldRegister(gone, {system}, self));
+    ASSERT_TRUE(WriteFileAssociation(gone, self)); // our own entry is kept up to date
+    EXPECT_TRUE(ShouldRegister(gone, {system}, self));
+    EXPECT_FALSE(ShouldRegister("", {}, self));
 }
 
 TEST(FileAssociation, ThePerUserMimePackageIsTheInstalledOne) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace velmar {
 namespace {
 
@@ -18,6 +20,19 @@ TEST(BuildTextOutline, EmptyTextAddsNothing) {
     EXPECT_EQ(BuildTextOutline(nullptr, "Arial", false, false, path), 0);
     EXPECT_EQ(path.CountNodes(), 0u);
     EXPECT_TRUE(engine.queries.empty());
+}
+
+// Millions of characters advance beyond what an int holds.
+TEST(BuildTextOutline, TheAdvanceOfAVeryLongTextDoesNotOverflow) {
+    FakeFontEngine engine;
+    engine.fixed = true;
+    engine.Define(u'A', FakeFontEngine::Square(100, 2000));
+    const std::string text(1200000, 'A');
+    GlyphRun run;
+    double advance = 0;
+    ASSERT_TRUE(ShareTextGlyphs(text.c_str(), "Arial", false, false, run, advance));
+    EXPECT_EQ(advance, 2000.0 * 1200000);
+    EXPECT_EQ(run.glyphs.size(), text.size());
 }
 
 // An engine whose outlines never change is asked once per character, face and style; the texts
