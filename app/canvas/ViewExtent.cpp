@@ -80,7 +80,7 @@ PaintedDrawing& LastPaintedDrawing() {
 Rect DrawingExtent(const Document& document) {
     Rect extent = kPage;
     IncludeObject(document, extent);
-    return extent;
+    return ClampedExtent(extent);
 }
 
 ScrollBars ComputeScrollBars(Document& document, int canvasWidth, int canvasHeight) {
