@@ -112,7 +112,7 @@ void ShowContextMenu(Document& document, int x, int y) {
         if (nodes)
             RunNodeMenuEntry(document, chosen, click);
         else
-            RunObjectMenuEntry(document, chosen);
+            RunObjectMenuEntry(document, chosen, CurrentDeleteTarget(document));
     });
     // The entries change the selected objects (their nodes, their kind) without a new selection.
     SelectionChanged(document);

@@ -66,7 +66,7 @@ void BM_RubberBandHalfThenDelete(benchmark::State& state) {
         document->View.InverseViewMatrix = Matrix::Identity();
         state.ResumeTiming();
         RubberBandSelect(*document, {-10, -10}, {count / 2, 10}, 0);
-        DeleteFromDocument(*document, nullptr);
+        DeleteSelection(*document, DeleteTarget::Objects);
         benchmark::DoNotOptimize(document->CurrentLayer()->ChildCount());
     }
 }

@@ -87,7 +87,7 @@ void BM_SelectAllAndDelete(benchmark::State& state) {
         bench::FillLayer(*document, static_cast<int>(state.range(0)));
         state.ResumeTiming();
         SelectLayerObjects(*document);
-        DeleteFromDocument(*document, nullptr);
+        DeleteSelection(*document, DeleteTarget::Objects);
         benchmark::DoNotOptimize(document->CountObjects());
     }
 }

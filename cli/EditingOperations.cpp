@@ -81,12 +81,12 @@ bool Iso(Document& document, Args args, std::string& error) {
 }
 
 bool GroupObjects(Document& document, Args, std::string& error) {
-    return RefusalFails(error, [&] { RunObjectMenuEntry(document, ObjectMenuGroup); });
+    return RefusalFails(error, [&] { RunObjectMenuEntry(document, ObjectMenuGroup, DeleteTarget::Objects); });
 }
 
 // The object commands run as the context menu runs them: only when their entry is enabled.
 template <int Entry> bool ObjectCommand(Document& document, Args, std::string&) {
-    RunObjectMenuEntry(document, Entry);
+    RunObjectMenuEntry(document, Entry, DeleteTarget::Objects);
     return true;
 }
 

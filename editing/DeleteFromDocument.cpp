@@ -16,10 +16,6 @@ namespace velmar {
 
 namespace {
 
-// Tools 4 to 7 (node, text, rectangle, ellipse) edit nodes: bit value 4 of the tool number.
-constexpr u32 kNodeToolsBit = 4;
-constexpr u32 kToolNumberMask = 0x0FFFFFFF;
-
 using ObjectSet = std::unordered_set<const GraphicObject*>;
 
 bool HasAncestorIn(const GraphicObject* object, const ObjectSet& set) {
@@ -78,17 +74,18 @@ void DeleteObjects(Document& document, const std::vector<GraphicObject*>& object
     SelectionChanged(document);
 }
 
-void DeleteFromDocument(Document& document, GraphicObject* object) {
-    if (object) {
-        HistoryStep undoStep(document, *object);
-        RemoveFromSelection(document, ObjectSet{object});
-        Destroy(object);
-        SelectionChanged(document);
-    } else if (((document.Tool.ToolState & kToolNumberMask) & kNodeToolsBit) == 0) {
+void DeleteFromDocument(Document& document, GraphicObject& object) {
+    HistoryStep undoStep(document, object);
+    RemoveFromSelection(document, ObjectSet{&object});
+    Destroy(&object);
+    SelectionChanged(document);
+}
+
+void DeleteSelection(Document& document, DeleteTarget target) {
+    if (target == DeleteTarget::Objects)
         DeleteObjects(document, {document.Selection.begin(), document.Selection.end()});
-    } else {
+    else
         DeleteSelectedNodesOfPath(document);
-    }
 }
 
 void DeleteSelectedNodesOfPath(Document& document) {
@@ -96,7 +93,7 @@ void DeleteSelectedNodesOfPath(Document& document) {
     if (PathObject* path = As<PathObject>(document.Selection.At(0))) {
         DeleteSelectedNodes(*path);
         if (path->CountNodes() < 2)
-            DeleteFromDocument(document, path);
+            DeleteFromDocument(document, *path);
     }
     SelectionChanged(document);
 }

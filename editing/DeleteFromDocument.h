@@ -1,4 +1,4 @@
-// Deleting objects, or with the node-editing tools the selected nodes of the selected path.
+// Deleting objects, or the selected nodes of the selected path.
 #pragma once
 
 #include <vector>
@@ -8,10 +8,16 @@ namespace velmar {
 class Document;
 class GraphicObject;
 
-// object given: takes it out of the selection and destroys it (hidden ones too). Null: with the
-// select, scroll, zoom and path tools every selected object; with the node, text, rectangle and
-// ellipse tools DeleteSelectedNodesOfPath. Ends with the status text and the properties panel.
-void DeleteFromDocument(Document& document, GraphicObject* object);
+// What a delete of the selection takes: every selected object (the select, scroll, zoom and path
+// tools), or the selected nodes of the first selected path (the node, text, rectangle and ellipse
+// tools).
+enum class DeleteTarget { Objects, NodesOfPath };
+
+// Takes object out of the selection and destroys it (hidden ones too); ends with the status text
+// and the properties panel.
+void DeleteFromDocument(Document& document, GraphicObject& object);
+// Deletes the selected objects or DeleteSelectedNodesOfPath, as target says.
+void DeleteSelection(Document& document, DeleteTarget target);
 
 // The same for many objects at once, in one pass over the selection: what DeleteFromDocument
 // does for each of them, last to first. An object inside another one of the list goes with it.

@@ -51,7 +51,7 @@ bool ObjectMenuEntryEnabled(Document& document, int entry) {
     }
 }
 
-bool RunObjectMenuEntry(Document& document, int entry) {
+bool RunObjectMenuEntry(Document& document, int entry, DeleteTarget deleteTarget) {
     HistoryStep undoStep(document, StepScope::Selection);
     if (entry == ObjectMenuProperties || !ObjectMenuEntryEnabled(document, entry))
         return false;
@@ -69,7 +69,7 @@ bool RunObjectMenuEntry(Document& document, int entry) {
         UncombineSelection(document);
         break;
     case ObjectMenuDelete:
-        DeleteFromDocument(document, nullptr);
+        DeleteSelection(document, deleteTarget);
         break;
     case ObjectMenuTextToPath:
         ConvertSelectedTextToPaths(document);

@@ -2,6 +2,8 @@
 // enabled, and what a chosen entry runs.
 #pragma once
 
+#include "editing/DeleteFromDocument.h"
+
 namespace velmar {
 
 class Document;
@@ -20,8 +22,8 @@ enum ObjectMenuEntry : int {
 
 bool ObjectMenuEntryEnabled(Document& document, int entry);
 
-// Runs an entry when it is enabled; false when greyed. The properties entry belongs to the window
-// and is not run here.
-bool RunObjectMenuEntry(Document& document, int entry);
+// Runs an entry when it is enabled; false when greyed. "Löschen" deletes what deleteTarget says
+// (the tool decides). The properties entry belongs to the window and is not run here.
+bool RunObjectMenuEntry(Document& document, int entry, DeleteTarget deleteTarget);
 
 } // namespace velmar

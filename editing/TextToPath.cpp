@@ -89,7 +89,7 @@ void ConvertSelectedTextToPaths(Document& document) {
         const int index = container->IndexOf(text);
         auto* path = new PathObject;
         ConvertTextToPath(*path, *text);
-        DeleteFromDocument(document, text);
+        DeleteFromDocument(document, *text);
         // The path takes the text's place among its siblings, with a fresh id.
         container->Insert(path, &document, true, container->GetId(), index, document.NewId());
     }

@@ -97,7 +97,7 @@ void CopySelection(Document& document) {
 void CutSelection(Document& document) {
     HistoryStep undoStep(document, StepScope::Selection);
     CopySelection(document);
-    DeleteFromDocument(document, nullptr);
+    DeleteSelection(document, DeleteTarget::Objects);
 }
 
 void PasteClipboard(Document& document) {

@@ -38,7 +38,8 @@ bool VisibleBounds(Document& document, Rect& bounds);
 PdfLayout LayOutPdfPage(const Rect& b, PdfPage page);
 // The document title: the file name without folder and extension; "Neue Graphic" without one.
 std::string PdfTitle(const Document& document);
-// The PDF file of the drawing in pdf; false after a message (empty drawing, no PDF surface).
+// The PDF file of the drawing in pdf; false after a message (empty drawing, no PDF surface);
+// std::bad_alloc when memory runs out, which the programs report as for every command.
 bool BuildPdf(Document& document, PdfPage page, std::string& pdf);
 // Writes the PDF file to exactly this path; false after a message, an existing file then kept.
 bool WritePdfFile(Document& document, PdfPage page, const char* path);

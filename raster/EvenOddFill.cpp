@@ -6,10 +6,8 @@
 
 namespace velmar::raster {
 
-namespace {
-
-void FlattenBezier(RasterPoint p0, RasterPoint p1, RasterPoint p2, RasterPoint p3,
-                   std::vector<RasterPoint>& out) {
+void AppendBezier(RasterPoint p0, RasterPoint p1, RasterPoint p2, RasterPoint p3,
+                  std::vector<RasterPoint>& out) {
     // The control polygon's length (in the cheap |dx| + |dy| measure) bounds the curve's length.
     const double length = std::fabs(p1.x - p0.x) + std::fabs(p1.y - p0.y) + std::fabs(p2.x - p1.x) +
                           std::fabs(p2.y - p1.y) + std::fabs(p3.x - p2.x) + std::fabs(p3.y - p2.y);
@@ -20,6 +18,8 @@ void FlattenBezier(RasterPoint p0, RasterPoint p1, RasterPoint p2, RasterPoint p
         out.push_back({a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y});
     }
 }
+
+namespace {
 
 RasterPoint ToRaster(const DevicePoint& p, double unit) {
     return {p.x * unit, p.y * unit};
@@ -45,8 +45,8 @@ void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count,
         if (instruction == platform::kTraceLineTo) {
             figures.points.push_back(ToRaster(points[i], unit));
         } else if (instruction == platform::kTraceBezierTo && i + 2 < count) {
-            FlattenBezier(figures.points.back(), ToRaster(points[i], unit), ToRaster(points[i + 1], unit),
-                          ToRaster(points[i + 2], unit), figures.points);
+            AppendBezier(figures.points.back(), ToRaster(points[i], unit), ToRaster(points[i + 1], unit),
+                         ToRaster(points[i + 2], unit), figures.points);
             i += 2;
         } else {
             continue;

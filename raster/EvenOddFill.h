@@ -40,6 +40,11 @@ struct RasterFigures {
 void FlattenTrace(const DevicePoint* points, const u8* types, std::size_t count, RasterFigures& figures,
                   int traceScale = 1);
 
+// Appends the flattened cubic Bézier curve from p0 (not appended) through p1, p2 to p3, finely
+// enough for whole pixels.
+void AppendBezier(RasterPoint p0, RasterPoint p1, RasterPoint p2, RasterPoint p3,
+                  std::vector<RasterPoint>& out);
+
 // Whether every point (in 1/traceScale pixel) lies within the range the direct rasteriser
 // handles (larger coordinates, from extreme zooms, go through the painter).
 bool WithinFastRange(const DevicePoint* points, std::size_t count, int traceScale = 1);

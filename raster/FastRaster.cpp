@@ -89,6 +89,18 @@ DashWalk::DashWalk(const int* lengths, int count) {
         ends_[i] = total_ + 1;
 }
 
+DashWalk::DashWalk(const double* lengths, int count) {
+    count = std::clamp(count & ~1, 0, 8);
+    long long end = 0;
+    for (int i = 0; i < count; ++i) {
+        end += std::llround(std::max(lengths[i], 1.0) * kFixedOne);
+        ends_[i] = end;
+    }
+    total_ = count > 0 ? end : kFixedOne;
+    for (int i = count; i < 8; ++i)
+        ends_[i] = total_ + 1;
+}
+
 void DashWalk::Skip(long long distance) {
     position_ = (position_ + distance) % total_;
     index_ = 0;

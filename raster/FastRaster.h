@@ -20,8 +20,9 @@ struct LineSteps;
 // stretch gives the very phase that walking it pixel by pixel gives.
 class DashWalk {
 public:
-    // lengths: dash, gap, dash, ... (count 2..8, each at least 1).
+    // lengths: dash, gap, dash, ... (count 2..8, each at least 1 pixel).
     DashWalk(const int* lengths, int count);
+    DashWalk(const double* lengths, int count);
     void Restart() { position_ = 0, index_ = 0; }
     bool On() const { return (index_ & 1) == 0; }
     // One step of at most two pixels.
@@ -68,7 +69,9 @@ public:
     // within: when given, the pixels outside these runs (row by row, left to right) are kept.
     void FillEvenOddSmooth(const RasterFigures& figures, u32 colour, const FillSpan* within = nullptr,
                            std::size_t withinCount = 0);
-    void StrokeFiguresSmooth(const RasterFigures& figures, u32 colour, DashWalk* dashes);
+    // opacity (1 .. 256, 256 opaque) scales what the lines add to a pixel: a line narrower than
+    // a pixel covers that share of the pixels along it.
+    void StrokeFiguresSmooth(const RasterFigures& figures, u32 colour, DashWalk* dashes, int opacity = 256);
 
 private:
     u32* Row(int y) const { return reinterpret_cast<u32*>(RowBits(y)); }
@@ -78,7 +81,7 @@ private:
     std::pair<int, int> VisibleStretch(const LineSteps& steps) const;
     void DashedLine(int x1, int y1, int x2, int y2, u32 colour, DashWalk& dashes);
     // skipStart: the pixel nearest to a was drawn by the segment before.
-    void SmoothLine(RasterPoint a, RasterPoint b, u32 colour, DashWalk* dashes, bool skipStart);
+    void SmoothLine(RasterPoint a, RasterPoint b, u32 colour, DashWalk* dashes, bool skipStart, int opacity);
 
     u8* bits_;
     int width_, top_, bottom_;

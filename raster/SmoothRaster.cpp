@@ -122,7 +122,8 @@ void FastRaster::FillEvenOddSmooth(const RasterFigures& figures, u32 colour, con
     composite();
 }
 
-void FastRaster::SmoothLine(RasterPoint a, RasterPoint b, u32 colour, DashWalk* dashes, bool skipStart) {
+void FastRaster::SmoothLine(RasterPoint a, RasterPoint b, u32 colour, DashWalk* dashes, bool skipStart,
+                            int opacity) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const bool xMajor = std::fabs(dx) >= std::fabs(dy);
     // Along the major axis from the pixel nearest to a to the one nearest to b.
@@ -169,28 +170,30 @@ void FastRaster::SmoothLine(RasterPoint a, RasterPoint b, u32 colour, DashWalk* 
         const int share = static_cast<int>((minor - low) * 256 + 0.5);
         if (xMajor) {
             if (low >= top_ && low < bottom_)
-                Blend(Row(low)[major], colour, 256 - share);
+                Blend(Row(low)[major], colour, ((256 - share) * opacity) >> 8);
             if (low + 1 >= top_ && low + 1 < bottom_ && share > 0)
-                Blend(Row(low + 1)[major], colour, share);
+                Blend(Row(low + 1)[major], colour, (share * opacity) >> 8);
         } else {
             u32* pixels = Row(major);
             if (low >= 0 && low < width_)
-                Blend(pixels[low], colour, 256 - share);
+                Blend(pixels[low], colour, ((256 - share) * opacity) >> 8);
             if (low + 1 >= 0 && low + 1 < width_ && share > 0)
-                Blend(pixels[low + 1], colour, share);
+                Blend(pixels[low + 1], colour, (share * opacity) >> 8);
         }
     }
     if (dashes)
         dashes->Skip(dashStep * (steps - std::min(end + 1, steps)));
 }
 
-void FastRaster::StrokeFiguresSmooth(const RasterFigures& figures, u32 colour, DashWalk* dashes) {
+void FastRaster::StrokeFiguresSmooth(const RasterFigures& figures, u32 colour, DashWalk* dashes,
+                                     int opacity) {
     for (std::size_t f = 0; f < figures.Count(); ++f) {
         if (dashes)
             dashes->Restart();
         for (std::size_t i = figures.Begin(f) + 1; i < figures.End(f); ++i) {
             // The pixel where two segments meet is drawn once, by the first of them.
-            SmoothLine(figures.points[i - 1], figures.points[i], colour, dashes, i > figures.Begin(f) + 1);
+            SmoothLine(figures.points[i - 1], figures.points[i], colour, dashes, i > figures.Begin(f) + 1,
+                       opacity);
         }
     }
 }

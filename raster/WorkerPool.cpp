@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace velmar::raster {
 
@@ -52,8 +53,15 @@ unsigned WorkerPool::StartWorkers(unsigned wanted) {
 }
 
 void WorkerPool::Work() {
-    for (std::size_t i = next_++; i < count_; i = next_++)
-        call_(task_, i);
+    try {
+        for (std::size_t i = next_++; i < count_; i = next_++)
+            call_(task_, i);
+    } catch (...) {
+        next_ = count_;
+        std::lock_guard lock(mutex_);
+        if (!failure_)
+            failure_ = std::current_exception();
+    }
 }
 
 void WorkerPool::WorkerLoop(unsigned index) {
@@ -109,6 +117,8 @@ void WorkerPool::RunErased(std::size_t count, unsigned threads, Call call, const
     tInsideJob = false;
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return active_ == 0; });
+    if (failure_)
+        std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 } // namespace velmar::raster

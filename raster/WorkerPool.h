@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     // each takes the next index until none is left. Returns when all are done. Fewer threads do
     // them when a worker cannot be started or the pool is busy with another caller's tasks (a
     // task that runs tasks itself runs them alone), and this thread alone when there is none.
+    // A task that throws stops the handing out of further tasks; once the running ones are done
+    // the first exception is thrown again here (a worker short of memory fails the job, not the
+    // program).
     template <class Task> void Run(std::size_t count, unsigned threads, const Task& task) {
         RunErased(count, threads, &CallTask<Task>, &task);
     }
@@ -59,6 +63,7 @@ private:
     Call call_ = nullptr;
     const void* task_ = nullptr;
     std::atomic<std::size_t> next_{0};
+    std::exception_ptr failure_; // the first exception of the job, under mutex_
 };
 
 } // namespace velmar::raster

@@ -1,6 +1,7 @@
 // The clipboard's flavours for other programs around the native clipboard commands.
 #include "app/commands/ClipboardCommands.h"
 
+#include "app/tools/Tools.h"
 #include "editing/DeleteFromDocument.h"
 #include "import/PictureImport.h"
 #include "model/Document.h"
@@ -52,7 +53,7 @@ void CopyCommand(Document& document) {
 void CutCommand(Document& document) {
     HistoryStep undoStep(document, StepScope::Selection);
     CopyCommand(document);
-    DeleteFromDocument(document, nullptr);
+    DeleteSelection(document, CurrentDeleteTarget(document));
 }
 
 void PasteCommand(Document& document) {

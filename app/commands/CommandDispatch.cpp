@@ -94,7 +94,7 @@ int Run(Document& document, CommandId id) {
     case CommandId::Cut:
         return CutCommand(document), 1;
     case CommandId::Delete:
-        return DeleteFromDocument(document, nullptr), 1;
+        return DeleteSelection(document, CurrentDeleteTarget(document)), 1;
     case CommandId::OneBack:
         return ArrangeSelection(document, ArrangeDownOne), 1;
     case CommandId::ToBack:

@@ -4,6 +4,7 @@
 #include "app/commands/FileCommands.h"
 #include "app/dialogs/UnsavedChanges.h"
 #include "exchange/ExchangeFile.h"
+#include "import/PictureImport.h"
 #include "model/History.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
@@ -69,7 +70,7 @@ std::string RecentFileMenuText(u32 index, const std::string& path) {
 }
 
 bool OpensFromOutside(const std::string& path) {
-    return IsExchangeFile(path) || ExtensionOf(path) == "velmar";
+    return IsExchangeFile(path) || ExtensionOf(path) == "velmar" || PictureFormatOfName(path).has_value();
 }
 
 bool OpenFileFromOutside(Document& document, const std::string& path) {

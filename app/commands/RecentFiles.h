@@ -27,9 +27,10 @@ void RemoveRecentFile(const std::string& path);
 // The menu text of entry index: its access key (1 to 8) and the path.
 std::string RecentFileMenuText(u32 index, const std::string& path);
 
-// Whether a file of this name can be opened from outside (a drop): .velMar, .g, .jgs.
+// Whether a file of this name can be opened from outside (a drop): .velMar, .g, .jgs, and the
+// pictures .svg and .dxf, which open as a new drawing.
 bool OpensFromOutside(const std::string& path);
-// Opens a drawing by its name as Open does, after the unsaved-changes question; the exchange
+// Opens a drawing or picture by its name as Open does, after the unsaved-changes question; the exchange
 // formats (.g, .jgs) go through the exchange import into the drawing. A file that is not there
 // any more is reported and taken off the list. False when nothing was opened.
 bool OpenFileFromOutside(Document& document, const std::string& path);

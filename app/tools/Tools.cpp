@@ -79,6 +79,10 @@ u32 CurrentTool(const Document& document) {
     return document.Tool.ToolState & kToolNumberMask;
 }
 
+DeleteTarget CurrentDeleteTarget(const Document& document) {
+    return (CurrentTool(document) & ToolNode) != 0 ? DeleteTarget::NodesOfPath : DeleteTarget::Objects;
+}
+
 double ZoomStepFrom(int percent, bool out) {
     struct Step {
         int percent;
@@ -161,7 +165,7 @@ void OnKeyDown(Document& document, int key, u32 flags) {
         CancelWaitingCircle();
         CancelGesture(document);
     } else if (key == kKeyDelete) {
-        DeleteFromDocument(document, nullptr);
+        DeleteSelection(document, CurrentDeleteTarget(document));
         InvalidateCanvas(true);
     } else if (key == kKeyLeft || key == kKeyRight || key == kKeyUp || key == kKeyDown) {
         if (NudgeSelection(document, key, flags))

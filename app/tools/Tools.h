@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Types.h"
+#include "editing/DeleteFromDocument.h"
 
 namespace velmar {
 
@@ -48,5 +49,8 @@ void OnLButtonUp(Document& document, u32 flags, int x, int y);
 
 // The tool number of the current ToolState.
 u32 CurrentTool(const Document& document);
+// What a delete of the selection takes with the current tool: the selected nodes with the node,
+// text, rectangle and ellipse tools (bit value 4 of the tool number), else the objects.
+DeleteTarget CurrentDeleteTarget(const Document& document);
 
 } // namespace velmar

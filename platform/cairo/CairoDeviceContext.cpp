@@ -15,7 +15,7 @@ namespace {
 
 // The font for a request, as Fontconfig substitutes it (Arial by its metric twin); null when no
 // font is installed.
-cairo_font_face_t* MatchFont(const FontRequest& font) {
+cairo_font_face_t* MatchFont(FcConfig* fonts, const FontRequest& font) {
     FcPattern* pattern = FcPatternCreate();
     if (!pattern)
         return nullptr;
@@ -25,10 +25,10 @@ cairo_font_face_t* MatchFont(const FontRequest& font) {
     FcPatternAddInteger(pattern, FC_WEIGHT, font.weight >= 700 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(fonts, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(fonts, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match)
         return nullptr;
@@ -39,7 +39,7 @@ cairo_font_face_t* MatchFont(const FontRequest& font) {
 
 } // namespace
 
-CairoDeviceContext::CairoDeviceContext(cairo_t* cr) : cr_(cr) {
+CairoDeviceContext::CairoDeviceContext(cairo_t* cr, FcConfig* fonts) : cr_(cr), fonts_(fonts) {
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
@@ -210,7 +210,7 @@ void CairoDeviceContext::SelectFont(const FontRequest& font) {
 }
 
 void CairoDeviceContext::TextOut(int x, int y, const std::u16string& text) {
-    cairo_font_face_t* face = MatchFont(font_);
+    cairo_font_face_t* face = fonts_ ? MatchFont(fonts_, font_) : nullptr;
     if (!face)
         return;
     const std::string utf8 = Utf16ToUtf8(text);

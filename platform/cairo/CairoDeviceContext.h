@@ -7,13 +7,15 @@
 #include <vector>
 
 typedef struct _cairo cairo_t;
+struct _FcConfig;
 
 namespace velmar::platform {
 
 class CairoDeviceContext : public DeviceContext {
 public:
-    // Draws on cr, which must outlive this context.
-    explicit CairoDeviceContext(cairo_t* cr);
+    // Draws on cr with the fonts of fonts (a Fontconfig configuration); both must outlive this
+    // context.
+    CairoDeviceContext(cairo_t* cr, _FcConfig* fonts);
 
     void SelectSolidPen(int width, u32 colour) override;
     void SelectDottedPen(u32 colour) override;
@@ -64,6 +66,7 @@ private:
     void SetColour(u32 colour);
 
     cairo_t* cr_;
+    _FcConfig* fonts_;
     Pen pen_;
     Brush brush_;
     u32 textColour_ = 0;

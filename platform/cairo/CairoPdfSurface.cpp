@@ -5,6 +5,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <new>
 
 namespace velmar::platform {
@@ -32,9 +33,12 @@ bool CairoPdfSurface::PaintPage(const PdfPageSetup& setup, const std::function<v
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, setup.creator.c_str());
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, setup.pointsPerUnit, setup.pointsPerUnit);
+    // A configuration of the document's own, released with it (Fontconfig's default one would
+    // stay for the whole process).
+    FcConfig* fonts = FcInitLoadConfigAndFonts();
     bool outOfMemory = false;
     try {
-        CairoDeviceContext dc(cr);
+        CairoDeviceContext dc(cr, fonts);
         draw(dc);
     } catch (const std::bad_alloc&) { // reported below, once cairo is done with
         outOfMemory = true;
@@ -44,6 +48,8 @@ bool CairoPdfSurface::PaintPage(const PdfPageSetup& setup, const std::function<v
     cairo_surface_finish(surface);
     const cairo_status_t finished = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
+    if (fonts)
+        FcConfigDestroy(fonts);
     if (outOfMemory || drawn == CAIRO_STATUS_NO_MEMORY || finished == CAIRO_STATUS_NO_MEMORY)
         throw std::bad_alloc(); // the command reports it as any other lack of memory
     if (drawn != CAIRO_STATUS_SUCCESS || finished != CAIRO_STATUS_SUCCESS || bytes.empty())

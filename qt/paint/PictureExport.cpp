@@ -1,18 +1,20 @@
-// Rendering the layers into an image of the layout's size and saving it.
+// Painting the drawable objects into an image of the layout's size, then the PNG in strips.
 #include "qt/paint/PictureExport.h"
 
-#include "draw/DrawObject.h"
+#include "app/canvas/DrawLayers.h"
 #include "model/Document.h"
 #include "platform/AddressSpace.h"
-#include "qt/paint/ImageDevice.h"
 #include "qt/paint/OffscreenPainting.h"
-#include "raster/RasterTarget.h"
+#include "qt/paint/PictureDrawing.h"
+#include "qt/paint/QtDeviceContext.h"
+#include "raster/PngEncoder.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImageWriter>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <vector>
 
 namespace velmar::platform {
 
@@ -20,16 +22,17 @@ namespace {
 
 constexpr double kInchesPerMetre = 1 / 0.0254;
 
+// The drawing as it looks at the layout's resolution: pens of their true width.
 QImage Paint(Document& document, const PictureLayout& layout, QColor background) {
-    ImageDevice device(layout.width, layout.height);
-    DeviceContext& dc = device.Begin(background);
-    if (raster::RasterTarget* target = dc.AsRasterTarget())
-        target->SetSmooth(document.Display.SmoothDisplay != 0);
-    const u32 flags = 0;
+    QImage image(layout.width, layout.height, QImage::Format_RGB32);
+    if (image.isNull())
+        throw std::bad_alloc();
+    image.fill(background);
+    std::vector<GraphicObject*> objects;
     for (u32 i = 0; i < document.LayerCount(); ++i)
-        DrawObject(*document.ChildAt(i), dc, layout.view, flags, PixelsPerPoint * document.View.ZoomFactor);
-    device.End();
-    return device.Image();
+        CollectDrawable(*document.ChildAt(i), objects);
+    PaintPicture(objects, image, layout.view, {layout.dpi / 72, document.Display.SmoothDisplay != 0});
+    return image;
 }
 
 // The drawing painted on white and on black tells each pixel's cover: where they differ by d,
@@ -65,20 +68,16 @@ bool RenderPicture(Document& document, const PictureLayout& layout, const Pictur
     EnsureAddressSpaceFor(u64{4} * pictures * static_cast<u64>(layout.width) *
                               static_cast<u64>(layout.height) +
                           (u64{8} << 20));
-    QImage picture =
+    const QImage picture =
         options.transparent
             ? TransparentPicture(Paint(document, layout, Qt::white), Paint(document, layout, Qt::black))
             : Paint(document, layout, QtDeviceContext::ToQColor(options.background));
-    const int dotsPerMetre = static_cast<int>(std::lround(layout.dpi * kInchesPerMetre));
-    picture.setDotsPerMeterX(dotsPerMetre);
-    picture.setDotsPerMeterY(dotsPerMetre);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(picture))
-        return false;
-    png.assign(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size()));
-    return true;
+    raster::PngFormat format;
+    format.alpha = options.transparent;
+    format.dotsPerMetre = static_cast<u32>(std::lround(layout.dpi * kInchesPerMetre));
+    png.clear();
+    return raster::EncodePng(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                             format, png);
 }
 
 bool RenderDrawingPicture(Document& document, const PictureOptions& options, std::string& png) {

@@ -19,6 +19,16 @@
 namespace velmar {
 namespace {
 
+TEST(Tools, DeleteTakesNodesWithTheNodeTextRectangleAndEllipseToolsElseObjects) {
+    Document document;
+    for (u32 tool = ToolSelect; tool <= ToolEllipse; ++tool) {
+        document.Tool.ToolState = tool | DragActive; // gesture bits do not count
+        EXPECT_EQ(CurrentDeleteTarget(document),
+                  tool >= ToolNode ? DeleteTarget::NodesOfPath : DeleteTarget::Objects)
+            << tool;
+    }
+}
+
 TEST(View, FarCoordinatesSaturateInsteadOfOverflowing) {
     const struct {
         double value;

@@ -104,8 +104,6 @@ TEST_F(NodeMenuTest, JoinOfTwoSubpathStarts) {
 namespace velmar::testing {
 namespace {
 
-constexpr u32 kToolNode = 4;
-
 class NodeCommandsTest : public EditingTest {
 protected:
     PathObject* Polyline(int nodes) {
@@ -118,26 +116,24 @@ protected:
 };
 
 TEST_F(NodeCommandsTest, DeleteWithTheNodeToolRemovesSelectedNodesThenAShortPath) {
-    document.Tool.ToolState = kToolNode;
     PathObject* path = Polyline(5);
     path->SelectNode(1, false);
     path->SelectNode(3, false);
-    DeleteFromDocument(document, nullptr);
+    DeleteSelection(document, DeleteTarget::NodesOfPath);
     ASSERT_EQ(FirstLayer().ChildCount(), 1u);
     EXPECT_EQ(path->CountNodes(), 3u);
     EXPECT_EQ(path->GetNode(1), (Point{20, 0}));
     path->SelectNode(0, false);
     path->SelectNode(1, false);
-    DeleteFromDocument(document, nullptr);
+    DeleteSelection(document, DeleteTarget::NodesOfPath);
     EXPECT_EQ(FirstLayer().ChildCount(), 0u);
     EXPECT_TRUE(document.Selection.IsEmpty());
 }
 
 TEST_F(NodeCommandsTest, DeleteWithTheNodeToolLeavesOtherKindsAlone) {
-    document.Tool.ToolState = kToolNode;
     Group* group = AddGroup({MakeRect(0, 0, 1, 1)});
     AddToSelection(document, group, false);
-    DeleteFromDocument(document, nullptr);
+    DeleteSelection(document, DeleteTarget::NodesOfPath);
     EXPECT_EQ(FirstLayer().ChildCount(), 1u);
     EXPECT_EQ(document.Selection.Count(), 1u);
 }

@@ -122,7 +122,7 @@ void ReferenceTextToPaths(Document& document) {
         const int index = container->IndexOf(text);
         auto* path = new PathObject;
         ConvertTextToPath(*path, *text);
-        DeleteFromDocument(document, text);
+        DeleteFromDocument(document, *text);
         container->Insert(path, &document, true, container->GetId(), index, document.NewId());
     }
 }
@@ -209,7 +209,7 @@ TEST_F(ObjectCommandsTest, DeleteWithTheSelectToolRemovesTheSelectionAlsoInHidde
     PathObject* b = Put(document, *hidden, MakeRect(4, 0, 5, 1));
     AddToSelection(document, a, false);
     AddToSelection(document, b, false);
-    DeleteFromDocument(document, nullptr);
+    DeleteSelection(document, DeleteTarget::Objects);
     EXPECT_TRUE(document.Selection.IsEmpty());
     EXPECT_EQ(document.LayerAt(0)->ChildCount(), 1u);
     EXPECT_EQ(document.LayerAt(0)->ChildAt(0), kept);
@@ -221,11 +221,11 @@ TEST_F(ObjectCommandsTest, DeletingAnUnselectedObjectKeepsTheSelection) {
     PathObject* a = AddRect(0, 0, 1, 1);
     PathObject* b = AddRect(2, 0, 3, 1);
     AddToSelection(document, a, false);
-    DeleteFromDocument(document, b);
+    DeleteFromDocument(document, *b);
     EXPECT_EQ(FirstLayer().ChildCount(), 1u);
     ASSERT_EQ(document.Selection.Count(), 1u);
     EXPECT_EQ(document.Selection[0], a);
-    DeleteFromDocument(document, a);
+    DeleteFromDocument(document, *a);
     EXPECT_TRUE(document.Selection.IsEmpty());
     EXPECT_EQ(FirstLayer().ChildCount(), 0u);
 }
@@ -239,7 +239,7 @@ TEST_F(ObjectCommandsTest, DeletingAGroupListedAfterItsOwnMemberDestroysEachOnce
     ASSERT_EQ(document.Selection.Count(), 3u);
     ASSERT_EQ(document.Selection[1], group);
     (void)other;
-    DeleteFromDocument(document, nullptr);
+    DeleteSelection(document, DeleteTarget::Objects);
     EXPECT_TRUE(document.Selection.IsEmpty());
     EXPECT_EQ(FirstLayer().ChildCount(), 0u);
 }

@@ -225,9 +225,9 @@ const StepCase kSteps[] = {
      [](Document& d) {
          Select(d, {"G", "p", "q"});
      },
-     [](Document& d) { DeleteFromDocument(d, nullptr); }},
+     [](Document& d) { DeleteSelection(d, DeleteTarget::Objects); }},
     {"DeleteInsideGroup", [](Document& d) { Select(d, {"a"}); },
-     [](Document& d) { DeleteFromDocument(d, nullptr); }},
+     [](Document& d) { DeleteSelection(d, DeleteTarget::Objects); }},
     {"Cut",
      [](Document& d) {
          Select(d, {"c", "T"});
@@ -251,22 +251,22 @@ const StepCase kSteps[] = {
      [](Document& d) {
          Select(d, {"c", "T", "q"});
      },
-     [](Document& d) { RunObjectMenuEntry(d, ObjectMenuGroup); }},
+     [](Document& d) { RunObjectMenuEntry(d, ObjectMenuGroup, DeleteTarget::Objects); }},
     {"Ungroup", [](Document& d) { Select(d, {"G"}); },
-     [](Document& d) { RunObjectMenuEntry(d, ObjectMenuUngroup); }},
+     [](Document& d) { RunObjectMenuEntry(d, ObjectMenuUngroup, DeleteTarget::Objects); }},
     {"Combine",
      [](Document& d) {
          Select(d, {"c", "p"});
      },
-     [](Document& d) { RunObjectMenuEntry(d, ObjectMenuCombine); }},
+     [](Document& d) { RunObjectMenuEntry(d, ObjectMenuCombine, DeleteTarget::Objects); }},
     {"Uncombine", [](Document& d) { Select(d, {"c"}); },
-     [](Document& d) { RunObjectMenuEntry(d, ObjectMenuUncombine); }},
+     [](Document& d) { RunObjectMenuEntry(d, ObjectMenuUncombine, DeleteTarget::Objects); }},
     {"TextToPath", [](Document& d) { Select(d, {"T"}); },
-     [](Document& d) { RunObjectMenuEntry(d, ObjectMenuTextToPath); }},
+     [](Document& d) { RunObjectMenuEntry(d, ObjectMenuTextToPath, DeleteTarget::Objects); }},
     {"Hotspot", [](Document& d) { Select(d, {"c"}); },
-     [](Document& d) { RunObjectMenuEntry(d, ObjectMenuHotspot); }},
+     [](Document& d) { RunObjectMenuEntry(d, ObjectMenuHotspot, DeleteTarget::Objects); }},
     {"MenuDelete", [](Document& d) { Select(d, {"q"}); },
-     [](Document& d) { RunObjectMenuEntry(d, ObjectMenuDelete); }},
+     [](Document& d) { RunObjectMenuEntry(d, ObjectMenuDelete, DeleteTarget::Objects); }},
     {"PropertyOnGroup", Nothing,
      [](Document& d) {
          if (GraphicObject* group = Named(d, "G"))

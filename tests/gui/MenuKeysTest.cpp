@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <unistd.h>
@@ -269,6 +270,24 @@ TEST_F(MenuKeysTest, ADroppedDrawingOpensWithTheQuestionAndAnExchangeFileIsImpor
     EXPECT_GT(Doc().CountObjects(), 2u);
     EXPECT_EQ(Doc().GetHistory().UndoCount(), 1u);
     EXPECT_EQ(std::string(Doc().FileName.CStr()), two); // still the drawing it was imported into
+
+    // An SVG picture opens as a new drawing, as "Öffnen" opens it.
+    const std::string picture = folder + "/Bild.svg";
+    {
+        std::FILE* file = std::fopen(picture.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                   "<rect x=\"10\" y=\"10\" width=\"50\" height=\"30\"/></svg>\n",
+                   file);
+        std::fclose(file);
+    }
+    {
+        platform::ScopedUi scoped(letGo);
+        Drop({picture});
+    }
+    EXPECT_TRUE(lastDropAccepted_);
+    EXPECT_GE(Doc().CountObjects(), 1u);
+    EXPECT_TRUE(Doc().FileName.IsEmpty());
 }
 
 } // namespace

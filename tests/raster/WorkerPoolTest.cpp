@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -49,6 +50,17 @@ TEST(WorkerPool, TasksThatRunTasksAndCallersAtOnceAllFinish) {
     for (std::thread& caller : callers)
         caller.join();
     EXPECT_EQ(total, 4 * 50 * 100);
+}
+
+TEST(WorkerPool, ATaskThatThrowsFailsTheRunAndLeavesThePoolAtWork) {
+    WorkerPool pool(3);
+    EXPECT_THROW(pool.Run(1000, 4,
+                          [&](std::size_t i) {
+                              if (i == 10)
+                                  throw std::bad_alloc();
+                          }),
+                 std::bad_alloc);
+    EXPECT_EQ(RunCounting(pool, 100, 4), std::vector<int>(100, 1));
 }
 
 } // namespace

@@ -117,12 +117,12 @@ TEST(ObjectSnap, SkipsHiddenLayersAndTheObjectBeingEdited) {
     EXPECT_EQ(hit->point, (Point{0, 0}));
 }
 
-// A random drawing changed by random commands, undone and redone; after each the index answers
-// as the walk over the drawing does.
+// A random drawing changed by random commands, undone and redone, now and then replaced; after
+// each the index answers as the walk over the drawing does.
 TEST(ObjectSnap, IndexFollowsInsertDeleteTransformUndoAndRedo) {
     std::mt19937 random(22);
     std::uniform_real_distribution<double> coordinate(0, 200);
-    std::uniform_int_distribution<int> command(0, 6);
+    std::uniform_int_distribution<int> command(0, 7);
     Document document;
     FollowedIndex followed(document);
     document.NewLayer("Eins", "EVP");
@@ -157,7 +157,7 @@ TEST(ObjectSnap, IndexFollowsInsertDeleteTransformUndoAndRedo) {
         }
         case 1:
             selectSome();
-            DeleteFromDocument(document, nullptr);
+            DeleteSelection(document, DeleteTarget::Objects);
             break;
         case 2: {
             selectSome();
@@ -184,6 +184,13 @@ TEST(ObjectSnap, IndexFollowsInsertDeleteTransformUndoAndRedo) {
             break;
         case 6:
             document.GetHistory().Redo();
+            break;
+        case 7:
+            // Now and then a new drawing (the index is dropped), or a change no step records.
+            if (round % 50 == 49)
+                document.Reset();
+            else
+                document.GetHistory().MarkChanged();
             break;
         }
         for (int q = 0; q < 20; ++q) {
