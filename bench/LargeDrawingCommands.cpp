@@ -65,7 +65,7 @@ void BM_RubberBandHalfThenDelete(benchmark::State& state) {
         document = FlatLayer(count);
         document->View.InverseViewMatrix = Matrix::Identity();
         state.ResumeTiming();
-        RubberBandSelect(*document, {-10, -10}, {count / 2, 10}, 0);
+        RubberBandSelect(*document, document->View.InverseViewMatrix, {-10, -10}, {count / 2, 10}, 0);
         DeleteSelection(*document, DeleteTarget::Objects);
         benchmark::DoNotOptimize(document->CurrentLayer()->ChildCount());
     }
@@ -82,7 +82,8 @@ void BM_RubberBandHalfWithModifier(benchmark::State& state) {
         document->View.InverseViewMatrix = Matrix::Identity();
         SelectLayerObjects(*document);
         state.ResumeTiming();
-        RubberBandSelect(*document, {-10, -10}, {count / 2, 10}, static_cast<u32>(state.range(1)));
+        RubberBandSelect(*document, document->View.InverseViewMatrix, {-10, -10}, {count / 2, 10},
+                         static_cast<u32>(state.range(1)));
         benchmark::DoNotOptimize(document->Selection.Count());
     }
 }

@@ -56,7 +56,8 @@ void BM_RubberBandAll(benchmark::State& state) {
         bench::FillLayer(*document, static_cast<int>(state.range(0)));
         document->View.InverseViewMatrix = Matrix::Identity();
         state.ResumeTiming();
-        RubberBandSelect(*document, {-10, -10}, {static_cast<i32>(state.range(0)) + 10, 10}, 0);
+        RubberBandSelect(*document, document->View.InverseViewMatrix, {-10, -10},
+                         {static_cast<i32>(state.range(0)) + 10, 10}, 0);
         benchmark::DoNotOptimize(document->Selection.Count());
     }
 }

@@ -1,6 +1,7 @@
 // What the user does in the real main window (offscreen) on a large drawing, each step timed until
 // the canvas has repainted: select all, clicks, rubber band, handle drag, clipboard, the rotate
 // dialog, group and ungroup from the context menu, delete.
+#include "app/tools/SelectionHandles.h"
 #include "support/BenchMain.h"
 #include "support/LargeDrawing.h"
 
@@ -9,6 +10,7 @@
 #include "app/WindowEvents.h"
 #include "app/canvas/View.h"
 #include "app/commands/CommandId.h"
+#include "app/tools/SelectionHandles.h"
 #include "app/tools/SmoothDrag.h"
 #include "app/tools/Tools.h"
 #include "editing/Grouping.h"

@@ -29,12 +29,13 @@ void ClickSelect(Document& document, GraphicObject* object, u32 modifiers) {
     object->SetSelected(true);
 }
 
-void RubberBandSelect(Document& document, PixelPoint press, PixelPoint release, u32 modifiers) {
+void RubberBandSelect(Document& document, const Matrix& pixelToDocument, PixelPoint press, PixelPoint release,
+                      u32 modifiers) {
     if (press.x == release.x || press.y == release.y)
         return;
     double x1 = press.x, y1 = press.y, x2 = release.x, y2 = release.y;
-    document.View.InverseViewMatrix.Apply(x1, y1);
-    document.View.InverseViewMatrix.Apply(x2, y2);
+    pixelToDocument.Apply(x1, y1);
+    pixelToDocument.Apply(x2, y2);
     const Rect rect{std::min(x1, x2), std::max(y1, y2), std::max(x1, x2), std::min(y1, y2)};
     document.SelectInRect(document.Selection, rect, modifiers & (ModifierShift | ModifierCtrl));
     SelectionChanged(document);

@@ -4,6 +4,7 @@
 #include "geometry/Bezier.h"
 #include "model/Document.h"
 #include "model/Group.h"
+#include "model/Layer.h"
 #include "model/PathObject.h"
 #include "model/Visit.h"
 #include "text/TextObject.h"
@@ -103,7 +104,9 @@ bool PathContains(const PathObject& path, double x, double y) {
 GraphicObject* HitTestInside(Document& document, double x, double y) {
     for (u32 l = document.ChildCount(); l-- > 0;) {
         GraphicObject* layer = document.ChildAt(l);
-        if (!layer || layer->IsHidden())
+        // A locked layer is as untouchable by its fills as by its outlines.
+        const Layer* asLayer = As<Layer>(layer);
+        if (!layer || layer->IsHidden() || (asLayer && asLayer->IsLocked()))
             continue;
         if (GraphicObject* hit = HitInside(*layer, x, y))
             return hit;

@@ -22,15 +22,10 @@ u32 ComputeSelectionBounds(Document& document, Rect& rect, bool withPen) {
     return selection.Count();
 }
 
-u32 UpdateSelectionBox(Document& document) {
-    return ComputeSelectionBounds(document, document.Tool.SelectionBox, false);
-}
-
-u32 SelectionHitHandle(Document& document, double x, double y) {
+u32 SelectionHitHandle(const Document& document, const Rect& box, double zoom, double x, double y) {
     if (document.Selection.IsEmpty())
         return 0;
-    const double tolerance = 3.0 / document.View.ZoomFactor;
-    const Rect& box = document.Tool.SelectionBox;
+    const double tolerance = 3.0 / zoom;
     const double midX = (box.right - box.left) / 2 + box.left;
     const double midY = (box.bottom - box.top) / 2 + box.top;
     struct Handle {

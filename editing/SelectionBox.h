@@ -22,9 +22,8 @@ constexpr u32 HandleCentre = 0x100;
 // rect becomes the union of the selected objects' bounds (the empty-bounds values for none);
 // returns the number of selected objects.
 u32 ComputeSelectionBounds(Document& document, Rect& rect, bool withPen);
-// Recomputes the document's SelectionBox without pen widths; returns the number selected.
-u32 UpdateSelectionBox(Document& document);
-// The handle of SelectionBox within 3 pixels at 100 % zoom of the document point (x, y), or 0.
-u32 SelectionHitHandle(Document& document, double x, double y);
+// The handle of the selection box box within 3 pixels at 100 % zoom (3 / zoom points) of the
+// document point (x, y), or 0; 0 also without a selection.
+u32 SelectionHitHandle(const Document& document, const Rect& box, double zoom, double x, double y);
 
 } // namespace velmar

@@ -3,6 +3,7 @@
 
 #include "app/Editor.h"
 #include "app/canvas/View.h"
+#include "app/tools/SelectionHandles.h"
 #include "editing/SelectionBox.h"
 #include "model/Document.h"
 #include "platform/CanvasWindow.h"

@@ -193,7 +193,7 @@ void SelectToolRelease(Document& document, u32 flags, int px, int py, double x, 
         const PixelPoint anchor = DocumentToPixel(document, tool.AnchorPoint);
         XorRect(WindowsOf(document).Canvas, tool.LastMousePixel.x, tool.LastMousePixel.y, anchor.x, anchor.y);
         repaint = anchor.x != tool.LastMousePixel.x && anchor.y != tool.LastMousePixel.y;
-        RubberBandSelect(document, tool.LastMousePixel, anchor, flags);
+        RubberBandSelect(document, document.View.InverseViewMatrix, tool.LastMousePixel, anchor, flags);
     } else if (tool.PressedObject && px == tool.LastMousePixel.x && py == tool.LastMousePixel.y &&
                document.Selection.IndexOf(tool.PressedObject) >= 0) {
         ClickSelect(document, tool.PressedObject, flags);

@@ -3,6 +3,8 @@
 
 #include "app/canvas/View.h"
 #include "draw/Marks.h"
+#include "editing/SelectionBox.h"
+#include "model/Document.h"
 #include "platform/DeviceContext.h"
 
 namespace velmar {
@@ -19,6 +21,14 @@ void DrawSelectionHandles(Document& document, platform::DeviceContext& dc, const
         for (int x : xs)
             FilledSquareMark(dc, x, y);
     dc.SetInvertMode(false);
+}
+
+u32 UpdateSelectionBox(Document& document) {
+    return ComputeSelectionBounds(document, document.Tool.SelectionBox, false);
+}
+
+u32 SelectionHitHandle(Document& document, double x, double y) {
+    return SelectionHitHandle(document, document.Tool.SelectionBox, document.View.ZoomFactor, x, y);
 }
 
 } // namespace velmar

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Rect.h"
+#include "core/Types.h"
 
 namespace velmar {
 
@@ -10,6 +11,12 @@ class DeviceContext;
 }
 
 class Document;
+
+// Recomputes the tool's SelectionBox from the selection, without pen widths; returns the number
+// selected.
+u32 UpdateSelectionBox(Document& document);
+// The handle of the tool's SelectionBox under the document point (x, y) at the view's zoom, or 0.
+u32 SelectionHitHandle(Document& document, double x, double y);
 
 // The nine filled marks of the selection box rect (document coordinates), drawn inverting.
 void DrawSelectionHandles(Document& document, platform::DeviceContext& dc, const Rect& rect);

@@ -1,6 +1,7 @@
 // Selection bounds, the selection box handles, click and rubber-band selection.
 #include "EditingFixture.h"
 
+#include "app/tools/SelectionHandles.h"
 #include "editing/ClickSelect.h"
 #include "editing/SelectionBox.h"
 #include "model/Selection.h"
@@ -90,9 +91,9 @@ TEST_F(SelectionBoxTest, RubberBandTakesWholeObjectsOnlyAndAppends) {
     Group* group = AddGroup({MakeRect(0, 30, 5, 35), MakeRect(0, 80, 5, 85)});
     PathObject* earlier = AddRect(-50, 0, -40, 5);
     AddToSelection(document, earlier, false);
-    RubberBandSelect(document, {-1, 50}, {50, 0}, 0);
+    RubberBandSelect(document, document.View.InverseViewMatrix, {-1, 50}, {50, 0}, 0);
     EXPECT_EQ(Listed(), (std::vector<GraphicObject*>{earlier, inside}));
-    RubberBandSelect(document, {-1, 90}, {50, 0}, 0);
+    RubberBandSelect(document, document.View.InverseViewMatrix, {-1, 90}, {50, 0}, 0);
     EXPECT_EQ(Listed(), (std::vector<GraphicObject*>{earlier, inside, group}));
 }
 
@@ -100,11 +101,13 @@ TEST_F(SelectionBoxTest, RubberBandModes) {
     PathObject* a = AddRect(10, 10, 20, 20);
     PathObject* b = AddRect(30, 10, 40, 20);
     AddToSelection(document, a, false);
-    RubberBandSelect(document, {0, 0}, {50, 50}, ModifierShift); // toggles both
+    RubberBandSelect(document, document.View.InverseViewMatrix, {0, 0}, {50, 50},
+                     ModifierShift); // toggles both
     EXPECT_EQ(Listed(), (std::vector<GraphicObject*>{b}));
-    RubberBandSelect(document, {0, 0}, {50, 50}, ModifierShift | ModifierCtrl); // only adds
+    RubberBandSelect(document, document.View.InverseViewMatrix, {0, 0}, {50, 50},
+                     ModifierShift | ModifierCtrl); // only adds
     EXPECT_EQ(Listed(), (std::vector<GraphicObject*>{b, a}));
-    RubberBandSelect(document, {0, 0}, {25, 50}, ModifierCtrl); // removes
+    RubberBandSelect(document, document.View.InverseViewMatrix, {0, 0}, {25, 50}, ModifierCtrl); // removes
     EXPECT_EQ(Listed(), (std::vector<GraphicObject*>{b}));
     EXPECT_FALSE(a->IsSelected());
 }
@@ -115,15 +118,15 @@ TEST_F(SelectionBoxTest, RubberBandLeavesHiddenAndLockedLayersAlone) {
     PathObject* a = Put(document, *open, MakeRect(10, 10, 20, 20));
     Put(document, *document.NewLayer("H", "EvP"), MakeRect(10, 10, 20, 20));
     Put(document, *document.NewLayer("L", "eVP"), MakeRect(10, 10, 20, 20));
-    RubberBandSelect(document, {0, 0}, {50, 50}, 0);
+    RubberBandSelect(document, document.View.InverseViewMatrix, {0, 0}, {50, 50}, 0);
     EXPECT_EQ(Listed(), (std::vector<GraphicObject*>{a}));
     EXPECT_EQ(hooks.status, "Pfad mit 5 Knoten");
 }
 
 TEST_F(SelectionBoxTest, RubberBandWithoutPixelWidthOrHeightSelectsNothing) {
     AddRect(10, 10, 20, 20);
-    RubberBandSelect(document, {0, 0}, {0, 500}, 0);
-    RubberBandSelect(document, {0, 7}, {500, 7}, 0);
+    RubberBandSelect(document, document.View.InverseViewMatrix, {0, 0}, {0, 500}, 0);
+    RubberBandSelect(document, document.View.InverseViewMatrix, {0, 7}, {500, 7}, 0);
     EXPECT_TRUE(document.Selection.IsEmpty());
 }
 

@@ -162,6 +162,20 @@ TEST_F(DirectManipulationTest, PressAndDragOnAnUnselectedObjectSelectsAndMovesIt
     Release(PixelOf(600, 100));
 }
 
+TEST_F(DirectManipulationTest, ObjectsOnALockedLayerAreNeitherGrabbedByTheirFillNorByTheirOutline) {
+    PathObject* square = AddRectangle(100, 400, 200, 500);
+    Deselect(Doc(), nullptr);
+    Doc().CurrentLayer()->SetLocked(true);
+    Settle();
+    for (const QPoint at : {PixelOf(130, 430), PixelOf(100, 450)}) {
+        Press(at);
+        MoveTo(at + QPoint(50, 20));
+        Release(at + QPoint(50, 20));
+        EXPECT_FALSE(square->IsSelected());
+        ExpectBox(BoundsOf(square), 100, 400, 200, 500);
+    }
+}
+
 TEST_F(DirectManipulationTest, PressAndReleaseOnOneOfSeveralSelectedObjectsSelectsItAlone) {
     PathObject* a = AddRectangle(100, 400, 200, 500);
     PathObject* b = AddRectangle(300, 400, 400, 500);
