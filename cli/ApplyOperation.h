@@ -34,6 +34,10 @@ constexpr bool kOnSelection = true;
 
 constexpr std::size_t kAnyNumberOfArgs = std::numeric_limits<std::size_t>::max();
 
+// Whether new objects can go into the current layer; a locked one is reported (bad input) for
+// the operations that draw, which would otherwise do nothing and succeed.
+bool CurrentLayerTakesObjects(Document& document);
+
 // All registered operations, in registration order.
 const std::vector<ApplyOperation>& ApplyOperations();
 const ApplyOperation* FindApplyOperation(const std::string& word);

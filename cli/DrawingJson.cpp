@@ -19,10 +19,41 @@ namespace velmar::cli {
 
 namespace {
 
+// The length of the well-formed UTF-8 sequence at the start of text, 0 when there is none.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = at(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    }
+    if (length == 0 || text.size() < length || at(1) < low || at(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (at(i) < 0x80 || at(i) > 0xBF)
+            return 0;
+    return length;
+}
+
+// A JSON string; bytes that are not UTF-8 (texts of old or damaged files) become U+FFFD, since
+// a reader refuses the whole document for one of them.
 std::string Quoted(std::string_view utf8) {
     std::string out = "\"";
-    for (char c : utf8) {
+    while (!utf8.empty()) {
+        const char c = utf8.front();
         const auto byte = static_cast<unsigned char>(c);
+        std::size_t length = 1;
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
@@ -31,8 +62,11 @@ std::string Quoted(std::string_view utf8) {
             std::snprintf(escape, sizeof escape, "\\u%04x", byte);
             out += escape;
         } else {
-            out += c;
+            length = Utf8SequenceLength(utf8);
+            out += length != 0 ? utf8.substr(0, length) : std::string_view("\xEF\xBF\xBD");
+            length = length != 0 ? length : 1;
         }
+        utf8.remove_prefix(length);
     }
     return out + "\"";
 }

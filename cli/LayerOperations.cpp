@@ -81,6 +81,19 @@ bool MoveTo(Document& document, Args args, std::string&) {
     return true;
 }
 
+} // namespace
+
+bool CurrentLayerTakesObjects(Document& document) {
+    const Layer* layer = document.CurrentLayer();
+    if (layer && layer->IsLocked()) {
+        ReportError("die aktuelle Ebene \"" + std::string(layer->GetName().CStr()) + "\" ist gesperrt");
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
 const RegisterApplyOperations registration{
     {"layer-new", 1, 1, New},          {"layer-select", 1, 1, Select},   {"layer-hide", 1, 1, Hide<true>},
     {"layer-show", 1, 1, Hide<false>}, {"layer-lock", 1, 1, Lock<true>}, {"layer-unlock", 1, 1, Lock<false>},

@@ -49,6 +49,8 @@ bool IsoRect(Document& document, Args args, std::string& error) {
         !LengthInPoints(args[4], "Höhe", h, error))
         return false;
     const FlatCorners corners{std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h)};
+    if (!CurrentLayerTakesObjects(document))
+        return false;
     AddPlaneFigure(document, plane, PlaneFigure::Rectangle, corners);
     return true;
 }
@@ -58,6 +60,8 @@ bool IsoCircle(Document& document, Args args, std::string& error) {
     double cx = 0, cy = 0, d = 0;
     if (!Plane(args[0], plane, error) || !LengthInPoints(args[1], "X", cx, error) ||
         !LengthInPoints(args[2], "Y", cy, error) || !LengthInPoints(args[3], "Durchmesser", d, error))
+        return false;
+    if (!CurrentLayerTakesObjects(document))
         return false;
     AddPlaneFigure(document, plane, PlaneFigure::Ellipse, CircleCorners({cx, cy}, d));
     return true;

@@ -241,6 +241,8 @@ bool Polygon(Document& document, Args args, std::string& error) {
     // Without a figure word the dialog's first choice, the outline, is drawn.
     if (!figureChosen)
         settings.frame = true;
+    if (!CurrentLayerTakesObjects(document))
+        return false;
     GeneratePolygon(document, settings);
     return true;
 }
@@ -259,6 +261,8 @@ bool Circle(Document& document, Args args, std::string& error) {
         else
             return UnknownWord(args[i], error);
     }
+    if (!CurrentLayerTakesObjects(document))
+        return false;
     GenerateCircle(document, settings);
     return true;
 }
@@ -278,6 +282,8 @@ bool Sine(Document& document, Args args, std::string& error) {
         else
             return UnknownWord(args[i], error);
     }
+    if (!CurrentLayerTakesObjects(document))
+        return false;
     GenerateSine(document, settings);
     return true;
 }
@@ -298,6 +304,8 @@ bool Spiral(Document& document, Args args, std::string& error) {
         error = "Spiralart muss archimedean oder logarithmic sein: " + args[2];
         return false;
     }
+    if (!CurrentLayerTakesObjects(document))
+        return false;
     GenerateSpiral(document, settings);
     return true;
 }

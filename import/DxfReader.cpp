@@ -292,13 +292,16 @@ public:
     }
 
     void addText(const DL_TextData& d) override {
-        if (!Begin({d.ipx, d.ipy, d.apx, d.apy, d.height, d.angle, d.xScaleFactor}))
+        // The library gives the alignment point as NaN when the text names none (left-aligned
+        // texts usually do not); it counts only where the justification uses it.
+        const bool aligned = (d.hJustification != 0 || d.vJustification != 0) && d.hJustification != 3 &&
+                             d.hJustification != 5 && std::isfinite(d.apx) && std::isfinite(d.apy);
+        const Point at = aligned ? Point{d.apx, d.apy} : Point{d.ipx, d.ipy};
+        if (!Begin({at.x, at.y, d.height, d.angle, d.xScaleFactor}))
             return;
         DxfText text;
         text.lines = {PlainTextOfText(d.text)};
-        const bool aligned = d.hJustification != 0 || d.vJustification != 0;
-        text.at = aligned && d.hJustification != 3 && d.hJustification != 5 ? Point{d.apx, d.apy}
-                                                                            : Point{d.ipx, d.ipy};
+        text.at = at;
         text.height = d.height;
         text.radians = d.angle;
         text.horizontal = d.hJustification == 1 || d.hJustification == 4 ? 1 : d.hJustification == 2 ? 2 : 0;

@@ -64,12 +64,19 @@ TEST_F(LayerCliTest, MissingLayersTheLastLayerAndLockedTargetsAreBadInput) {
         {"layer-rename", "Nirgends", "X"},
         {"layer-delete", "Main"},
         {"layer-lock", "Main", "select-all", "move-to-layer", "Main"},
+        // Drawing into a locked current layer would add nothing.
+        {"layer-lock", "Main", "iso-rect", "left", "0", "0", "10", "10"},
+        {"layer-lock", "Main", "iso-circle", "top", "0", "0", "10"},
+        {"layer-lock", "Main", "polygon", "5", "10"},
+        {"layer-lock", "Main", "circle", "10", "0", "360"},
+        {"layer-lock", "Main", "sine", "10", "0", "360"},
+        {"layer-lock", "Main", "spiral", "10", "2", "archimedean"},
     };
     for (const auto& operations : refused) {
         const CliRun run = Apply(operations);
-        EXPECT_EQ(run.exitCode, 1) << operations[0];
+        EXPECT_EQ(run.exitCode, 1) << operations.back();
         EXPECT_NE(run.err.find("velmar-cli: "), std::string::npos) << run.err;
-        EXPECT_FALSE(std::filesystem::exists(Out())) << operations[0];
+        EXPECT_FALSE(std::filesystem::exists(Out())) << operations.back();
     }
     EXPECT_EQ(Apply({"layer-rename", "Main"}).exitCode, 2) << "a missing argument is bad usage";
 }

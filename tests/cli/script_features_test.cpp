@@ -127,6 +127,20 @@ TEST_F(ScriptFeaturesTest, InfoAsJsonListsLayersAndObjects) {
     EXPECT_EQ(Content(Scratch("facts")), "3 Hintergrund False False path 5 [6, 3] group 595\n");
 }
 
+// A text of an old or damaged file that is not UTF-8 still gives a document JSON readers take.
+TEST_F(ScriptFeaturesTest, InfoAsJsonStaysUtf8) {
+    const std::string in = Scratch("latin1.velMar");
+    std::ofstream(in, std::ios::binary)
+        << "Velmar Version 1.0\r\n\r\nLayer EVP L\r\n\r\nTextObject t\r\n"
+           "Text F 1 2 M\xfcller \xe2\x82 \xc3\xa4 \xed\xa0\x80\r\n\r\nVelmarEnd\r\n";
+    const CliRun run = Cli({"info", "--json", in});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"M\xEF\xBF\xBDller \xEF\xBF\xBD\xEF\xBF\xBD \xC3\xA4 "
+                           "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""),
+              std::string::npos)
+        << run.out;
+}
+
 TEST_F(ScriptFeaturesTest, AnOperationWithNothingSelectedSaysSo) {
     const std::string out = Scratch("out.velMar");
     const CliRun run = Cli({"apply", Example("isobox.velMar"), out, "rotate", "30"});

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -42,6 +43,32 @@ TEST(UiTemplates, EveryTemplateOfTheProgramLoads) {
         EXPECT_EQ(root->property("templateId").toInt(), id);
     }
     EXPECT_EQ(CreateFromTemplate(4711, nullptr), nullptr);
+}
+
+// No text of a template is cut off by the size its file gives the control.
+int TextWidth(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->wordWrap() || label->text().isEmpty() ? 0 : label->sizeHint().width();
+    if (const auto* push = qobject_cast<const QPushButton*>(&control)) // wider than its text
+        return push->fontMetrics().horizontalAdvance(push->text().remove('&'));
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text().isEmpty() ? 0 : button->sizeHint().width();
+    return 0;
+}
+
+TEST(UiTemplates, EveryTextFitsItsControl) {
+    for (int id : {103, 129, 131, 145, 146, 147, 148, 149, 150, 151, 152, 160,
+                   161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 190, 191}) {
+        std::unique_ptr<QWidget> root(CreateFromTemplate(id, nullptr));
+        ASSERT_NE(root, nullptr) << id;
+        root->show();
+        for (QWidget* control : root->findChildren<QWidget*>()) {
+            if (!control->isVisible())
+                continue;
+            EXPECT_LE(TextWidth(*control), control->width())
+                << "template " << id << ", " << control->objectName().toStdString();
+        }
+    }
 }
 
 // The editor's own controls keep their classes and the icon ids become pictures.

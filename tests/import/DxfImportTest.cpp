@@ -210,6 +210,22 @@ TEST_F(DxfImportTest, LayersOffOrFrozenAreHiddenColoursAndInches) {
     EXPECT_EQ(AciColour(30), 0xFF7F00u);
 }
 
+// Texts as most programs write them, without an alignment point unless they are justified.
+TEST(DxfImportTextTest, AlignmentPointOnlyWhereTheJustificationUsesIt) {
+    const std::string bytes = "0\nSECTION\n2\nENTITIES\n"
+                              "0\nTEXT\n8\n0\n10\n20\n20\n20\n40\n5\n1\nLinks\n"
+                              "0\nTEXT\n8\n0\n10\n1\n20\n2\n40\n5\n1\nMitte\n72\n1\n11\n30\n21\n40\n"
+                              "0\nTEXT\n8\n0\n10\n7\n20\n8\n40\n5\n1\nOhne\n72\n1\n"
+                              "0\nENDSEC\n0\nEOF\n";
+    ReadDrawing r(PictureFormat::Dxf, bytes);
+    ASSERT_TRUE(r.read.ok) << r.read.error;
+    EXPECT_EQ(r.read.report.Count(LeftOut::BadNumber), 0u);
+    ASSERT_EQ(r.Leaves().size(), 3u);
+    EXPECT_STREQ(r.Text(0).GetText().CStr(), "Links");
+    // The centred one at its alignment point (y 40), the one without it at its insertion point (y 8).
+    EXPECT_NEAR(r.Text(1).GetPosition().y - r.Text(2).GetPosition().y, 32 * k, 1e-6);
+}
+
 TEST(DxfImportHostileTest, RefusedOrSkipped) {
     struct Case {
         std::string bytes;
