@@ -1,4 +1,4 @@
-// A full repaint of a generated drawing of 100 000 (or 5 000) paths into a 1920×1080 canvas image,
+// A full repaint of a generated drawing of 1 000 000, 100 000 (or 5 000) paths into a 1920×1080 canvas image,
 // smooth (the default display) and in whole pixels.
 #include "support/LargeDrawing.h"
 
@@ -31,6 +31,8 @@ void BM_RepaintLargeDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintLargeDrawing)
     ->ArgNames({"paths", "smooth"})
+    ->Args({1000000, 1})
+    ->Args({1000000, 0})
     ->Args({100000, 1})
     ->Args({100000, 0})
     ->Args({5000, 1})

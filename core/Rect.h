@@ -51,4 +51,22 @@ constexpr double kEmptyObjectBoundsValue = 987654321.1;
 constexpr Rect kEmptyObjectBounds{kEmptyObjectBoundsValue, -kEmptyObjectBoundsValue, -kEmptyObjectBoundsValue,
                                   kEmptyObjectBoundsValue};
 
+// Coordinates beyond this are absurd for a drawing, though a file may hold them (up to 1e308).
+// The extents that the screen and the exports compute from bounds (zoom to the page, scroll
+// ranges, page and picture sizes) are clamped to it, so that widths and scales stay finite and
+// the other objects keep their place; stored values are never changed. It lies beyond the
+// empty-bounds sentinels, which pass unchanged.
+constexpr double kFarthestCoordinate = 1e9;
+
+constexpr double ClampedCoordinate(double v) {
+    return v < -kFarthestCoordinate  ? -kFarthestCoordinate
+           : v > kFarthestCoordinate ? kFarthestCoordinate
+                                     : v;
+}
+
+constexpr Rect ClampedExtent(const Rect& r) {
+    return {ClampedCoordinate(r.left), ClampedCoordinate(r.top), ClampedCoordinate(r.right),
+            ClampedCoordinate(r.bottom)};
+}
+
 } // namespace velmar

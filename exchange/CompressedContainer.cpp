@@ -22,13 +22,13 @@ u32 GetU32(const u8* at) {
 }
 
 // A large text in one piece: level 9's lazy matching on short hash chains (zlib's deflateTune),
-// measured about four times faster than level 9 on the repetitive exchange text (16 MB: 0.41 s
-// against 1.70 s) for some 4 % more bytes, near the time of the blocks on several threads.
+// measured about seven times faster than level 9 on the repetitive exchange text (16 MB: 0.20 s
+// against 1.39 s, the blocks on six threads 0.17 s) for some 9 % more bytes.
 bool DeflateLargeInOnePiece(u8* dest, uLongf* destLength, const Bytef* source, u32 n) {
     z_stream stream{};
     if (deflateInit(&stream, 9) != Z_OK)
         return false;
-    deflateTune(&stream, 4, 16, 16, 32);
+    deflateTune(&stream, 4, 4, 16, 8);
     stream.next_in = const_cast<Bytef*>(source);
     stream.avail_in = n;
     stream.next_out = dest;

@@ -15,6 +15,7 @@
 #include "platform/WriteReport.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -28,6 +29,10 @@ namespace {
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
+
+bool IsExchangeStart(const u8* start, std::size_t length) {
+    return (length >= 4 && IsContainer(start)) || (length >= 5 && std::memcmp(start, "% JGS", 5) == 0);
+}
 
 // Reads the whole file into bytes with a zero behind them; false after telling the user.
 bool ReadExchangeBytes(const char* path, cBytes& bytes) {
@@ -43,6 +48,14 @@ bool ReadExchangeBytes(const char* path, cBytes& bytes) {
     long size = -1;
     if (std::fseek(file.get(), 0, SEEK_END) == 0)
         size = std::ftell(file.get());
+    std::rewind(file.get());
+    // The start tells a packed or plain exchange file before a large file is read whole.
+    u8 start[5] = {};
+    const std::size_t started = std::fread(start, 1, sizeof start, file.get());
+    if (!IsExchangeStart(start, started)) {
+        ShowMessage("Die Grafik wurde nicht erkannt.");
+        return false;
+    }
     std::rewind(file.get());
     if (size < 0 || static_cast<unsigned long>(size) >= std::numeric_limits<u32>::max() ||
         !bytes.Reserve(static_cast<u32>(size) + 1)) {

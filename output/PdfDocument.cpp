@@ -63,6 +63,7 @@ bool VisibleBounds(Document& document, Rect& bounds) {
         if (layer && !layer->IsHidden() && layer->GetBounds(box, true))
             bounds.Include(box);
     }
+    bounds = ClampedExtent(bounds); // a far object must not make the page infinite
     // Written so that bounds that are not numbers have no extent either.
     return bounds.left <= bounds.right && bounds.bottom <= bounds.top && std::isfinite(bounds.Width()) &&
            std::isfinite(bounds.Height());

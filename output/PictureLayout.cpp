@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kPointsPerInch = 72.0;
 
-bool HasExtent(const Rect& box) {
+// A far object makes the picture too large, not the drawing empty.
+bool HasExtent(Rect& box) {
+    box = ClampedExtent(box);
     return box.left <= box.right && box.bottom <= box.top && std::isfinite(box.Width()) &&
            std::isfinite(box.Height());
 }

@@ -34,6 +34,7 @@ void SvgWriter::WriteDocument(Document& document) {
     out.Reserve(static_cast<u32>(std::clamp<u64>(estimate, 100000, 1u << 30)));
     Rect bounds = kEmptyBounds;
     document.GetBounds(bounds, true);
+    bounds = ClampedExtent(bounds); // a far object must not make the page infinite
     if (bounds.left > bounds.right || bounds.bottom > bounds.top)
         bounds = Rect{0, 1, 1, 0}; // an empty drawing: one point square, as readers refuse no size
     const Matrix e{1, 0, 0, -1, -bounds.left, bounds.top};

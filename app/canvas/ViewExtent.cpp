@@ -43,9 +43,15 @@ ScrollBarState Bar(double low, double high, int page, double translation) {
 
 namespace {
 
+// A point beyond kFarthestCoordinate would make the page and the rest of the drawing vanish in
+// the extent: it is left out, as one that is not finite.
+bool Near(double x, double y) {
+    return std::abs(x) <= kFarthestCoordinate && std::abs(y) <= kFarthestCoordinate;
+}
+
 void IncludePoints(const PointArray& points, Rect& extent) {
     for (const Point& p : points)
-        if (std::isfinite(p.x) && std::isfinite(p.y))
+        if (Near(p.x, p.y))
             extent.Include(p.x, p.y);
 }
 
@@ -61,8 +67,10 @@ void IncludeObject(const GraphicObject& object, Rect& extent) {
         },
         [&](const Hotspot& hotspot) {
             const Rect& area = hotspot.GetArea();
-            extent.Include(area.left, area.top);
-            extent.Include(area.right, area.bottom);
+            if (Near(area.left, area.top) && Near(area.right, area.bottom)) {
+                extent.Include(area.left, area.top);
+                extent.Include(area.right, area.bottom);
+            }
         },
         [&](const Group& group) {
             for (const GraphicObject* child : group.Children())
@@ -80,7 +88,7 @@ PaintedDrawing& LastPaintedDrawing() {
 Rect DrawingExtent(const Document& document) {
     Rect extent = kPage;
     IncludeObject(document, extent);
-    return extent;
+    return ClampedExtent(extent);
 }
 
 ScrollBars ComputeScrollBars(Document& document, int canvasWidth, int canvasHeight) {

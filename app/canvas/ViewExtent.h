@@ -11,7 +11,8 @@ namespace velmar {
 class Document;
 
 // The A4 page of the canvas frame united with the nodes and control points of every visible
-// object: a box around the drawing, cheap enough to measure at every repaint.
+// object: a box around the drawing, cheap enough to measure at every repaint. Points beyond
+// kFarthestCoordinate are left out.
 Rect DrawingExtent(const Document& document);
 
 // What the last paint of a canvas drew: the document, its view and the pixel box of its objects

@@ -107,6 +107,28 @@ TEST_F(HostileInputTest, ValuesThatCannotBeRepresentedAreNeitherMadeNorWritten) 
         << Content(out);
 }
 
+// An object with absurd but finite coordinates keeps its values; the page sizes computed from
+// them stay finite and the other objects on the page.
+TEST_F(HostileInputTest, FarCoordinatesGiveFinitePagesAndClearMessages) {
+    const std::string far = Scratch("far.velMar");
+    std::ofstream(far, std::ios::binary)
+        << "Velmar Version 1.0\r\n\r\nLayer EVP A\r\n\r\nM\t0\t0\r\nL\t100\t0\r\n"
+           "L\t100\t100\r\nB\r\n\r\nM\t1e308\t0\r\nL\t-1e308\t5\r\nL\t10\t-1e308\r\nS\r\n"
+           "\r\nVelmarEnd\r\n";
+    ASSERT_EQ(Cli({"convert", far, Scratch("far.svg")}).exitCode, 0);
+    const std::string svg = Content(Scratch("far.svg"));
+    EXPECT_NE(svg.find("width=\"2.68e+09\" height=\"1.34e+09\""), std::string::npos) << svg.substr(0, 300);
+    const CliRun picture = Cli({"convert", far, Scratch("far.png")});
+    EXPECT_EQ(picture.exitCode, 1);
+    EXPECT_EQ(picture.err,
+              "velmar-cli: Die Zeichnung ist zu groß für ein Bild (höchstens 20000 Pixel je Seite).\n");
+    EXPECT_EQ(Cli({"convert", far, Scratch("far.pdf"), "--page", "a4"}).exitCode, 0);
+    const CliRun info = Cli({"info", far});
+    EXPECT_NE(info.out.find("Grenzen: links -1e+308, unten -1e+308, rechts 1e+308, oben 100"),
+              std::string::npos)
+        << info.out;
+}
+
 // Groups nested as deep as a file keeps them take no further level, from the menu or through the
 // projection that groups its selection first.
 TEST_F(HostileInputTest, GroupsAreNotNestedBeyondWhatAFileKeeps) {

@@ -82,6 +82,7 @@ TEST_F(ExchangeFileTest, BrokenFilesAreReported) {
         {"damaged.g", damaged, {}},
         {"garbage.g", "\x01\x02\x03 not a drawing", {}},
         {"empty.g", "", {}},
+        {"large.g", std::string(std::size_t{64} << 20, '\0'), {}}, // refused from its start
     };
     for (const Case& c : cases) {
         const std::string path = PathOf(c.name);
