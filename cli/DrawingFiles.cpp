@@ -159,6 +159,16 @@ bool WriteStreamOutput(Document& doc, const std::string& path, FileKind kind, co
     return true;
 }
 
+// An SVG or DXF file told by its first bytes, whatever its name.
+std::optional<PictureFormat> PictureFormatOfFile(const std::string& path) {
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file)
+        return std::nullopt;
+    char start[4096];
+    const std::size_t n = std::fread(start, 1, sizeof start, file.get());
+    return PictureFormatOfContent(std::string_view(start, n));
+}
+
 bool ReadByContent(Document& doc, const std::string& path) {
     switch (ContentOfFile(path)) {
     case DrawingContent::Native:
@@ -168,6 +178,8 @@ bool ReadByContent(Document& doc, const std::string& path) {
     case DrawingContent::Unknown:
         break;
     }
+    if (const std::optional<PictureFormat> picture = PictureFormatOfFile(path))
+        return OpenPictureFile(doc, path.c_str(), picture);
     if (!std::filesystem::exists(path))
         ShowMessage("Die Datei '%s' konnte nicht zum Lesen geöffnet werden.", path.c_str());
     else

@@ -89,6 +89,29 @@ std::optional<PictureFormat> PictureFormatOfName(std::string_view path) {
     return std::nullopt;
 }
 
+std::optional<PictureFormat> PictureFormatOfContent(std::string_view start) {
+    if (start.starts_with("\xEF\xBB\xBF"))
+        start.remove_prefix(3);
+    const std::size_t first = start.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    start.remove_prefix(first);
+    if (start.front() == '<')
+        return start.find("<svg") != std::string_view::npos ? std::optional(PictureFormat::Svg)
+                                                            : std::nullopt;
+    const auto line = [&start]() {
+        const std::size_t end = std::min(start.find('\n'), start.size());
+        std::string_view text = start.substr(0, end);
+        start.remove_prefix(std::min(end + 1, start.size()));
+        const std::size_t from = text.find_first_not_of(" \t"), to = text.find_last_not_of(" \t\r");
+        return from == std::string_view::npos ? std::string_view() : text.substr(from, to - from + 1);
+    };
+    const std::string_view code = line();
+    if (code == "0" && line() == "SECTION")
+        return PictureFormat::Dxf;
+    return std::nullopt;
+}
+
 PictureRead ReadPicture(PictureFormat format, std::string_view bytes, Document& drawing,
                         ImportLimits limits) {
     ImportTree tree(drawing, limits);
@@ -164,8 +187,9 @@ bool OpenPictureBytes(Document& document, PictureFormat format, std::string_view
     return true;
 }
 
-bool OpenPictureFile(Document& document, const char* path) {
-    const std::optional<PictureFormat> format = FormatOrTell(path);
+bool OpenPictureFile(Document& document, const char* path, std::optional<PictureFormat> format) {
+    if (!format)
+        format = FormatOrTell(path);
     std::string bytes;
     return format && ReadPictureFile(path, bytes) && OpenPictureBytes(document, *format, bytes, path);
 }

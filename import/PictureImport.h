@@ -18,6 +18,9 @@ enum class PictureFormat { Svg, Dxf };
 
 // By the file name's extension (.svg, .dxf in any letter case); none for other names.
 std::optional<PictureFormat> PictureFormatOfName(std::string_view path);
+// The format whose start these bytes are: an XML text that opens an svg element, or a DXF whose
+// first group is 0 SECTION; none for anything else.
+std::optional<PictureFormat> PictureFormatOfContent(std::string_view start);
 
 struct PictureRead {
     bool ok = false;
@@ -43,7 +46,8 @@ bool ImportPictureFile(Document& document, const char* path,
                        std::optional<PictureFormat> format = std::nullopt);
 // Replaces the drawing with the picture as a new, unnamed drawing. When it cannot be read the
 // user is told and the open drawing stays as it was.
-bool OpenPictureFile(Document& document, const char* path);
+bool OpenPictureFile(Document& document, const char* path,
+                     std::optional<PictureFormat> format = std::nullopt);
 bool OpenPictureBytes(Document& document, PictureFormat format, std::string_view bytes, const char* name);
 
 } // namespace velmar
