@@ -110,7 +110,7 @@ void ShowContextMenu(Document& document, int x, int y) {
     }
     RunReportingOutOfMemory([&] {
         if (nodes)
-            RunNodeMenuEntry(document, chosen, click);
+            RunNodeMenuEntry(document, chosen, click, document.View.ZoomFactor);
         else
             RunObjectMenuEntry(document, chosen, CurrentDeleteTarget(document));
     });

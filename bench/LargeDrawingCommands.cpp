@@ -193,7 +193,7 @@ void BM_NodeOperation(benchmark::State& state) {
         }
         static constexpr int kEntries[] = {NodeMenuDelete, NodeMenuSplit, NodeMenuAutoReduce, NodeMenuDelete};
         state.ResumeTiming();
-        RunNodeMenuEntry(*document, kEntries[which], {});
+        RunNodeMenuEntry(*document, kEntries[which], {}, document->View.ZoomFactor);
         benchmark::DoNotOptimize(document->Selection.Count());
     }
 }

@@ -151,12 +151,12 @@ bool NodeInsert(Document& document, Args args, std::string& error) {
         error = "X und Y müssen Zahlen sein";
         return false;
     }
-    RunNodeMenuEntry(document, NodeMenuInsert, {x, y});
+    RunNodeMenuEntry(document, NodeMenuInsert, {x, y}, document.View.ZoomFactor);
     return true;
 }
 
 template <int Entry> bool NodeCommand(Document& document, Args, std::string&) {
-    RunNodeMenuEntry(document, Entry, {});
+    RunNodeMenuEntry(document, Entry, {}, document.View.ZoomFactor);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // of the rectangle and ellipse tools on the plane, selected.
 #include "cli/ApplyOperation.h"
 #include "core/Units.h"
+#include "generators/GeneratorLimits.h"
 #include "generators/LengthEntry.h"
 #include "transforms/FacePlane.h"
 #include "transforms/PlaneFigures.h"
@@ -61,6 +62,10 @@ bool IsoCircle(Document& document, Args args, std::string& error) {
     if (!Plane(args[0], plane, error) || !LengthInPoints(args[1], "X", cx, error) ||
         !LengthInPoints(args[2], "Y", cy, error) || !LengthInPoints(args[3], "Durchmesser", d, error))
         return false;
+    if (!IsGeneratorLengthValid(d / PointsPerMillimetre)) {
+        error = "Durchmesser muss zwischen 1 und 1000 mm liegen: " + args[3];
+        return false;
+    }
     if (!CurrentLayerTakesObjects(document))
         return false;
     AddPlaneFigure(document, plane, PlaneFigure::Ellipse, CircleCorners({cx, cy}, d));

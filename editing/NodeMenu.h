@@ -41,7 +41,7 @@ bool LineTestHolds(const PathObject& path);
 bool SplitTestHolds(const PathObject& path);
 
 // Runs an entry when it is enabled; false when greyed. The properties entry belongs to the window and is not
-// run here. click: the document point where the menu was opened (for "Hinzufügen").
-bool RunNodeMenuEntry(Document& document, int entry, Point click);
+// run here. click: the document point where the menu was opened, zoom the view's (for "Hinzufügen").
+bool RunNodeMenuEntry(Document& document, int entry, Point click, double zoom);
 
 } // namespace velmar

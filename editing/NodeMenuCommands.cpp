@@ -13,7 +13,7 @@
 
 namespace velmar {
 
-bool RunNodeMenuEntry(Document& document, int entry, Point click) {
+bool RunNodeMenuEntry(Document& document, int entry, Point click, double zoom) {
     const NodeSelection nodes = ReadNodeSelection(document);
     if (entry == NodeMenuProperties || !NodeMenuEntryEnabled(nodes, entry))
         return false;
@@ -21,7 +21,7 @@ bool RunNodeMenuEntry(Document& document, int entry, Point click) {
     PathObject* path = nodes.path;
     switch (entry) {
     case NodeMenuInsert:
-        InsertNodeAt(*path, click.x, click.y);
+        InsertNodeAt(*path, click.x, click.y, zoom);
         break;
     case NodeMenuJoinLine:
         JoinWithLine(*path, static_cast<u32>(nodes.first), static_cast<u32>(nodes.second));

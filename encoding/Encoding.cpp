@@ -1,6 +1,7 @@
 #include "encoding/Encoding.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <iconv.h>
 
@@ -12,11 +13,39 @@ constexpr const char* kAnsi = "WINDOWS-1252";
 constexpr const char* kUtf8 = "UTF-8";
 constexpr const char* kUtf16 = "UTF-16LE";
 
+// Keeps the conversion modules loaded for the whole run: the last iconv_close of a direction
+// unloads its module again, and threads converting at the same time would then load and unload
+// it under each other inside the dynamic loader.
+class LoadedModules {
+public:
+    LoadedModules() {
+        const char* pairs[][2] = {{kAnsi, kUtf16}, {kUtf16, kAnsi}, {kUtf8, kUtf16},
+                                  {kUtf16, kUtf8}, {kAnsi, kUtf8},  {kUtf8, kAnsi}};
+        for (size_t i = 0; i < held_.size(); ++i)
+            held_[i] = iconv_open(pairs[i][1], pairs[i][0]);
+    }
+    ~LoadedModules() {
+        for (iconv_t cd : held_)
+            if (cd != reinterpret_cast<iconv_t>(-1))
+                iconv_close(cd);
+    }
+    LoadedModules(const LoadedModules&) = delete;
+    LoadedModules& operator=(const LoadedModules&) = delete;
+
+private:
+    std::array<iconv_t, 6> held_{};
+};
+
+void KeepModulesLoaded() {
+    static const LoadedModules modules;
+}
+
 // Converts `size` bytes from one encoding to another; a byte sequence that cannot be converted is
 // replaced by `replacement` (already in the target encoding) and skipped by `skip` input bytes.
 std::string Convert(const char* from, const char* to, const char* input, size_t size,
                     std::string_view replacement, size_t skip) {
     std::string out;
+    KeepModulesLoaded();
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return out;

@@ -4,7 +4,6 @@
 #include "geometry/Bezier.h"
 #include "geometry/PointMath.h"
 #include "geometry/SegmentHit.h"
-#include "model/Document.h"
 #include "model/PathObject.h"
 
 namespace velmar {
@@ -15,18 +14,15 @@ namespace {
 constexpr double kSmallestTolerance = 1e-9;
 constexpr double kShrink = 0.95;
 
-double StartTolerance(PathObject& path) {
-    const Document* document = path.GetDocument();
-    if (document && document->View.ZoomFactor > 0)
-        return 5.0 / document->View.ZoomFactor;
-    return 10.0;
+double StartTolerance(double zoom) {
+    return zoom > 0 ? 5.0 / zoom : 10.0;
 }
 
 } // namespace
 
-bool InsertNodeAt(PathObject& path, double x, double y) {
+bool InsertNodeAt(PathObject& path, double x, double y, double zoom) {
     const Point target{x, y};
-    double tol = StartTolerance(path);
+    double tol = StartTolerance(zoom);
     const u32 n = path.CountNodes();
     int best = -1;
     double bestT = 1.0;

@@ -60,7 +60,7 @@ void PasteCommand(Document& document) {
     platform::Clipboard& clipboard = platform::CurrentClipboard();
     std::string native, svg;
     if (!clipboard.GetNarrowTextStartingWith(u"Velmar", native) && clipboard.GetSvg(svg)) {
-        ImportPictureBytes(document, PictureFormat::Svg, svg, "Zwischenablage");
+        ImportPictureBytes(document, PictureFormat::Svg, svg, "aus der Zwischenablage");
         return;
     }
     PasteClipboard(document);

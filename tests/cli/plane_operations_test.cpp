@@ -85,6 +85,10 @@ TEST_F(PlaneCli, RefusesUnknownPlanesAndLengths) {
     } cases[] = {
         {{"iso-rect", "front", "0", "0", "1", "1"}, "Ebene muss left, right oder top sein: front"},
         {{"iso-circle", "top", "0", "x", "1"}, "Y ist keine Länge: x"},
+        // The diameters the "Isokreis..." dialog takes.
+        {{"iso-circle", "top", "0", "0", "0"}, "Durchmesser muss zwischen 1 und 1000 mm liegen: 0"},
+        {{"iso-circle", "left", "0", "0", "-5"}, "Durchmesser muss zwischen 1 und 1000 mm liegen: -5"},
+        {{"iso-circle", "right", "0", "0", "2m"}, "Durchmesser muss zwischen 1 und 1000 mm liegen: 2m"},
     };
     for (const auto& c : cases) {
         const CliRun run = Apply(c.operation);

@@ -140,18 +140,18 @@ TEST_F(NodeCommandsTest, DeleteWithTheNodeToolLeavesOtherKindsAlone) {
 
 TEST_F(NodeCommandsTest, EntriesRunOnlyWhenEnabled) {
     PathObject* path = Polyline(4);
-    EXPECT_FALSE(RunNodeMenuEntry(document, NodeMenuToCurve, {}));
-    EXPECT_FALSE(RunNodeMenuEntry(document, NodeMenuProperties, {}));
-    EXPECT_TRUE(RunNodeMenuEntry(document, NodeMenuInsert, {15, 1}));
+    EXPECT_FALSE(RunNodeMenuEntry(document, NodeMenuToCurve, {}, document.View.ZoomFactor));
+    EXPECT_FALSE(RunNodeMenuEntry(document, NodeMenuProperties, {}, document.View.ZoomFactor));
+    EXPECT_TRUE(RunNodeMenuEntry(document, NodeMenuInsert, {15, 1}, document.View.ZoomFactor));
     EXPECT_EQ(path->CountNodes(), 5u);
     EXPECT_EQ(path->GetNode(2), (Point{15, 0}));
     path->SelectNode(2, false);
-    EXPECT_FALSE(RunNodeMenuEntry(document, NodeMenuInsert, {25, 1}));
-    EXPECT_TRUE(RunNodeMenuEntry(document, NodeMenuToCurve, {}));
+    EXPECT_FALSE(RunNodeMenuEntry(document, NodeMenuInsert, {25, 1}, document.View.ZoomFactor));
+    EXPECT_TRUE(RunNodeMenuEntry(document, NodeMenuToCurve, {}, document.View.ZoomFactor));
     EXPECT_EQ(NodeKind(path->GetNodeType(4)), NodeBezier);
-    EXPECT_TRUE(RunNodeMenuEntry(document, NodeMenuToLine, {}));
+    EXPECT_TRUE(RunNodeMenuEntry(document, NodeMenuToLine, {}, document.View.ZoomFactor));
     EXPECT_EQ(path->CountNodes(), 5u);
-    EXPECT_TRUE(RunNodeMenuEntry(document, NodeMenuDelete, {}));
+    EXPECT_TRUE(RunNodeMenuEntry(document, NodeMenuDelete, {}, document.View.ZoomFactor));
     EXPECT_EQ(path->CountNodes(), 4u);
     EXPECT_EQ(FirstLayer().ChildCount(), 1u);
 }

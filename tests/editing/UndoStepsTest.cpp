@@ -274,22 +274,24 @@ const StepCase kSteps[] = {
      }},
     {"NodeInsert", [](Document& d) { Select(d, {"p"}); },
      [](Document& d) {
-         RunNodeMenuEntry(d, NodeMenuInsert, {15, 100});
+         RunNodeMenuEntry(d, NodeMenuInsert, {15, 100}, d.View.ZoomFactor);
      }},
-    {"NodeDelete", SelectNodesOfP, [](Document& d) { RunNodeMenuEntry(d, NodeMenuDelete, {}); }},
-    {"NodeSplit", SelectNodesOfP, [](Document& d) { RunNodeMenuEntry(d, NodeMenuSplit, {}); }},
+    {"NodeDelete", SelectNodesOfP,
+     [](Document& d) { RunNodeMenuEntry(d, NodeMenuDelete, {}, d.View.ZoomFactor); }},
+    {"NodeSplit", SelectNodesOfP,
+     [](Document& d) { RunNodeMenuEntry(d, NodeMenuSplit, {}, d.View.ZoomFactor); }},
     {"NodeToCurve", [](Document& d) { SelectNodes(d, "p", {2}); },
-     [](Document& d) { RunNodeMenuEntry(d, NodeMenuToCurve, {}); }},
+     [](Document& d) { RunNodeMenuEntry(d, NodeMenuToCurve, {}, d.View.ZoomFactor); }},
     {"NodeJoinLine",
      [](Document& d) {
          SelectNodes(d, "c", {1, 2});
      },
-     [](Document& d) { RunNodeMenuEntry(d, NodeMenuJoinLine, {}); }},
+     [](Document& d) { RunNodeMenuEntry(d, NodeMenuJoinLine, {}, d.View.ZoomFactor); }},
     {"NodeAutoReduce",
      [](Document& d) {
          SelectNodes(d, "p", {0, 1, 2, 3, 4});
      },
-     [](Document& d) { RunNodeMenuEntry(d, NodeMenuAutoReduce, {}); }},
+     [](Document& d) { RunNodeMenuEntry(d, NodeMenuAutoReduce, {}, d.View.ZoomFactor); }},
     {"Generator", [](Document& d) { Select(d, {"c"}); },
      [](Document& d) { AddGeneratedPath(d, MakeRect(1, 2, 3, 4)); }},
     {"GeneratorIntoAnEmptyDrawing", [](Document& d) { d.Reset(); },

@@ -64,6 +64,20 @@ TEST_F(ClipboardTest, APasteTakesAnSvgPictureWhenThereIsNoNativeText) {
     Rect box;
     Doc().Selection[0]->GetBounds(box, false);
     EXPECT_NEAR(box.Width(), 75, 1); // 100 pixels of 96 dpi
+
+    // A picture that cannot be read says where it came from and changes nothing.
+    auto* broken = new QMimeData;
+    broken->setData("image/svg+xml", "<svg xmlns='http://www.w3.org/2000/svg'><rect");
+    QApplication::clipboard()->setMimeData(broken);
+    const u32 objects = Doc().CountObjects();
+    AnsweringUi ui(0);
+    platform::ScopedUi scope(ui);
+    Command(ToInt(CommandId::Paste));
+    EXPECT_EQ(Doc().CountObjects(), objects);
+    ASSERT_EQ(ui.texts.size(), 1u);
+    EXPECT_EQ(ui.texts[0],
+              "Die SVG-Grafik aus der Zwischenablage konnte nicht gelesen werden. Die Datei ist kein "
+              "lesbares XML.");
 }
 
 TEST_F(ClipboardTest, CopyAndPasteLayTheCopyOnTheOriginal) {
