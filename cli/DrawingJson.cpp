@@ -2,7 +2,6 @@
 #include "cli/DrawingInfo.h"
 
 #include "core/RoundTo.h"
-#include "encoding/Encoding.h"
 #include "model/Document.h"
 #include "model/Group.h"
 #include "model/Hotspot.h"
@@ -71,9 +70,9 @@ std::string Quoted(std::string_view utf8) {
     return out + "\"";
 }
 
-// Names are held in the code page.
+// Names are UTF-8 as the editor, the readers and the command line give them.
 std::string Name(const GraphicObject& object) {
-    return Quoted(platform::AnsiToUtf8(object.GetName().View()));
+    return Quoted(object.GetName().View());
 }
 
 std::string Number(double value) {

@@ -133,8 +133,10 @@ TEST_F(ScriptFeaturesTest, InfoAsJsonStaysUtf8) {
     std::ofstream(in, std::ios::binary)
         << "Velmar Version 1.0\r\n\r\nLayer EVP L\r\n\r\nTextObject t\r\n"
            "Text F 1 2 M\xfcller \xe2\x82 \xc3\xa4 \xed\xa0\x80\r\n\r\nVelmarEnd\r\n";
+    ASSERT_EQ(Cli({"apply", in, in, "layer-new", "Maße", "select-all", "move-to-layer", "Maße"}).exitCode, 0);
     const CliRun run = Cli({"info", "--json", in});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("{\"name\": \"Maße\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"M\xEF\xBF\xBDller \xEF\xBF\xBD\xEF\xBF\xBD \xC3\xA4 "
                            "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""),
               std::string::npos)
