@@ -8,6 +8,8 @@
 #include "model/Document.h"
 #include "model/Layer.h"
 
+#include <algorithm>
+
 namespace velmar::cli {
 
 namespace {
@@ -84,7 +86,11 @@ bool MoveTo(Document& document, Args args, std::string&) {
 } // namespace
 
 bool CurrentLayerTakesObjects(Document& document) {
-    const Layer* layer = document.CurrentLayer();
+    // Asked without making a layer (CurrentLayer would): a drawing without one gets it from the
+    // step that adds, which undo takes back.
+    const u32 layers = document.LayerCount();
+    const Layer* layer =
+        layers > 0 ? document.LayerAt(std::min(document.GetCurrentLayerIndex(), layers - 1)) : nullptr;
     if (layer && layer->IsLocked()) {
         ReportError("die aktuelle Ebene \"" + std::string(layer->GetName().CStr()) + "\" ist gesperrt");
         return false;

@@ -56,4 +56,14 @@ TEST_F(HistoryCliTest, UndoAfterAWrapOfASelectionWithAnEmptyGroupGetsTheDrawingB
     }
 }
 
+// A drawing without a layer gets one from the step that adds to it, not from asking whether the
+// current layer may take objects: undo leaves it without a layer again.
+TEST_F(HistoryCliTest, UndoAfterDrawingIntoADrawingWithoutLayersRemovesTheLayer) {
+    const std::string drawing = "history/header-only.velMar";
+    const std::string original = Applied({"select-all"}, drawing);
+    ASSERT_EQ(original.find("Layer"), std::string::npos) << original;
+    EXPECT_EQ(Applied({"circle", "10mm", "0", "360", "undo"}, drawing), original);
+    EXPECT_EQ(Applied({"polygon", "5", "10mm", "undo"}, drawing), original);
+}
+
 } // namespace
