@@ -22,6 +22,7 @@ constexpr KindText kTexts[] = {
     {"Markierung", "Markierungen", "ausgelassen"},
     {"Fläche oder Linie unter 50 % Deckkraft", "Flächen oder Linien unter 50 % Deckkraft",
      "nicht gezeichnet"},
+    {"ausgeblendetes Element", "ausgeblendete Elemente", "ausgelassen"},
     {"Element mit ungültigen Zahlen", "Elemente mit ungültigen Zahlen", "ausgelassen"},
     {"zu tief verschachteltes Element", "zu tief verschachtelte Elemente", "ausgelassen"},
     {"unbekanntes Element", "unbekannte Elemente", "ausgelassen"},

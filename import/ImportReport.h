@@ -16,6 +16,7 @@ enum class LeftOut {
     Image,       // left out
     Marker,      // left out
     Translucent, // fill or stroke below half opacity: not drawn
+    Invisible,   // an element not shown (display:none, visibility:hidden) outside a hidden layer
     BadNumber,   // an element with a non-finite or absurd number: left out
     TooDeep,     // an element nested beyond the reader's limit: left out
     Unsupported, // another element or entity the importer does not know: left out

@@ -160,6 +160,12 @@ private:
         Element e = Begin(node, parentStyle);
         CountOwnLosses(e.own);
         const bool hidden = e.own.displayNone;
+        // Objects keep no hidden flag in the drawing's files: what the picture does not show is
+        // left out and counted, so it cannot come back on saving; only a hidden layer stays.
+        if (hidden && !(name == "g" && topLevel && IsLayer(node))) {
+            tree_.Report().Add(LeftOut::Invisible);
+            return;
+        }
         const Matrix ctm = Local(node, parentCtm);
         if (name == "g" && topLevel && !hidden && HoldsOnlyLayers(node)) {
             // A group around the layers (as our own export writes one for the pixel scale)
@@ -172,15 +178,15 @@ private:
             else
                 ReadChildren(node, e.style, ctm, &group, depth + 1, false);
         } else if (name == "svg") {
-            ReadNestedSvg(node, e.style, ctm, container, depth, hidden);
+            ReadNestedSvg(node, e.style, ctm, container, depth);
         } else if (name == "use") {
-            ReadUse(node, e.style, ctm, container, depth, hidden);
+            ReadUse(node, e.style, ctm, container, depth);
         } else if (name == "text") {
-            ReadText(node, e.style, ctm, container, hidden, depth);
+            ReadText(node, e.style, ctm, container, depth);
         } else if (name == "image") {
             tree_.Report().Add(LeftOut::Image);
         } else if (IsShape(name)) {
-            ReadShape(node, name, e, ctm, container, hidden);
+            ReadShape(node, name, e, ctm, container);
         } else {
             tree_.Report().Add(LeftOut::Unsupported);
         }
@@ -251,10 +257,8 @@ private:
         const std::string label(Attribute(node, "label", kInkscapeNamespace));
         Group& group =
             layer && topLevel ? tree_.AddLayer(label.c_str(), hidden) : tree_.AddGroup(Into(container));
-        if (!(layer && topLevel)) {
+        if (!(layer && topLevel))
             group.SetName(label.c_str());
-            group.SetHidden(hidden);
-        }
         return group;
     }
 
@@ -269,33 +273,35 @@ private:
     }
 
     void ReadNestedSvg(const xmlNode* node, const InheritedStyle& style, const Matrix& ctm, Group* container,
-                       int depth, bool hidden) {
+                       int depth) {
         const double x = LengthAttribute(node, "x", 0), y = LengthAttribute(node, "y", 0);
         const double width = LengthAttribute(node, "width", 100),
                      height = LengthAttribute(node, "height", 100);
         const Matrix inner = Then(Then(ViewBoxMatrix(node, width, height), Matrix{1, 0, 0, 1, x, y}), ctm);
         Group& group = tree_.AddGroup(Into(container));
-        group.SetHidden(hidden);
         ReadChildren(node, style, inner, &group, depth + 1, false);
     }
 
     void ReadUse(const xmlNode* node, const InheritedStyle& style, const Matrix& ctm, Group* container,
-                 int depth, bool hidden) {
+                 int depth) {
         const xmlNode* target = file_.ById(Fragment(node));
         if (!target || SvgName(target).empty())
             return;
+        const bool symbol = SvgName(target) == "symbol";
+        if (symbol && Begin(target, style).own.displayNone) {
+            tree_.Report().Add(LeftOut::Invisible);
+            return;
+        }
         const double x = LengthAttribute(node, "x", 0), y = LengthAttribute(node, "y", 0);
         Matrix placed = Then(Matrix{1, 0, 0, 1, x, y}, ctm);
         Group& group = tree_.AddGroup(Into(container));
-        group.SetHidden(hidden);
-        if (SvgName(target) == "symbol") {
+        if (symbol) {
             Element e = Begin(target, style);
             const double width = LengthAttribute(node, "width", 0),
                          height = LengthAttribute(node, "height", 0);
             Matrix inner = Local(target, placed);
             if (width > 0 && height > 0)
                 inner = Then(ViewBoxMatrix(target, width, height), inner);
-            group.SetHidden(hidden || e.own.displayNone);
             ReadChildren(target, e.style, inner, &group, depth + 1, false);
         } else {
             ReadElement(target, style, placed, &group, depth + 1, false);
@@ -434,7 +440,11 @@ private:
     }
 
     void ReadShape(const xmlNode* node, std::string_view name, const Element& e, const Matrix& ctm,
-                   Group* container, bool hidden) {
+                   Group* container) {
+        if (e.style.invisible) {
+            tree_.Report().Add(LeftOut::Invisible);
+            return;
+        }
         auto path = std::make_unique<PathObject>();
         PathBuilder builder(*path);
         if (!BuildShape(node, name, builder)) {
@@ -445,7 +455,6 @@ private:
             return;
         path->Transform(ctm);
         ApplyStyle(*path, e.style, ctm);
-        path->SetHidden(hidden || e.style.invisible);
         tree_.Add(Into(container), path.release());
     }
 
@@ -511,7 +520,7 @@ private:
     }
 
     void ReadText(const xmlNode* node, const InheritedStyle& style, const Matrix& ctm, Group* container,
-                  bool hidden, int depth) {
+                  int depth) {
         std::vector<TextRun> runs;
         CollectTextRuns(
             node, style, ctm, runs, depth,
@@ -521,10 +530,13 @@ private:
             if (run.text.empty())
                 continue;
             any = true;
+            if (run.style.invisible) {
+                tree_.Report().Add(LeftOut::Invisible);
+                continue;
+            }
             auto text = std::make_unique<TextObject>();
             PlaceText(*text, run);
             ApplyStyle(*text, run.style, run.ctm);
-            text->SetHidden(hidden || run.style.invisible);
             tree_.Add(Into(container), text.release());
         }
         if (!any)

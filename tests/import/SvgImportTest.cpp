@@ -243,13 +243,17 @@ TEST(SvgImportTest, TextsOnePerPositionedRun) {
     EXPECT_EQ(r.read.report.Message(), "1 leerer Text ausgelassen");
 }
 
-TEST(SvgImportTest, HiddenElementsAreKeptHidden) {
-    ReadDrawing r = ReadSvgText(
-        Svg("<path d='M0 0 h5' display='none'/><path d='M0 0 h5' visibility='hidden'/><path d='M0 0 h5'/>"));
-    ASSERT_EQ(r.Leaves().size(), 3u);
-    EXPECT_TRUE(r.Path(0).IsHidden());
-    EXPECT_TRUE(r.Path(1).IsHidden());
-    EXPECT_FALSE(r.Path(2).IsHidden());
+// Objects keep no hidden flag in the drawing's files, so what the picture hides is left out and
+// counted rather than shown again after saving; a hidden layer stays a hidden layer.
+TEST(SvgImportTest, HiddenElementsAreLeftOutAndCounted) {
+    ReadDrawing r =
+        ReadSvgText(Svg("<path d='M0 0 h5' display='none'/><path d='M0 0 h5' visibility='hidden'/>"
+                        "<g style='display:none'><path d='M0 0 h5'/></g>"
+                        "<text visibility='hidden'>weg</text><path d='M0 0 h5'/>"));
+    ASSERT_EQ(r.Leaves().size(), 1u);
+    EXPECT_FALSE(r.Path(0).IsHidden());
+    EXPECT_EQ(r.read.report.Count(LeftOut::Invisible), 4u);
+    EXPECT_EQ(r.read.report.Message(), "4 ausgeblendete Elemente ausgelassen");
 }
 
 TEST(SvgImportTest, HostileInputIsRefusedOrSkipped) {
