@@ -22,6 +22,10 @@ bool ScrollSelectionIntoView(Document& document) {
             object->GetBounds(box, true);
     if (!(box.left <= box.right && box.bottom <= box.top))
         return false;
+    // A box that reaches absurdly far has no place to scroll to that would show anything; the
+    // view stays on the rest of the drawing.
+    if (ClampedExtent(box) != box)
+        return false;
     // The selection's box in pixels (the view may turn y around, so both corners are mapped).
     const Matrix& view = document.View.ViewMatrix;
     double x1 = box.left, y1 = box.bottom, x2 = box.right, y2 = box.top;

@@ -118,6 +118,18 @@ TEST_F(ClipboardTest, APasteOutsideTheViewScrollsItIntoSight) {
     EXPECT_EQ(Doc().View.ViewMatrix, view);
 }
 
+// A pasted path that reaches absurdly far (a file may hold 1e308) leaves the view on the drawing.
+TEST_F(ClipboardTest, APasteReachingAbsurdlyFarLeavesTheView) {
+    AddRectangle(100, 500, 150, 550);
+    const Matrix view = Doc().View.ViewMatrix;
+    QApplication::clipboard()->setText("Velmar Version 1.0\r\n\r\nPathObject p\r\nM\t0\t0\r\n"
+                                       "L\t1e308\t0\r\nS\r\n\r\nVelmarEnd\r\n");
+    Command(ToInt(CommandId::Paste));
+    ASSERT_EQ(Doc().CountObjects(), 2u);
+    EXPECT_EQ(Doc().View.ViewMatrix, view);
+    EXPECT_TRUE(Canvas().rect().contains(PixelOf(125, 525)));
+}
+
 TEST_F(ClipboardTest, AcceleratorsCopyPasteAndDelete) {
     AddRectangle(100, 500, 150, 550);
     QApplication::clipboard()->clear();
