@@ -20,6 +20,8 @@ namespace velmar {
 namespace {
 
 constexpr double kPointsPerMillimetreOfPaper = 72.0 / 25.4;
+// The largest page side PDF viewers open (200 inches).
+constexpr double kPdfLargestPageSide = 14400;
 
 struct PaperSize {
     double width, height; // points, portrait
@@ -37,6 +39,23 @@ PaperSize PaperOf(PdfPage page) {
         break;
     }
     return {0, 0};
+}
+
+// The drawing with bounds b centred on the paper, shrunk where it does not fit within the margins.
+PdfLayout LayOutOnPaper(const Rect& b, PaperSize paper) {
+    const double u = LogicalUnitsPerPoint;
+    PdfLayout layout;
+    layout.width = paper.width;
+    layout.height = paper.height;
+    const double room = std::min((paper.width - 2 * kPdfMargin) / std::max(b.Width(), 1e-9),
+                                 (paper.height - 2 * kPdfMargin) / std::max(b.Height(), 1e-9));
+    const double scale = std::min(1.0, room);
+    layout.pointsPerUnit = scale / u;
+    // The drawing's centre at the page's centre, in units of the shrunk device context.
+    const Point centre = b.Centre();
+    const double cx = paper.width / 2 / scale, cy = paper.height / 2 / scale;
+    layout.matrix = Matrix{u, 0, 0, -u, u * (cx - centre.x), u * (cy + centre.y)};
+    return layout;
 }
 
 } // namespace
@@ -74,25 +93,25 @@ PdfLayout LayOutPdfPage(const Rect& b, PdfPage page) {
     PdfLayout layout;
     if (page == PdfPage::Drawing) {
         // Whole points: the page boxes of a PDF writer count in them.
-        layout.width = std::ceil(b.Width() + 2 * kPdfMargin);
-        layout.height = std::ceil(b.Height() + 2 * kPdfMargin);
+        const double width = std::ceil(b.Width() + 2 * kPdfMargin);
+        const double height = std::ceil(b.Height() + 2 * kPdfMargin);
+        if (std::max(width, height) > kPdfLargestPageSide) {
+            // Beyond what PDF viewers open: the drawing shrunk onto the largest page of its shape.
+            const double s = (kPdfLargestPageSide - 2 * kPdfMargin) / std::max(b.Width(), b.Height());
+            const auto side = [&](double length) {
+                return std::min(kPdfLargestPageSide, std::ceil(length * s + 2 * kPdfMargin));
+            };
+            return LayOutOnPaper(b, {side(b.Width()), side(b.Height())});
+        }
+        layout.width = width;
+        layout.height = height;
         layout.matrix = Matrix{u, 0, 0, -u, u * (kPdfMargin - b.left), u * (kPdfMargin + b.top)};
         return layout;
     }
     PaperSize paper = PaperOf(page);
     if (b.Width() > b.Height())
         std::swap(paper.width, paper.height);
-    layout.width = paper.width;
-    layout.height = paper.height;
-    const double room = std::min((paper.width - 2 * kPdfMargin) / std::max(b.Width(), 1e-9),
-                                 (paper.height - 2 * kPdfMargin) / std::max(b.Height(), 1e-9));
-    const double scale = std::min(1.0, room);
-    layout.pointsPerUnit = scale / u;
-    // The drawing's centre at the page's centre, in units of the shrunk device context.
-    const Point centre = b.Centre();
-    const double cx = paper.width / 2 / scale, cy = paper.height / 2 / scale;
-    layout.matrix = Matrix{u, 0, 0, -u, u * (cx - centre.x), u * (cy + centre.y)};
-    return layout;
+    return LayOutOnPaper(b, paper);
 }
 
 std::string PdfTitle(const Document& document) {

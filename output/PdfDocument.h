@@ -34,7 +34,8 @@ struct PdfLayout {
 // The bounds of the visible layers with pen widths; false when they have no extent.
 bool VisibleBounds(Document& document, Rect& bounds);
 // The layout of the drawing with bounds b on the page. A paper size is turned to landscape for a
-// drawing wider than high; a drawing larger than the paper (within its margins) is shrunk to fit.
+// drawing wider than high; a drawing larger than the paper (within its margins) is shrunk to fit,
+// and so is a drawing whose own page would exceed the largest page PDF viewers open.
 PdfLayout LayOutPdfPage(const Rect& b, PdfPage page);
 // The document title: the file name without folder and extension; "Neue Graphic" without one.
 std::string PdfTitle(const Document& document);

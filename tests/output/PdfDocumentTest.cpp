@@ -60,6 +60,18 @@ TEST_F(PdfDocumentTest, TheDrawingPageHasAMarginOfTenPoints) {
     EXPECT_NEAR(topLeft.y, 10, 1e-9);
 }
 
+// Viewers open pages up to 200 inches a side: a larger drawing, up to the far coordinates a file
+// may hold, is shrunk onto the largest page of its shape.
+TEST_F(PdfDocumentTest, ADrawingBeyondTheLargestPageIsShrunkOntoIt) {
+    for (const Rect& far : {Rect{0, 400, 30000, 0}, Rect{-1e9, 1e9, 1e9, -1e9}}) {
+        const PdfLayout layout = LayOutPdfPage(far, PdfPage::Drawing);
+        EXPECT_LE(std::max(layout.width, layout.height), 14400);
+        EXPECT_GT(std::min(layout.width, layout.height), 0);
+        EXPECT_NEAR(Placed(layout, {far.left, (far.top + far.bottom) / 2}).x, 10, 1e-3);
+        EXPECT_NEAR(Placed(layout, {far.right, (far.top + far.bottom) / 2}).x, layout.width - 10, 1e-3);
+    }
+}
+
 TEST_F(PdfDocumentTest, APaperPageCentresAndShrinksOnlyWhatIsTooLarge) {
     // Small and upright: true size, centred on the upright page.
     const PdfLayout small = LayOutPdfPage(Rect{0, 200, 100, 0}, PdfPage::Letter);
