@@ -9,16 +9,16 @@ bool IsNumber(const std::string& word) {
     return word.size() > 1 && word[0] == '-' && ((word[1] >= '0' && word[1] <= '9') || word[1] == '.');
 }
 
-const OptionSpec* Find(const std::vector<OptionSpec>& specs, const std::string& name) {
-    for (const OptionSpec& spec : specs)
-        if (spec.name == name)
-            return &spec;
+const OptionRule* Find(const std::vector<OptionRule>& rules, const std::string& name) {
+    for (const OptionRule& rule : rules)
+        if (rule.name == name)
+            return &rule;
     return nullptr;
 }
 
 } // namespace
 
-bool SplitCommandWords(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs,
+bool SplitCommandWords(const std::vector<std::string>& args, const std::vector<OptionRule>& rules,
                        CommandWords& words, std::string& problem) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
@@ -35,12 +35,12 @@ bool SplitCommandWords(const std::vector<std::string>& args, const std::vector<O
         const std::string body = word.substr(longForm ? 2 : 1);
         const std::size_t equals = body.find('=');
         const std::string name = body.substr(0, equals);
-        const OptionSpec* spec = longForm ? Find(specs, name) : nullptr;
-        if (!spec) {
+        const OptionRule* rule = longForm ? Find(rules, name) : nullptr;
+        if (!rule) {
             problem = "unbekannte Option '" + (longForm ? "--" + name : word) + "'";
             return false;
         }
-        if (spec->valueName.empty()) {
+        if (rule->valueName.empty()) {
             if (equals != std::string::npos) {
                 problem = "--" + name + " nimmt keinen Wert";
                 return false;
@@ -51,7 +51,7 @@ bool SplitCommandWords(const std::vector<std::string>& args, const std::vector<O
         } else if (i + 1 < args.size()) {
             words.options[name] = args[++i];
         } else {
-            problem = "--" + name + " braucht " + spec->valueName;
+            problem = "--" + name + " braucht " + rule->valueName;
             return false;
         }
     }

@@ -9,7 +9,7 @@
 
 namespace velmar::cli {
 
-struct OptionSpec {
+struct OptionRule {
     std::string name;      // without the dashes
     std::string valueName; // empty for a switch
 };
@@ -22,8 +22,8 @@ struct CommandWords {
     const std::string& Value(const std::string& name) const { return options.at(name); }
 };
 
-// Splits args by specs; false with problem saying why (unknown option, missing value).
-bool SplitCommandWords(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs,
+// Splits args by rules; false with problem saying why (unknown option, missing value).
+bool SplitCommandWords(const std::vector<std::string>& args, const std::vector<OptionRule>& rules,
                        CommandWords& words, std::string& problem);
 
 } // namespace velmar::cli

@@ -111,10 +111,10 @@ std::string ParseProblem(const QCommandLineParser& parser) {
     return "unbekannte Option '" + std::string(name.size() == 1 ? "-" : "--") + name + "'";
 }
 
-const OptionSpec kStrict{"strict", ""};
-const OptionSpec kTo{"to", "ein FORMAT"};
+const OptionRule kStrict{"strict", ""};
+const OptionRule kTo{"to", "ein FORMAT"};
 // The options that shape an output file.
-const std::vector<OptionSpec> kOutputSpecs = {kTo,
+const std::vector<OptionRule> kOutputRules = {kTo,
                                               {"plain", ""},
                                               {"aliased", ""},
                                               {"page", "eine SEITE"},
@@ -127,9 +127,9 @@ const std::vector<OptionSpec> kOutputSpecs = {kTo,
 
 // The words of a command; false after a usage report.
 bool SplitCommand(const std::string& command, const std::vector<std::string>& args,
-                  const std::vector<OptionSpec>& specs, CommandWords& words) {
+                  const std::vector<OptionRule>& rules, CommandWords& words) {
     std::string problem;
-    if (!SplitCommandWords(args, specs, words, problem)) {
+    if (!SplitCommandWords(args, rules, words, problem)) {
         Usage(command + ": " + problem);
         return false;
     }
@@ -254,10 +254,10 @@ int ConvertMany(const CommandWords& words, const OutputOptions& options) {
 }
 
 int Convert(const std::vector<std::string>& args) {
-    std::vector<OptionSpec> specs = kOutputSpecs;
-    specs.push_back({"out-dir", "einen ORDNER"});
+    std::vector<OptionRule> rules = kOutputRules;
+    rules.push_back({"out-dir", "einen ORDNER"});
     CommandWords words;
-    if (!SplitCommand("convert", args, specs, words))
+    if (!SplitCommand("convert", args, rules, words))
         return kBadUsage;
     OutputOptions options;
     if (!ReadOutputOptions(words, options))
@@ -319,7 +319,7 @@ bool PlanOperations(const std::vector<std::string>& words, std::vector<PlannedOp
 
 int Apply(const std::vector<std::string>& args) {
     CommandWords words;
-    if (!SplitCommand("apply", args, kOutputSpecs, words))
+    if (!SplitCommand("apply", args, kOutputRules, words))
         return kBadUsage;
     OutputOptions options;
     if (!ReadOutputOptions(words, options))

@@ -94,7 +94,7 @@ std::string ProgramOfExec(std::string_view value) {
     return {}; // no closing quote
 }
 
-// The folders of $XDG_DATA_DIRS, or the specification's default.
+// The folders of $XDG_DATA_DIRS, or its default.
 std::vector<std::string> XdgDataDirs() {
     const char* dirs = std::getenv("XDG_DATA_DIRS");
     std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
